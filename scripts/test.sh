@@ -6,8 +6,15 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${HEMLINE_BUILD_DIR:-$root/build}"
 jobs="${HEMLINE_JOBS:-$(nproc)}"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${HEMLINE_CMAKE_ARGS:-}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DHEMLINE_FUZZ_BUILD_DIR="$root/build-fuzz" ${HEMLINE_CMAKE_ARGS:-}
 cmake --build "$build" -j "$jobs"
+
+# Fuzz targets need clang's libFuzzer: a second, smaller build of just those.
+fuzz_build="$root/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DHEMLINE_FUZZ=ON -DHEMLINE_BUILD_TESTS=OFF -DHEMLINE_BUILD_BENCH=OFF >/dev/null
+cmake --build "$fuzz_build" -j "$jobs" --target fuzzers
 
 # A throwaway PostgreSQL cluster; its address reaches the tests through HEMLINE_TEST_PG_URL.
 source "$root/scripts/postgres.sh"
