@@ -1,0 +1,52 @@
+#pragma once
+// A bot script drives the game headless: one command a line, '#' starts a comment.
+//   wait S          S seconds of game time
+//   frames N        N frames
+//   until PATH [S]  until an active object matches PATH (limit S seconds of game time, default 30)
+//   tap PATH        press and release at the centre of the first active object matching PATH
+//   back            press and release the back key
+//   type TEXT       text input into the focused field
+//   shot FILE       PNG of the frame (relative to the script's output folder)
+//   quit            end the run
+// PATH is '/'-separated names matched against the end of an object's path.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hemline {
+
+class Engine;
+
+struct BotCommand {
+  int line = 0;
+  std::string verb;
+  std::string arg;
+  double number = 0;  // seconds or frames
+};
+
+struct BotResult {
+  bool ok = true;
+  bool quit = false;   // the script said quit
+  int failedLine = 0;
+  std::string message;
+};
+
+// Parses a script; a bad line is reported in `error` with its line number.
+bool ParseBotScript(const std::string& text, std::vector<BotCommand>& out, std::string& error);
+
+class BotRunner {
+ public:
+  // `step` advances the game by one frame (the host's fixed step).
+  BotRunner(Engine& engine, std::function<void()> step, std::string outputDir = ".");
+  BotResult Run(const std::vector<BotCommand>& commands);
+  // Game time that `until` waits at most when the script names none.
+  static constexpr double kDefaultUntilSeconds = 30;
+
+ private:
+  bool RunOne(const BotCommand& c, std::string& message);
+  Engine& engine_;
+  std::function<void()> step_;
+  std::string outputDir_;
+};
+
+}  // namespace hemline
