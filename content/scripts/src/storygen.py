@@ -137,6 +137,8 @@ class StoryWriter:
         elif word == "fx":
             if "#" not in rest:
                 raise SourceError(f"{w}: effect '{rest}' needs type#value")
+            if rest.split("#")[0] in ("2", "3", "4", "101", "102"):
+                raise SourceError(f"{w}: phone and branch effects come from chat/call/video/goto/= lines")
             self.pending_fx.append(rest)
         elif word == "sepia":
             self.pending_fx.append("8#0" if rest == "on" else "8#99")
