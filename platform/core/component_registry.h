@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/game_object.h"
 #include "platform/render/renderer.h"
 
 namespace hemline {

@@ -64,6 +64,7 @@ class Engine {
   void StopAllSequences(GameObject* owner);
   bool IsRunning(SequenceHandle handle) const;
   int runningSequenceCount() const;
+  bool inEndOfFramePhase() const;
   // Calls `action` after `seconds` of game time, unless `owner` goes away first.
   SequenceHandle Invoke(GameObject* owner, double seconds, std::function<void()> action);
 
@@ -139,6 +140,7 @@ class Engine {
   friend class GameObject;
   friend class Component;
   friend class SequenceScheduler;
+  friend struct LayoutBuilder;
   struct PointerState;
 
   void ApplyInput();

@@ -14,6 +14,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/render/renderer.h"
 
 namespace hemline {
@@ -52,9 +54,8 @@ class RectTransform {
 
   GameObject* gameObject() const { return owner_; }
 
- private:
-  friend class GameObject;
-  friend class Engine;
+  // Placement on the canvas, computed from a parent's placement (used by the
+  // frame loop's tree walks so each rect is computed once per walk).
   struct Frame {
     Vec2 pivot;        // world pivot
     Vec2 scale;        // world scale
@@ -64,6 +65,11 @@ class RectTransform {
   Frame ComputeFrame() const;
   Frame ComputeFrame(const Frame& parent) const;
   static Rect FrameRect(const Frame& f, Vec2 pivot);
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend struct LayoutBuilder;
   GameObject* owner_ = nullptr;
 };
 
@@ -148,12 +154,15 @@ class Component {
   friend class GameObject;
   friend class Engine;
   friend class ComponentRegistry;
+  friend struct LayoutBuilder;
   GameObject* object_ = nullptr;
   std::string typeName_;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableSent_ = false;  // OnEnable delivered and OnDisable not yet
+  bool removed_ = false;     // DestroyComponent called
+  std::shared_ptr<const nlohmann::json> props_;  // layout properties, for Instantiate
 };
 
 class GameObject {
@@ -190,6 +199,9 @@ class GameObject {
   void SetAsLastSibling();
   void SetAsFirstSibling();
   LayoutScene* scene() const { return scene_; }
+  // Draw order of root objects across scenes: lower first; ties keep scene order.
+  int sortOrder() const { return sortOrder_; }
+  void SetSortOrder(int order) { sortOrder_ = order; }
 
   // Lookups skip objects that are being destroyed.
   GameObject* FindChild(std::string_view name) const;               // direct child
@@ -238,6 +250,7 @@ class GameObject {
   friend class Component;
   friend class RectTransform;
   friend struct LayoutBuilder;
+  friend class SequenceScheduler;
   GameObject(Engine& engine, std::string name);
   void AttachComponent(std::unique_ptr<Component> c, const std::type_info& type);
   void AttachChild(std::unique_ptr<GameObject> child, int index = -1);
@@ -250,8 +263,8 @@ class GameObject {
   std::string name_;
   bool activeSelf_ = true;
   bool destroyed_ = false;
-  bool activationHeld_ = false;  // part of a loaded but not yet activated scene
   bool persistent_ = false;      // survives the unload of its scene (DontDestroyOnLoad)
+  int sortOrder_ = 0;
   RectTransform rect_;
   GameObject* parent_ = nullptr;
   LayoutScene* scene_ = nullptr;
