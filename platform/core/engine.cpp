@@ -174,6 +174,13 @@ void Engine::FlushDestroyed() {
     std::vector<GameObject*> objects;
     objects.swap(toDestroy_);
     std::unordered_set<GameObject*> pending(objects.begin(), objects.end());
+    auto ancestorPending = [&](GameObject* o) {
+      for (GameObject* p = o->parent(); p; p = p->parent())
+        if (pending.count(p)) return true;
+      return false;
+    };
+    // A destroyed ancestor takes its destroyed descendants along, in tree order.
+    std::erase_if(objects, ancestorPending);
     for (GameObject* o : objects) {
       if (!pending.count(o)) continue;  // already removed with an ancestor
       // Everything below `o` goes with it: drop it from the pending set first.

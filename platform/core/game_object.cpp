@@ -167,7 +167,7 @@ void GameObject::PropagateActivation(bool nowActive) {
   }
   for (size_t i = 0; i < children_.size(); ++i) {
     GameObject* ch = children_[i].get();
-    if (ch->activeSelf_ && ch->activeInHierarchy() == nowActive) ch->PropagateActivation(nowActive);
+    if (ch->activeSelf_) ch->PropagateActivation(nowActive);
   }
 }
 

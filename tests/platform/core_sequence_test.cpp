@@ -1,0 +1,152 @@
+// When each wait of a sequence resumes, under time scales 1 and 2, and when
+// sequences stop with their owner.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/sequence.h"
+
+namespace hemline {
+namespace {
+
+constexpr float kDt = 1.f / 60.f;
+
+Sequence RecordAfter(WaitAwaiter wait, Engine* engine, uint64_t* resumedFrame) {
+  co_await std::move(wait);
+  *resumedFrame = engine->frameCount();
+}
+
+struct WaitCase {
+  const char* name;
+  float timeScale;
+  WaitAwaiter (*make)();
+  uint64_t expectedFrame;  // started during frame 1
+};
+
+TEST(SequenceTiming, EachWaitResumesOnItsDefinedFrame) {
+  const WaitCase cases[] = {
+      {"next frame", 1, [] { return NextFrame(); }, 2},
+      {"end of frame", 1, [] { return EndOfFrame(); }, 1},
+      {"1 s scaled, scale 1", 1, [] { return WaitForSeconds(1); }, 61},
+      {"1 s scaled, scale 2", 2, [] { return WaitForSeconds(1); }, 31},
+      {"0.5 s scaled, scale 2", 2, [] { return WaitForSeconds(0.5); }, 16},
+      {"1 s realtime, scale 2", 2, [] { return WaitForSecondsRealtime(1); }, 61},
+      {"0 s still yields a frame", 1, [] { return WaitForSeconds(0); }, 2},
+  };
+  for (const WaitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine engine({});
+    engine.SetTimeScale(c.timeScale);
+    uint64_t resumed = 0;
+    GameObject* owner = GameObject::Create("owner");
+    // Start inside frame 1, as game code does from Update.
+    struct Starter : Component {
+      std::function<void()> run;
+      void Update(float) override {
+        if (run) std::exchange(run, nullptr)();
+      }
+    };
+    auto* starter = owner->AddComponent<Starter>();
+    starter->run = [&] { engine.StartSequence(owner, RecordAfter(c.make(), &engine, &resumed)); };
+    for (int i = 0; i < 200 && resumed == 0; ++i) engine.Step(kDt);
+    EXPECT_EQ(resumed, c.expectedFrame);
+  }
+}
+
+Sequence Child(std::vector<int>* log) {
+  log->push_back(1);
+  co_await NextFrame();
+  log->push_back(2);
+}
+
+Sequence Parent(std::vector<int>* log, Engine* engine, uint64_t* endFrame) {
+  log->push_back(0);
+  co_await Child(log);
+  log->push_back(3);
+  co_await WaitUntil([log] { return log->size() >= 4; });  // already true: no suspension
+  *endFrame = engine->frameCount();
+}
+
+TEST(SequenceTiming, ChildSequenceRunsInlineAndResumesParent) {
+  Engine engine({});
+  std::vector<int> log;
+  uint64_t endFrame = 0;
+  engine.Step(kDt);
+  engine.StartSequence(static_cast<GameObject*>(nullptr), Parent(&log, &engine, &endFrame));
+  EXPECT_EQ(log, (std::vector<int>{0, 1}));
+  engine.Step(kDt);
+  EXPECT_EQ(log, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(endFrame, 2u);
+  EXPECT_EQ(engine.runningSequenceCount(), 0);
+}
+
+Sequence Counter(int* ticks) {
+  for (;;) {
+    ++*ticks;
+    co_await NextFrame();
+  }
+}
+
+Sequence WaitOther(SequenceHandle other, bool* resumed) {
+  co_await WaitFor(other);
+  *resumed = true;
+}
+
+TEST(SequenceOwnership, StopsWhenOwnerIsHiddenOrDestroyed) {
+  struct Case {
+    const char* name;
+    void (*act)(Engine&, GameObject* parent, GameObject* owner, SequenceHandle h);
+  };
+  const Case cases[] = {
+      {"owner hidden", [](Engine&, GameObject*, GameObject* o, SequenceHandle) { o->SetActive(false); }},
+      {"parent hidden", [](Engine&, GameObject* p, GameObject*, SequenceHandle) { p->SetActive(false); }},
+      {"owner destroyed", [](Engine&, GameObject*, GameObject* o, SequenceHandle) { GameObject::Destroy(o); }},
+      {"parent destroyed", [](Engine&, GameObject* p, GameObject*, SequenceHandle) { GameObject::Destroy(p); }},
+      {"StopAllSequences", [](Engine& e, GameObject*, GameObject* o, SequenceHandle) { e.StopAllSequences(o); }},
+      {"StopSequence", [](Engine& e, GameObject*, GameObject*, SequenceHandle h) { e.StopSequence(h); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine engine({});
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* owner = GameObject::Create("owner", parent);
+    int ticks = 0;
+    bool waiterResumed = false;
+    SequenceHandle h = engine.StartSequence(owner, Counter(&ticks));
+    engine.StartSequence(static_cast<GameObject*>(nullptr), WaitOther(h, &waiterResumed));
+    engine.Step(kDt);
+    engine.Step(kDt);
+    EXPECT_EQ(ticks, 3);
+    c.act(engine, parent, owner, h);
+    EXPECT_FALSE(engine.IsRunning(h));
+    for (int i = 0; i < 3; ++i) engine.Step(kDt);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(waiterResumed);
+  }
+}
+
+Sequence HideSelfThenContinue(GameObject* self, int* after) {
+  co_await NextFrame();
+  self->SetActive(false);  // stops this sequence at its next wait
+  ++*after;
+  co_await NextFrame();
+  ++*after;
+}
+
+TEST(SequenceOwnership, SequenceThatHidesItsOwnerEndsAtItsNextWait) {
+  Engine engine({});
+  GameObject* o = GameObject::Create("o");
+  int after = 0;
+  engine.StartSequence(o, HideSelfThenContinue(o, &after));
+  for (int i = 0; i < 4; ++i) engine.Step(kDt);
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(engine.runningSequenceCount(), 0);
+  // An inactive owner cannot start a new one.
+  int ticks = 0;
+  EXPECT_FALSE(engine.StartSequence(o, Counter(&ticks)));
+  EXPECT_EQ(ticks, 0);
+}
+
+}  // namespace
+}  // namespace hemline
