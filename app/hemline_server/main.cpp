@@ -1,7 +1,52 @@
-// hemline-server: the game server.
+// hemline-server: the game server (game API, table-archive host, cross-promotion
+// list, event endpoint) over SQLite or PostgreSQL.
 #include <cstdio>
+#include <exception>
+#include <iostream>
 
-int main() {
-  std::puts("hemline-server: not wired up yet");
-  return 0;
+#include "server/access_log.h"
+#include "server/api.h"
+#include "server/config.h"
+#include "server/http_server.h"
+#include "server/metrics.h"
+#include "server/storage/storage.h"
+
+int main(int argc, char** argv) {
+  using namespace hemline::server;
+  ServerConfig config;
+  bool help = false;
+  if (std::string err = LoadConfig(argc, argv, config, help); !err.empty()) {
+    std::cerr << "hemline-server: " << err << "\n" << ConfigUsage();
+    return 2;
+  }
+  if (help) {
+    std::cout << ConfigUsage();
+    return 0;
+  }
+  if (std::string err = ResolveTokenSecret(config); !err.empty()) {
+    std::cerr << "hemline-server: " << err << "\n";
+    return 2;
+  }
+  try {
+    StorageOptions options;
+    options.groupCommit = config.groupCommit;
+    options.maxBatch = config.maxBatch;
+    options.sqliteReaders = config.sqliteReaders;
+    options.pgConnections = config.pgConnections;
+    auto storage = OpenStorage(config.StorageUrl(), options);
+    Metrics metrics;
+    storage->SetCommitObserver([&metrics](size_t writes) { metrics.RecordCommit(writes); });
+    AccessLog log(config.accessLog);
+    ApiService api(config, *storage, &metrics, &log);
+    const std::string engine = storage->Engine();
+    int status = RunHttpServer(config, api, [&](uint16_t port) {
+      std::fprintf(stderr, "hemline-server: listening on %s:%u (%s storage)\n", config.ListenHost().c_str(), port, engine.c_str());
+      std::fflush(stderr);
+    });
+    storage.reset();  // the writer commits whatever is still queued before this returns
+    return status;
+  } catch (const std::exception& e) {
+    std::cerr << "hemline-server: " << e.what() << "\n";
+    return 1;
+  }
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The HTTP front end: RESTinio on a few I/O threads hands each request to a pool of
+// workers that run ApiService::Handle, so handlers may block on storage.
+#include <cstdint>
+#include <functional>
+
+namespace hemline::server {
+
+struct ServerConfig;
+class ApiService;
+
+// Serves until SIGTERM or SIGINT, then refuses new requests, finishes the ones in
+// flight (their saves are committed) and returns. `onListening` gets the bound port.
+// Returns the process exit status.
+int RunHttpServer(const ServerConfig& config, ApiService& api, std::function<void(uint16_t)> onListening);
+
+}  // namespace hemline::server
