@@ -78,6 +78,11 @@ class Renderer {
 
   // Reads back the last finished frame.
   virtual Bitmap Capture() = 0;
+
+  // Draw calls issued since BeginFrame (for benchmarks and the debug overlay).
+  virtual int DrawCallCount() const { return 0; }
+  // Output pixels per canvas unit, so text can rasterise at the size it is shown.
+  virtual float CanvasScale() const { return 1; }
 };
 
 }  // namespace hemline

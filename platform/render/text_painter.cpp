@@ -1,0 +1,88 @@
+#include "platform/render/text_painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/render/font.h"
+#include "platform/render/text_layout.h"
+
+namespace hemline {
+
+Bitmap RasterizeText(const std::string& family, int pixelSize, bool bold, const std::string& text) {
+  Bitmap out;
+  auto font = FontLibrary::Get().Open(family, pixelSize, bold);
+  if (!font || text.empty()) return out;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font->handle(), text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return out;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  if (!rgba) return out;
+  out.width = rgba->w;
+  out.height = rgba->h;
+  out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+  for (int y = 0; y < out.height; ++y)
+    std::memcpy(out.rgba.data() + static_cast<size_t>(y) * out.width * 4,
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, out.width * 4);
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
+TextPainter::Entry* TextPainter::Find(Renderer& renderer, const TextLayout& layout, const std::string& text) {
+  const TextStyle& st = layout.style;
+  for (auto& e : entries_)
+    if (e.size == st.size && e.bold == st.bold && e.text == text && e.family == st.family) {
+      e.used = true;
+      return &e;
+    }
+  // Rasterise at the density the canvas is shown at, so big windows stay sharp.
+  int px = std::max(1, static_cast<int>(std::lround(st.size * density_)));
+  Bitmap bmp = RasterizeText(st.family, px, st.bold, text);
+  Entry e;
+  e.text = text;
+  e.size = st.size;
+  e.bold = st.bold;
+  e.family = st.family;
+  e.used = true;
+  if (bmp.width > 0) {
+    e.texture = renderer.CreateTexture(bmp);
+    float scale = static_cast<float>(st.size) / static_cast<float>(px);
+    e.w = static_cast<float>(bmp.width) * scale;
+    e.h = static_cast<float>(bmp.height) * scale;
+  }
+  entries_.push_back(std::move(e));
+  return &entries_.back();
+}
+
+void TextPainter::Draw(Renderer& renderer, const TextLayout& layout, Vec2 origin, Color color, int visibleChars) {
+  float density = renderer.CanvasScale() > 0 ? renderer.CanvasScale() : 1;
+  if (&renderer != renderer_ || std::abs(density - density_) > 0.01f) {
+    entries_.clear();
+    renderer_ = &renderer;
+    density_ = density;
+  }
+  for (auto& e : entries_) e.used = false;
+  int limit = visibleChars < 0 ? layout.charCount : visibleChars;
+  std::string piece;
+  for (const TextLine& line : layout.lines) {
+    if (line.firstChar >= limit) break;
+    for (const TextRun& run : line.runs) {
+      if (run.firstChar >= limit || run.charCount == 0) continue;
+      std::string_view text = std::string_view(layout.plain).substr(run.begin, run.end - run.begin);
+      if (run.firstChar + run.charCount > limit) text = text.substr(0, Utf8Offset(text, limit - run.firstChar));
+      piece.assign(text);
+      Entry* e = Find(renderer, layout, piece);
+      if (!e->texture) continue;
+      Color c = run.tinted ? Color{run.color.r, run.color.g, run.color.b, run.color.a * color.a} : color;
+      Rect dst{origin.x + line.x + run.x, origin.y + line.y, e->w, e->h};
+      renderer.DrawTexture(*e->texture, {}, dst, c);
+    }
+  }
+  // Drop what this frame did not draw (old strings, old reveal steps).
+  std::erase_if(entries_, [](const Entry& e) { return !e.used; });
+}
+
+}  // namespace hemline

@@ -1,0 +1,42 @@
+#pragma once
+// Draws laid-out text. Each run is rasterised once into a texture (at the
+// output's pixel density) and kept while the text stays the same, so a frame
+// only re-rasterises what changed. Owned by one text component.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/renderer.h"
+
+namespace hemline {
+
+struct TextLayout;
+
+class TextPainter {
+ public:
+  // Draws `layout` with its box's top-left at `origin`. `visibleChars` < 0
+  // shows everything; otherwise only the first `visibleChars` characters.
+  void Draw(Renderer& renderer, const TextLayout& layout, Vec2 origin, Color color, int visibleChars = -1);
+  void Clear() { entries_.clear(); }
+  int textureCount() const { return static_cast<int>(entries_.size()); }
+
+ private:
+  struct Entry {
+    std::string text;
+    int size = 0;
+    bool bold = false;
+    std::string family;
+    std::shared_ptr<Texture> texture;
+    float w = 0, h = 0;  // canvas units
+    bool used = false;
+  };
+  Entry* Find(Renderer& renderer, const TextLayout& layout, const std::string& text);
+  Renderer* renderer_ = nullptr;
+  float density_ = 1;
+  std::vector<Entry> entries_;
+};
+
+// Rasterises one line of text (white, for tinting) into a bitmap. Empty on failure.
+Bitmap RasterizeText(const std::string& family, int pixelSize, bool bold, const std::string& text);
+
+}  // namespace hemline

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/render/image_io.h"
+#include "platform/render/sdl_renderer.h"
+
+namespace hemline {
+namespace {
+
+struct Pixel {
+  int r, g, b, a;
+};
+Pixel At(const Bitmap& bmp, int x, int y) {
+  const uint8_t* p = bmp.rgba.data() + (static_cast<size_t>(y) * bmp.width + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+void ExpectPixel(const Bitmap& bmp, int x, int y, Pixel want, int tolerance = 2) {
+  Pixel got = At(bmp, x, y);
+  EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << "," << y;
+  EXPECT_NEAR(got.g, want.g, tolerance) << "at " << x << "," << y;
+  EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
+}
+
+Bitmap Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
+  Bitmap bmp{w, h, {}};
+  for (int i = 0; i < w * h; ++i) bmp.rgba.insert(bmp.rgba.end(), {r, g, b, a});
+  return bmp;
+}
+
+const Color kBlack{0, 0, 0, 1};
+const Color kRed{1, 0, 0, 1};
+
+TEST(RenderSdl, CanvasTransformLetterboxesTheCanvas) {
+  auto r = CreateHeadlessRenderer(360, 800);
+  ASSERT_NE(r, nullptr);
+  r->BeginFrame(kBlack);
+  // Half scale; the canvas (640 px tall) sits 80 px down, with bars above and below.
+  r->SetCanvasTransform(0.5f, {0, 80});
+  r->FillRect({0, 0, 720, 1280}, kRed);
+  r->FillRect({100, 100, 20, 20}, {0, 0, 1, 1});
+  r->EndFrame();
+  Bitmap frame = r->Capture();
+  ASSERT_EQ(frame.width, 360);
+  ASSERT_EQ(frame.height, 800);
+  ExpectPixel(frame, 180, 40, {0, 0, 0, 255});
+  ExpectPixel(frame, 180, 400, {255, 0, 0, 255});
+  ExpectPixel(frame, 180, 770, {0, 0, 0, 255});
+  ExpectPixel(frame, 55, 135, {0, 0, 255, 255});  // canvas (110, 110)
+  EXPECT_EQ(r->DrawCallCount(), 2);
+}
+
+TEST(RenderSdl, ClipStackIntersectsAndRestores) {
+  auto r = CreateHeadlessRenderer(100, 100);
+  r->BeginFrame(kBlack);
+  r->PushClip({10, 10, 50, 50});
+  r->PushClip({40, 40, 50, 50});  // effective clip: 40..60
+  r->FillRect({0, 0, 100, 100}, kRed);
+  r->PopClip();
+  r->FillRect({0, 0, 100, 100}, {0, 1, 0, 0.5f});  // clipped to 10..60 again
+  r->PopClip();
+  r->PushClip({70, 70, 0, 10});  // empty: draws nothing
+  r->FillRect({0, 0, 100, 100}, {0, 0, 1, 1});
+  r->PopClip();
+  r->EndFrame();
+  Bitmap f = r->Capture();
+  ExpectPixel(f, 50, 50, {128, 128, 0, 255}, 3);  // red under half green
+  ExpectPixel(f, 20, 20, {0, 128, 0, 255}, 3);
+  ExpectPixel(f, 65, 65, {0, 0, 0, 255});
+  ExpectPixel(f, 75, 75, {0, 0, 0, 255});
+}
+
+TEST(RenderSdl, TexturesAreTintedAndRotatedAboutTheirPivot) {
+  auto r = CreateHeadlessRenderer(200, 200);
+  auto white = r->CreateTexture(Solid(8, 8, 255, 255, 255));
+  ASSERT_NE(white, nullptr);
+  EXPECT_EQ(white->Width(), 8);
+  r->BeginFrame(kBlack);
+  r->DrawTexture(*white, {}, {0, 0, 40, 40}, {1, 0, 0, 0.5f});
+  // A 100 x 20 bar turned 90 degrees about its centre (100, 100) stands upright.
+  r->DrawTexture(*white, {}, {50, 90, 100, 20}, {0, 1, 0, 1}, 90);
+  r->EndFrame();
+  Bitmap f = r->Capture();
+  ExpectPixel(f, 20, 20, {128, 0, 0, 255}, 3);
+  ExpectPixel(f, 100, 60, {0, 255, 0, 255});
+  ExpectPixel(f, 100, 140, {0, 255, 0, 255});
+  ExpectPixel(f, 60, 100, {0, 0, 0, 255});
+  ExpectPixel(f, 140, 100, {0, 0, 0, 255});
+}
+
+TEST(RenderSdl, SourceRectanglePicksPartOfATexture) {
+  auto r = CreateHeadlessRenderer(40, 20);
+  Bitmap two = Solid(2, 1, 255, 0, 0);
+  two.rgba[4] = 0;
+  two.rgba[5] = 0;
+  two.rgba[6] = 255;  // right pixel blue
+  auto tex = r->CreateTexture(two);
+  r->BeginFrame(kBlack);
+  r->DrawTexture(*tex, {1, 0, 1, 1}, {0, 0, 20, 20}, {1, 1, 1, 1});
+  r->EndFrame();
+  ExpectPixel(r->Capture(), 10, 10, {0, 0, 255, 255});
+}
+
+TEST(RenderSdl, GeometryFillsOnlyItsTriangles) {
+  auto r = CreateHeadlessRenderer(100, 100);
+  r->BeginFrame(kBlack);
+  std::vector<Renderer::Vertex> v{{{0, 0}, kRed, {0, 0}}, {{100, 0}, kRed, {1, 0}}, {{0, 100}, kRed, {0, 1}}};
+  r->DrawGeometry(nullptr, v, {0, 1, 2});
+  r->EndFrame();
+  Bitmap f = r->Capture();
+  ExpectPixel(f, 20, 20, {255, 0, 0, 255});
+  ExpectPixel(f, 80, 80, {0, 0, 0, 255});
+}
+
+TEST(RenderSdl, CapturedFramesRoundTripThroughPng) {
+  auto dir = std::filesystem::temp_directory_path() / ("hemline_render_png_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto r = CreateHeadlessRenderer(64, 32);
+  r->BeginFrame({0, 0, 1, 1});
+  r->FillRect({0, 0, 32, 32}, {1, 1, 0, 1});
+  r->EndFrame();
+  Bitmap frame = r->Capture();
+  std::string path = (dir / "frame.png").string();
+  std::string error;
+  ASSERT_TRUE(WritePng(frame, path, &error)) << error;
+  Bitmap back;
+  ASSERT_TRUE(LoadImageFile(path, back, &error)) << error;
+  ASSERT_EQ(back.width, 64);
+  ASSERT_EQ(back.height, 32);
+  EXPECT_EQ(back.rgba, frame.rgba);
+
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+  Bitmap decoded;
+  ASSERT_TRUE(DecodeImage(bytes.data(), bytes.size(), decoded, &error));
+  EXPECT_EQ(decoded.rgba, frame.rgba);
+
+  const char junk[] = "definitely not a picture";
+  EXPECT_FALSE(DecodeImage(junk, sizeof junk, decoded, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(LoadImageFile((dir / "missing.png").string(), decoded, &error));
+  EXPECT_FALSE(WritePng(Bitmap{}, (dir / "empty.png").string(), &error));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(RenderSdl, TexturesOutlivingTheirRendererAreSafeToDrop) {
+  std::shared_ptr<Texture> kept;
+  {
+    auto r = CreateHeadlessRenderer(10, 10);
+    kept = r->CreateTexture(Solid(2, 2, 1, 2, 3));
+  }
+  EXPECT_EQ(kept->Width(), 2);
+  kept.reset();  // must not touch the destroyed renderer
+}
+
+}  // namespace
+}  // namespace hemline
