@@ -64,5 +64,6 @@ cust: 편지 잘 받았어요. 손글씨라서 깜짝 놀랐어요 // I got your
 cust: 늦었지만 옷이 너무 예뻐요. 밑단이 진짜 예술이에요 // It was late, but the dress is gorgeous. The hem is a work of art
 cust: 다음 컬렉션도 기다릴게요! 배송 늦어도 괜찮아요 ㅎㅎ // I'll be waiting for the next collection! It's fine if it's late haha
 chat close
+N5: 다행이다... 정말 다행이다. // Thank goodness... thank goodness.
 bae: 거 봐. 사과는 얼굴이랑 손으로 하는 거라니까. // See? I told you. You apologise with your face and your hands.
 N2~: 사과하는 법을 배웠다. 얼굴을 보고, 손으로 쓰고, 다시 시작하는 것. // I learned how to say sorry. Face to face, by hand, and ready to start again.
