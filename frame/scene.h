@@ -1,0 +1,46 @@
+#pragma once
+// Scene: the base of every screen controller, a component on a root object of
+// a screen layout. SceneBase: the controller of the base scene; its start
+// begins the game.
+#include <string>
+
+#include "platform/core/binding.h"
+#include "platform/core/game_object.h"
+
+namespace hemline {
+
+class Scene : public Component {
+ public:
+  virtual void Init() {}
+  virtual void ExitEvent() {}
+  virtual void OnExitClick() {}
+};
+
+class SceneBase : public Scene {
+ public:
+  GameObject* debugObj = nullptr;
+
+  void Start() override;
+  void ExitEvent() override {}
+  void OnExitClick() override {}
+  HEMLINE_BINDINGS(SceneBase)
+};
+
+// Stands in for a screen whose controller is not written yet: fills the
+// screen with a colour, names itself and offers a "Next" button that requests
+// the state named by its "next" property (with "clear": the back stack is
+// emptied, with "noStack": the move is not undoable).
+class PlaceholderScene : public Scene {
+ public:
+  std::string next;
+  bool clear = false;
+  bool noStack = false;
+  Color color{0.2f, 0.2f, 0.25f, 1};
+
+  void ReadProperties(PropertyReader& props) override;
+  void Draw(DrawContext& ctx) override;
+  void Awake() override;  // hooks its child "Next" when there is one
+  void DoOnClickNext();
+};
+
+}  // namespace hemline
