@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tables/table_context.h"
+#include "tables/table_storage.h"
 #include "tools/content_files.h"
 #include "tools/tool_command.h"
 
@@ -173,9 +175,11 @@ std::string Trim(const std::string& s) {
 
 class Linter {
  public:
+  // An empty `assets` folder skips the checks of pictures, sounds and templates.
   Linter(const ContentFiles& content, std::string assets) : c_(content), assets_(std::move(assets)) {}
 
   std::vector<Finding> Run() {
+    LoadLikeTheGame();
     LoadTables();
     LoadTexts();
     CheckGlobals();
@@ -227,6 +231,22 @@ class Linter {
   // Reports a reference from (table, row) to `target` when no row has `key`.
   void Ref(const std::string& table, int row, const std::string& what, const std::string& target, int key) {
     if (!Has(target, key)) Error(PathOf(table), row, what + " " + std::to_string(key) + " names no " + target + " row");
+  }
+
+  // The game's own loader over the same files: whatever stops it (a duplicate
+  // key, an id or effect that does not convert) stops the game's start-up.
+  void LoadLikeTheGame() {
+    tables::TableStorage storage;
+    for (const auto& [name, file] : c_.files) storage.dicDownloadTableData[name] = file.text;
+    tables::DefaultTableContext context(storage);
+    tables::TableContext::SetCurrent(&context);
+    try {
+      if (!storage.SetTextData()) Error("textNameList.json", 0, "the game's loader fails on the texts: " + storage.lastError());
+      if (!storage.Init()) Error("(tables)", 0, "the game's loader stops: " + storage.lastError());
+    } catch (const std::exception& e) {
+      Error("(tables)", 0, std::string("the game's loader stops: ") + e.what());
+    }
+    tables::TableContext::SetCurrent(nullptr);
   }
 
   // A file that the game parses as a table: a JSON array of objects with string values.
@@ -719,7 +739,7 @@ class Linter {
   }
 
   void Asset(const std::string& file, int row, const std::string& folder, const std::string& name, const std::string& what) {
-    if (name.empty() || name == "0") return;
+    if (assets_.empty() || name.empty() || name == "0") return;
     std::string key = folder + name;
     auto [it, fresh] = missingAssets_.emplace(key, false);
     if (fresh) it->second = !AssetExists(key);
@@ -914,9 +934,10 @@ void Print(std::ostream& out, const Finding& f) {
 int RunLint(const Args& args) {
   const Args positional = Positional(args, {"--assets"});
   if (positional.size() != 1 || HasFlag(args, "--help")) {
-    std::cerr << "usage: hemline-tool lint DIR [--assets DIR]\n"
-                 "  DIR     content folder (flat, or with tables/, texts/, scripts/)\n"
-                 "  --assets  folder holding the pictures, sounds and templates (default DIR)\n";
+    std::cerr << "usage: hemline-tool lint DIR [--assets DIR | --no-assets]\n"
+                 "  DIR          content folder (flat, or with tables/, texts/, scripts/)\n"
+                 "  --assets     folder holding the pictures, sounds and templates (default DIR)\n"
+                 "  --no-assets  skip the checks of pictures, sounds and templates\n";
     return 2;
   }
   const std::string dir = positional[0];
@@ -926,7 +947,8 @@ int RunLint(const Args& args) {
     return 2;
   }
   ContentFiles content = LoadContentFiles(dir);
-  auto findings = Linter(content, FlagValue(args, "--assets", dir)).Run();
+  const std::string assets = HasFlag(args, "--no-assets") ? "" : FlagValue(args, "--assets", dir);
+  auto findings = Linter(content, assets).Run();
   size_t errors = 0, warnings = 0;
   for (const auto& f : findings)
     if (f.error) {
