@@ -15,6 +15,8 @@
 
 namespace hemline::tables {
 
+struct CellRow;
+
 enum class MemberKind : uint8_t { Property, Field };
 
 enum class CellType : uint8_t {
@@ -54,6 +56,8 @@ struct RecordDescription {
   std::vector<MemberInfo> members;
   bool autoScriptId = false;  // rows without "id" get their 1-based position
   int idMember = -1;          // index of "id", when the class has one
+  // The row's presence bits; null for records the converters never fill.
+  std::function<CellRow*(const void* row)> cellRow;
 
   // Index of the member named exactly `name`, or -1.
   int Find(std::string_view name) const;

@@ -54,6 +54,10 @@ class DefaultTableContext : public TableContext {
  private:
   const TableStorage& storage_;
   bool korean_;
+  // Display names of characters 1-4, rebuilt when the tables or language change.
+  mutable std::string names_[4];
+  mutable uint64_t namesGeneration_ = ~uint64_t{0};
+  mutable bool namesKorean_ = true;
 };
 
 }  // namespace hemline::tables

@@ -259,6 +259,8 @@ class TableStorage {
   void SetGlobalData();
   void SetStoryData();
   const std::string& lastError() const { return lastError_; }
+  // Grows whenever texts or tables are (re)loaded, so derived caches know to refresh.
+  uint64_t generation() const { return generation_; }
 
   // Name-keyed access (tools): the storage registered for a record class, or null.
   const Storage* GetStorage(const std::string& className) const;
@@ -350,6 +352,7 @@ class TableStorage {
   void BuildTable(const TableEntry& entry, const std::string& text);
   std::vector<std::unique_ptr<Storage>> retired_;
   std::string lastError_;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace hemline::tables

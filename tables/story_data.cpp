@@ -1,0 +1,232 @@
+// Script rows: post-processing of effects and character slots, the getters
+// that fill in the player's names, and the per-script save data.
+#include "tables/story_data.h"
+
+#include <algorithm>
+
+#include "frame/common/common.h"
+#include "tables/detail/describer.h"
+#include "tables/localization.h"
+#include "tables/table_context.h"
+
+namespace hemline::tables {
+
+using Common::Enum::CharacterAction;
+using Common::Enum::CharacterPosition;
+using Common::Enum::StoryEffectType;
+
+namespace {
+
+// Removes everything but ASCII letters and digits, Hangul syllables and "_".
+std::string CleanSlotPart(std::string_view part) {
+  std::string out;
+  size_t pos = 0;
+  while (pos < part.size()) {
+    const size_t start = pos;
+    const char32_t c = Common::DecodeUtf8(part, pos);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+        Common::IsHangulSyllable(c))
+      out.append(part.substr(start, pos - start));
+  }
+  return out;
+}
+
+size_t CodePointCount(std::string_view s) {
+  size_t count = 0;
+  for (char c : s)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+std::vector<std::string> SplitAt(std::string_view text, char sep) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t at; (at = text.find(sep, start)) != std::string_view::npos; start = at + 1)
+    parts.emplace_back(text.substr(start, at - start));
+  parts.emplace_back(text.substr(start));
+  return parts;
+}
+
+}  // namespace
+
+// CharacterStoryData
+
+CharacterStoryData::CharacterStoryData(CharacterPosition _position, const std::string& text) {
+  if (text.empty()) return;
+  position = _position;
+  if (text.find('<') != std::string::npos) action = CharacterAction::AppearLeft;
+  else if (text.find('>') != std::string::npos) action = CharacterAction::AppearRight;
+  else if (text.find('+') != std::string::npos) action = CharacterAction::ZoomIn;
+  else if (text.find('-') != std::string::npos) action = CharacterAction::ZoomOut;
+  else if (text.find('^') != std::string::npos) action = CharacterAction::Jump;
+  characterId = "";
+  characterFace = "1";
+  characterCheek = false;
+  characterWear = "";
+  const auto parts = SplitAt(text, '_');
+  if (parts.size() > 0) characterId = CleanSlotPart(parts[0]);
+  if (parts.size() > 1) characterFace = CleanSlotPart(parts[1]);
+  if (parts.size() > 2) characterCheek = CleanSlotPart(parts[2]) == "1";
+  if (parts.size() > 3) characterWear = CleanSlotPart(parts[3]);
+  if (!Common::TryParseInt(characterId, charId))
+    throw TableDataError("character slot '" + text + "' has no numeric character id");
+}
+
+const RecordDescription& CharacterStoryData::Description() {
+  static const RecordDescription d = [] {
+    detail::Describer<CharacterStoryData> b("CharacterStoryData");
+    return b.Derived("position", &CharacterStoryData::position)
+        .Derived("action", &CharacterStoryData::action)
+        .Derived("charId", &CharacterStoryData::charId)
+        .Derived("characterId", &CharacterStoryData::characterId)
+        .Derived("characterFace", &CharacterStoryData::characterFace)
+        .Derived("characterCheek", &CharacterStoryData::characterCheek)
+        .Derived("characterWear", &CharacterStoryData::characterWear)
+        .Derived("isSpeech", &CharacterStoryData::isSpeech)
+        .Build();
+  }();
+  return d;
+}
+
+// StoryData
+
+const RecordDescription& StoryData::Description() {
+  static const RecordDescription d = [] {
+    detail::Describer<StoryData> b(kClassName);
+    return detail::TableDataMembers(b)
+        .ScriptIds()
+        .Field("bgm", &StoryData::bgm)
+        .Field("effect", &StoryData::effect)
+        .Field("condition", &StoryData::condition)
+        .Field("background", &StoryData::background)
+        .Field("soundFx", &StoryData::soundFx)
+        .Field("voice", &StoryData::voice)
+        .Field("name", &StoryData::name)
+        .Field("name_en", &StoryData::name_en)
+        .Field("left", &StoryData::left)
+        .Field("center", &StoryData::center)
+        .Field("right", &StoryData::right)
+        .Field("box", &StoryData::box)
+        .Field("focus", &StoryData::focus)
+        .Field("point", &StoryData::point)
+        .Field("talkType", &StoryData::talkType)
+        .Field("talkPos", &StoryData::talkPos)
+        .Field("ment", &StoryData::ment)
+        .Field("ment_en", &StoryData::ment_en)
+        .Derived("isBGMove", &StoryData::isBGMove)
+        .Derived("effectList", &StoryData::effectList)
+        .Derived("pointList", &StoryData::pointList)
+        .Derived("talkPosList", &StoryData::talkPosList)
+        .Derived("effectTypeList", &StoryData::effectTypeList)
+        .Derived("subEffectList", &StoryData::subEffectList)
+        .Derived("characterIds", &StoryData::characterIds)
+        .Derived("dicCharacterData", &StoryData::dicCharacterData)
+        .Derived("boxCharData", &StoryData::boxCharData)
+        .Derived("charAction", &StoryData::charAction)
+        .Derived("isPhone", &StoryData::isPhone)
+        .Build();
+  }();
+  return d;
+}
+
+void StoryData::SetData() {
+  TableData::SetData();
+  effectList = Common::StoryDataGetListToString(effect);
+  pointList = Common::StoryDataGetListToString(point);
+  talkPosList = Common::StoryDataGetListToString(talkPos);
+
+  isBGMove = false;
+  if (const size_t underscore = background.find('_'); underscore != std::string::npos) {
+    const std::string_view rest = std::string_view(background).substr(underscore + 1);
+    isBGMove = CodePointCount(rest.substr(0, rest.find('_'))) > 1;
+  }
+
+  effectTypeList.clear();
+  subEffectList.clear();
+  for (const std::string& item : effectList) {
+    const size_t hash = item.find('#');
+    if (hash == std::string::npos) continue;
+    int type;
+    if (!Common::TryParseInt(std::string_view(item).substr(0, hash), type))
+      throw TableDataError("script row " + id + ": effect '" + item + "' has no numeric type");
+    effectTypeList.push_back(static_cast<StoryEffectType>(type));
+    std::string_view sub = std::string_view(item).substr(hash + 1);
+    sub = sub.substr(0, sub.find('#'));
+    subEffectList.emplace_back(type == static_cast<int>(StoryEffectType::CameraEffect) ? std::string_view("0") : sub);
+  }
+
+  dicCharacterData.clear();
+  SetCharacterIds();
+}
+
+void StoryData::SetCharacterIds() {
+  characterIds.clear();
+  for (const std::string* column : {&left, &center, &right}) {
+    int value;
+    if (Common::TryParseInt(CleanSlotPart(std::string_view(*column).substr(0, column->find('_'))), value))
+      characterIds.push_back(value);
+  }
+  const std::pair<CharacterPosition, const std::string*> slots[] = {
+      {CharacterPosition::Left, &left}, {CharacterPosition::Center, &center}, {CharacterPosition::Right, &right}};
+  for (const auto& [position, column] : slots)
+    dicCharacterData[position] =
+        column->empty() ? std::nullopt : std::optional<CharacterStoryData>(CharacterStoryData(position, *column));
+
+  // Only first characters are compared, so speaker 1 also lights a slot of character 12.
+  const std::string speaker = std::to_string(TableContext::Current().GetIdFromName(speakerColumn()));
+  for (const auto& [position, column] : slots)
+    if (!column->empty() && column->front() == speaker.front()) dicCharacterData[position]->isSpeech = true;
+
+  boxCharData.reset();
+  if (!box.empty()) boxCharData = CharacterStoryData(CharacterPosition::Box, box);
+}
+
+const std::string& StoryData::speakerColumn() const { return TableContext::Current().IsKorean() ? name : name_en; }
+const std::string& StoryData::mentColumn() const { return TableContext::Current().IsKorean() ? ment : ment_en; }
+
+bool StoryData::ContainsName() const { return speakerColumn().find("Name") != std::string::npos; }
+
+std::string StoryData::Name() const {
+  const std::string& speaker = speakerColumn();
+  if (speaker == "FullName") return TableContext::Current().GetUserFullName();
+  if (speaker == "Name") return TableContext::Current().GetUserName();
+  return speaker;
+}
+
+std::string StoryData::Ment() const { return KoreanJosa::ReplaceJosa(ReplaceScriptNames(mentColumn())); }
+
+std::vector<std::string> StoryData::mentList() const {
+  const bool korean = TableContext::Current().IsKorean();
+  std::vector<std::string> items = Common::StoryDataGetListToString(mentColumn());
+  for (std::string& item : items) {
+    item = ReplaceScriptNames(std::move(item));
+    if (korean) item = KoreanJosa::ReplaceJosa(item);
+  }
+  return items;
+}
+
+bool StoryData::IsPhone() const {
+  if (effectTypeList.empty()) return false;
+  const StoryEffectType first = effectTypeList.front();
+  return first == StoryEffectType::PhoneCall || first == StoryEffectType::PhoneVideo ||
+         first == StoryEffectType::PhoneTalk;
+}
+
+// StorySaveData
+
+void StorySaveData::AddSelectStory(int idx, int order) {
+  auto it = dicStoryIdxSelect.find(idx);
+  if (it == dicStoryIdxSelect.end()) {
+    dicStoryIdxSelect[idx] = {order};
+    return;
+  }
+  if (std::find(it->second.begin(), it->second.end(), order) == it->second.end()) it->second.push_back(order);
+}
+
+int StorySaveData::GetStorySelectTotalCount() const {
+  int total = 0;
+  for (const auto& [idx, orders] : dicStoryIdxSelect) total += static_cast<int>(orders.size());
+  return total;
+}
+
+}  // namespace hemline::tables

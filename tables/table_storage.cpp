@@ -1,0 +1,307 @@
+// The table registry: load order, texts, globals, scripts and lookups.
+#include "tables/table_storage.h"
+
+#include <nlohmann/json.hpp>
+
+#include "frame/common/common.h"
+#include "tables/encrypt_aes.h"
+
+namespace hemline::tables {
+
+namespace {
+
+using Builder = std::unique_ptr<Storage> (*)(const std::string& fileName, const std::string& text, const char* key);
+
+template <class T>
+std::unique_ptr<Storage> BuildDictionary(const std::string& fileName, const std::string& text, const char* key) {
+  auto storage = std::make_unique<DictionaryStorage<T>>();
+  storage->tableName = fileName;
+  storage->Setup(text, false);
+  storage->SetDictionary(key);
+  return storage;
+}
+
+template <class T>
+std::unique_ptr<Storage> BuildGroup(const std::string&, const std::string& text, const char*) {
+  auto storage = std::make_unique<GroupStorage<T>>();
+  storage->Setup(text, false);
+  return storage;
+}
+
+struct Table {
+  TableEntry entry;
+  Builder build;
+};
+
+#define HEMLINE_DICTIONARY(file, T, key) Table{{file, T::kClassName, false, key}, &BuildDictionary<T>}
+#define HEMLINE_GROUP(file, T) Table{{file, T::kClassName, true, ""}, &BuildGroup<T>}
+
+// File names and record classes differ only for the social-network posts.
+const std::vector<Table>& Tables() {
+  static const std::vector<Table> tables = {
+      HEMLINE_DICTIONARY("characterList", characterList, "id"),
+      HEMLINE_DICTIONARY("characterStoryList", characterStoryList, "id"),
+      HEMLINE_DICTIONARY("characterPhoneCallList", characterPhoneCallList, "id"),
+      HEMLINE_DICTIONARY("characterSNSPostList", characterSNSpostList, "id"),
+      HEMLINE_DICTIONARY("characterTouchSpeechList", characterTouchSpeechList, "id"),
+      HEMLINE_DICTIONARY("characterIdleSpeechList", characterIdleSpeechList, "id"),
+      HEMLINE_DICTIONARY("characterNotHaveWearEquipSpeechList", characterNotHaveWearEquipSpeechList, "id"),
+      HEMLINE_DICTIONARY("characterWearEquipSpeechList", characterWearEquipSpeechList, "id"),
+      HEMLINE_GROUP("characterFactorCommentList", characterFactorCommentList),
+      HEMLINE_DICTIONARY("questList", questList, "id"),
+      HEMLINE_DICTIONARY("questMissionTypeList", questMissionTypeList, "type"),
+      HEMLINE_DICTIONARY("randomObjectList", randomObjectList, "id"),
+      HEMLINE_GROUP("randomObjectGroupList", randomObjectGroupList),
+      HEMLINE_DICTIONARY("randomObjectRewardList", randomObjectRewardList, "id"),
+      HEMLINE_DICTIONARY("resourceList", resourceList, "id"),
+      HEMLINE_DICTIONARY("rewardTypeList", rewardTypeList, "id"),
+      HEMLINE_DICTIONARY("shopContentsList", shopContentsList, "id"),
+      HEMLINE_DICTIONARY("shopPayPerViewList", shopPayPerViewList, "id"),
+      HEMLINE_DICTIONARY("shopPayPerViewMileageList", shopPayPerViewMileageList, "id"),
+      HEMLINE_DICTIONARY("shopPackageDisplayList", shopPackageDisplayList, "id"),
+      HEMLINE_GROUP("shopCashMileageList", shopCashMileageList),
+      HEMLINE_DICTIONARY("shopLandingList", shopLandingList, "id"),
+      HEMLINE_DICTIONARY("iapList", iapList, "id"),
+      HEMLINE_DICTIONARY("shopGachaList", shopGachaList, "id"),
+      HEMLINE_DICTIONARY("shopGachaLeverList", shopGachaLeverList, "id"),
+      HEMLINE_DICTIONARY("shoppingMallList", shoppingMallList, "id"),
+      HEMLINE_DICTIONARY("shoppingMallRewardSaleTimeList", shoppingMallRewardSaleTimeList, "id"),
+      HEMLINE_DICTIONARY("speechBubblePosList", speechBubblePosList, "id"),
+      HEMLINE_DICTIONARY("stageList", stageList, "id"),
+      HEMLINE_DICTIONARY("wearList", wearList, "id"),
+      HEMLINE_DICTIONARY("wearSetList", wearSetList, "id"),
+      HEMLINE_GROUP("wearGradeList", wearGradeList),
+      HEMLINE_DICTIONARY("wearSettings", wearSettings, "id"),
+      HEMLINE_DICTIONARY("eventList", eventList, "id"),
+      HEMLINE_DICTIONARY("eventEffectList", eventEffectList, "id"),
+      HEMLINE_DICTIONARY("guideList", guideList, "id"),
+  };
+  return tables;
+}
+
+#undef HEMLINE_DICTIONARY
+#undef HEMLINE_GROUP
+
+std::string Prefixed(const std::string& name, const std::exception& e) { return name + ": " + e.what(); }
+
+}  // namespace
+
+namespace detail {
+
+void DumpRowArray(const RecordDescription& d, size_t count, const std::function<const void*(size_t)>& rowAt,
+                  nlohmann::json& out) {
+  out = nlohmann::json::array();
+  for (size_t i = 0; i < count; ++i) d.Dump(rowAt(i), out.emplace_back());
+}
+
+void DumpGroups(const RecordDescription& d, const std::vector<std::string>& keys,
+                const std::function<size_t(const std::string&)>& groupSize,
+                const std::function<const void*(const std::string&, size_t)>& rowAt, nlohmann::json& out) {
+  out = nlohmann::json::object();
+  for (const std::string& key : keys) {
+    nlohmann::json& rows = out[key] = nlohmann::json::array();
+    for (size_t i = 0; i < groupSize(key); ++i) d.Dump(rowAt(key, i), rows.emplace_back());
+  }
+}
+
+std::string PackagedJsonPath(const std::string& filepath) { return std::string(Common::GameDataFilePath) + filepath; }
+
+std::vector<KeyValueData> PackagedKeyValues(const std::string& filepath, TYPE_PARSER parser) {
+  std::vector<KeyValueData> pairs;
+  if (parser == TYPE_PARSER::CSV) {
+    const std::string text = CSVReader::LoadFile(filepath);
+    const auto lines = CSVReader::SplitLines(text);
+    for (size_t i = 1; i < lines.size(); ++i) {
+      const auto cells = CSVReader::SplitQuoted(lines[i]);
+      if (cells.size() >= 2 && !cells[0].empty()) pairs.emplace_back(cells[0], cells[1]);
+    }
+    return pairs;
+  }
+  if (parser != TYPE_PARSER::Json) throw TableLoadError(filepath + ": no reader for this parser type");
+  const std::string text = EncryptAES::Decrypt256(ConvertJsonToTableData::LoadResourceText(PackagedJsonPath(filepath)),
+                                                  JsonAESCreate::AESDescKey());
+  const nlohmann::json rows = nlohmann::json::parse(text, nullptr, false);
+  if (!rows.is_array()) throw TableParseError(filepath + ": not a JSON table");
+  for (const auto& row : rows) {
+    if (!row.is_object() || !row.contains("id") || !row["id"].is_string()) continue;
+    // The value is the row's second column: the first member that is not "id".
+    for (const auto& [name, value] : row.items())
+      if (name != "id") {
+        if (value.is_string()) pairs.emplace_back(row["id"].get<std::string>(), value.get<std::string>());
+        break;
+      }
+  }
+  return pairs;
+}
+
+}  // namespace detail
+
+TableStorage::TableStorage() = default;
+TableStorage::~TableStorage() = default;
+
+const std::vector<TableEntry>& TableStorage::TableList() {
+  static const std::vector<TableEntry> list = [] {
+    std::vector<TableEntry> out;
+    for (const Table& t : Tables()) out.push_back(t.entry);
+    return out;
+  }();
+  return list;
+}
+
+bool TableStorage::SetTextData() {
+  auto names = dicDownloadTableData.find("textNameList");
+  auto descriptions = dicDownloadTableData.find("textDescriptionList");
+  if (names == dicDownloadTableData.end() || descriptions == dicDownloadTableData.end()) return true;
+  // Both lists parse before any text is filed, so a broken file changes nothing.
+  std::vector<TextData> rows[2];
+  const std::pair<const std::string, std::string>* files[2] = {&*names, &*descriptions};
+  for (int i = 0; i < 2; ++i) {
+    try {
+      rows[i] = ConvertJsonToTableData::ConvertJsonToClassList<TextData>(files[i]->second);
+    } catch (const std::exception& e) {
+      lastError_ = Prefixed(files[i]->first, e);
+      return false;
+    }
+  }
+  // A later row with the same KEY replaces the earlier: descriptions win over names.
+  for (auto& list : rows)
+    for (TextData& row : list) {
+      std::string key = row.KEY;
+      dicTextData.insert_or_assign(std::move(key), std::move(row));
+    }
+  ++generation_;
+  return true;
+}
+
+void TableStorage::Register(const std::string& className, std::unique_ptr<Storage> storage) {
+  auto& slot = dicData[className];
+  if (slot) retired_.push_back(std::move(slot));
+  slot = std::move(storage);
+  ++generation_;
+}
+
+bool TableStorage::Init() {
+  isInit = false;
+  lastError_.clear();
+  try {
+    for (const Table& t : Tables()) {
+      auto it = dicDownloadTableData.find(t.entry.fileName);
+      if (it == dicDownloadTableData.end()) continue;  // absent tables are skipped
+      std::unique_ptr<Storage> storage;
+      try {
+        storage = t.build(t.entry.fileName, it->second, t.entry.keyName);
+      } catch (const TableLoadError&) {
+        throw;
+      } catch (const std::exception& e) {
+        throw TableLoadError(Prefixed(t.entry.fileName, e));
+      }
+      Register(t.entry.className, std::move(storage));
+    }
+    SetGlobalData();
+    SetStoryData();
+  } catch (const std::exception& e) {
+    lastError_ = e.what();
+    return false;
+  }
+  isInit = true;
+  return true;
+}
+
+void TableStorage::SetGlobalData() {
+  auto it = dicDownloadTableData.find("globalList");
+  if (it == dicDownloadTableData.end()) return;
+  try {
+    for (globalList& row : ConvertJsonToTableData::ConvertJsonToClassList<globalList>(it->second)) {
+      row.SetData();
+      dicGlobalData[row.id] = std::move(row);
+    }
+  } catch (const std::exception& e) {
+    throw TableLoadError(Prefixed("globalList", e));
+  }
+  ++generation_;
+}
+
+void TableStorage::LoadStory(const std::string& name) {
+  auto it = dicDownloadTableData.find(name);
+  if (it == dicDownloadTableData.end()) return;
+  try {
+    std::vector<StoryData> rows = ConvertJsonToTableData::ConvertJsonToClassList<StoryData>(it->second);
+    for (StoryData& row : rows) row.SetData();
+    dicStoryDataList[name] = std::move(rows);
+  } catch (const std::exception& e) {
+    throw TableLoadError(Prefixed(name, e));
+  }
+}
+
+void TableStorage::SetStoryData() {
+  auto has = [this](const std::string& name) { return dicDownloadTableData.count(name) != 0; };
+  if (!has("mainstory_0")) return;  // no script at all without the prologue
+  LoadStory("mainstory_0");
+  for (const stageList* stage : GetDataList<stageList>()) {
+    if (!has(stage->scriptFileName)) continue;
+    // A stage whose notice script is named but missing is skipped whole.
+    if (!stage->noticeScriptFileName.empty() && !has(stage->noticeScriptFileName)) continue;
+    LoadStory(stage->scriptFileName);
+    if (!stage->noticeScriptFileName.empty()) LoadStory(stage->noticeScriptFileName);
+  }
+  for (const characterStoryList* story : GetDataList<characterStoryList>())
+    if (has(story->scriptFileName)) LoadStory(story->scriptFileName);
+  for (const characterPhoneCallList* call : GetDataList<characterPhoneCallList>())
+    if (has(call->scriptFileName)) LoadStory(call->scriptFileName);
+}
+
+const Storage* TableStorage::GetStorage(const std::string& className) const {
+  auto it = dicData.find(className);
+  return it == dicData.end() ? nullptr : it->second.get();
+}
+
+const std::vector<StoryData>& TableStorage::GetStoryData(const std::string& key) const {
+  static const std::vector<StoryData> empty;
+  auto it = dicStoryDataList.find(key);
+  return it == dicStoryDataList.end() ? empty : it->second;
+}
+
+const TextData* TableStorage::GetTextData(const std::string& key) const {
+  auto it = dicTextData.find(key);
+  return it == dicTextData.end() ? nullptr : &it->second;
+}
+
+const globalList* TableStorage::GetGlobalData(const std::string& key) const {
+  auto it = dicGlobalData.find(key);
+  return it == dicGlobalData.end() ? nullptr : &it->second;
+}
+
+std::string TableStorage::Encrypt(const std::string& name) {
+  std::string stored = EncryptAES::Encrypt256(name, JsonAESCreate::AESNameKey());
+  for (char& c : stored)
+    if (c == '/') c = '!';
+  return stored;
+}
+
+std::string TableStorage::Decrypt(const std::string& name) {
+  std::string base64 = name;
+  for (char& c : base64)
+    if (c == '!') c = '/';
+  return EncryptAES::Decrypt256(base64, JsonAESCreate::AESNameKey());
+}
+
+void TableStorage::FillKeyValue(const std::vector<KeyValueData>& pairs, const RecordDescription& d, void* settings) {
+  for (const KeyValueData& pair : pairs) {
+    const int index = d.Find(pair.key);
+    if (index < 0) continue;
+    const MemberInfo& m = d.members[index];
+    switch (m.type) {
+      case CellType::Int32:
+      case CellType::Float: d.SetCell(settings, index, pair.value); break;
+      case CellType::IntList:
+        *static_cast<std::vector<int>*>(m.address(settings)) = Common::GetListToInt(pair.value);
+        break;
+      case CellType::FloatList:
+        *static_cast<std::vector<float>*>(m.address(settings)) = Common::GetListToFloat(pair.value);
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace hemline::tables
