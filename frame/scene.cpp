@@ -29,34 +29,64 @@ void PlaceholderScene::ReadProperties(PropertyReader& props) {
   props.Get("color", color);
 }
 
+namespace {
+const std::pair<const char*, StateID> kStateNames[] = {
+    {"Logo", StateID::Logo},
+    {"Title", StateID::Title},
+    {"Main", StateID::Main},
+    {"Story", StateID::Story},
+    {"StoryMainStage", StateID::StoryMainStage},
+    {"StorySubStage", StateID::StorySubStage},
+    {"StoryEnding", StateID::StoryEnding},
+    {"ShoppingMall", StateID::ShoppingMall},
+    {"Store", StateID::Store},
+    {"Call", StateID::Call},
+    {"SNSPost", StateID::SNSPost},
+    {"SNSProfile", StateID::SNSProfile},
+    {"Gacha", StateID::Gacha},
+    {"Gacha_Get", StateID::Gacha_Get},
+    {"Fitting", StateID::Fitting},
+};
+bool StateByName(const std::string& name, StateID& out) {
+  for (auto& [n, id] : kStateNames)
+    if (name == n) {
+      out = id;
+      return true;
+    }
+  return false;
+}
+}  // namespace
+
 void PlaceholderScene::Awake() {
-  if (GameObject* button = gameObject()->FindChildObject("Next"))
-    if (auto* area = button->GetComponent<ClickArea>()) area->AddClickListener([this] { DoOnClickNext(); });
+  for (int i = 0; i < gameObject()->childCount(); ++i) {
+    GameObject* child = gameObject()->child(i);
+    auto* area = child->GetComponent<ClickArea>();
+    if (!area) continue;
+    buttons_.push_back(child);
+    StateID target;
+    if (child->name() == "Next") {
+      area->AddClickListener([this] { DoOnClickNext(); });
+    } else if (child->name().rfind("Goto", 0) == 0 && StateByName(child->name().substr(4), target)) {
+      area->AddClickListener([target] { StateManager::Instance()->GotoState(target, false, {}); });
+    }
+  }
 }
 
 void PlaceholderScene::Draw(DrawContext& ctx) {
-  if (ctx.renderer) ctx.renderer->FillRect(ctx.worldRect, color.WithAlpha(ctx.opacity));
+  if (!ctx.renderer) return;
+  ctx.renderer->FillRect(ctx.worldRect, color.WithAlpha(ctx.opacity));
+  const Color button{color.r + 0.3f, color.g + 0.3f, color.b + 0.3f, ctx.opacity};
+  for (GameObject* b : buttons_)
+    if (b->activeSelf()) ctx.renderer->FillRect(b->rectTransform().WorldRect(), button);
 }
 
 void PlaceholderScene::DoOnClickNext() {
-  static const std::pair<const char*, StateID> kNames[] = {
-      {"Logo", StateID::Logo},         {"Title", StateID::Title},
-      {"Main", StateID::Main},         {"Story", StateID::Story},
-      {"StoryMainStage", StateID::StoryMainStage}, {"StorySubStage", StateID::StorySubStage},
-      {"StoryEnding", StateID::StoryEnding},       {"ShoppingMall", StateID::ShoppingMall},
-      {"Store", StateID::Store},       {"Call", StateID::Call},
-      {"SNSPost", StateID::SNSPost},   {"SNSProfile", StateID::SNSProfile},
-      {"Gacha", StateID::Gacha},       {"Gacha_Get", StateID::Gacha_Get},
-      {"Fitting", StateID::Fitting},
-  };
-  for (auto& [name, id] : kNames)
-    if (next == name) {
-      if (noStack)
-        StateManager::Instance()->SelectLoadScene(id, clear, {});
-      else
-        StateManager::Instance()->GotoState(id, clear, {});
-      return;
-    }
+  StateID id;
+  if (!StateByName(next, id)) return;
+  if (noStack)
+    StateManager::Instance()->SelectLoadScene(id, clear, {});
+  else
+    StateManager::Instance()->GotoState(id, clear, {});
 }
 
 }  // namespace hemline

@@ -3,6 +3,7 @@
 // a screen layout. SceneBase: the controller of the base scene; its start
 // begins the game.
 #include <string>
+#include <vector>
 
 #include "platform/core/binding.h"
 #include "platform/core/game_object.h"
@@ -27,9 +28,10 @@ class SceneBase : public Scene {
 };
 
 // Stands in for a screen whose controller is not written yet: fills the
-// screen with a colour, names itself and offers a "Next" button that requests
-// the state named by its "next" property (with "clear": the back stack is
-// emptied, with "noStack": the move is not undoable).
+// screen with a colour and turns each child named "Goto<StateID>" that has a
+// ClickArea into a button for that screen ("GotoStore" -> Store). Its child
+// "Next" requests the state named by the "next" property, with "clear" (empty
+// the back stack) and "noStack" (the move cannot be undone) as given.
 class PlaceholderScene : public Scene {
  public:
   std::string next;
@@ -38,9 +40,12 @@ class PlaceholderScene : public Scene {
   Color color{0.2f, 0.2f, 0.25f, 1};
 
   void ReadProperties(PropertyReader& props) override;
+  void Awake() override;
   void Draw(DrawContext& ctx) override;
-  void Awake() override;  // hooks its child "Next" when there is one
   void DoOnClickNext();
+
+ private:
+  std::vector<GameObject*> buttons_;
 };
 
 }  // namespace hemline

@@ -18,7 +18,9 @@ HEMLINE_BIND_TABLE(UIManager, Optional(&UIManager::topUIObj, "TopUI"), Optional(
                    Optional(&UIManager::textTopUIObj, "TextTopUI"),
                    Optional(&UIManager::loadingCanvasGroup, "Loading"),
                    Optional(&UIManager::bufferLoadingObj, "BufferLoading"),
-                   Optional(&UIManager::initImageObj, "InitImage"), Optional(&UIManager::toastTrans, "Toasts"))
+                   Optional(&UIManager::initImageObj, "InitImage"), Optional(&UIManager::toastTrans, "Toasts"),
+                   OnClick(&UIManager::DoOnClickBackKey, "BaseBack", "DoOnClickBackKey"),
+                   OnClick(&UIManager::DoOnClickBackKey, "TextBack", "DoOnClickBackKey"))
 
 void LoadingCover::ReadProperties(PropertyReader& props) {
   props.Get("color", color);
