@@ -27,7 +27,8 @@ TEST(LintCommand, ReportsEachKindOfFaultWithFileAndRow) {
   ASSERT_EQ(result.status, 1) << result.out;
   Report report(result.out);
   const char* expected[] = {
-      // duplicate keys stop the game's loading
+      // duplicate keys stop the game's loading: found by the game's own loader and by row
+      "error: the game's loader stops: characterList: duplicate key",
       "characterList.json:2: error: duplicate key \"1\"",
       // references to missing rows: characters, set parts, outfits, scripts, rewards, quests
       "wearList.json:2: error: characterId 9 names no characterList row",

@@ -458,6 +458,8 @@ def build_stories():
         if ending:
             rewards = [(RESOURCE, TICKET, 10)]
         perfect = (RESOURCE, TICKET, 5) if sid % 2 == 0 else (RESOURCE, GOLD, 1000)
+        if ending:  # a keepsake of the lead whose ending it is: the lead's event item
+            perfect = (WEAR, W.wear_id(sid - 18, 8, 1), 1)
         prev = sid - 1
         if ending:
             close = ("엔딩 화면에서 매력이 충분한 사람을 고르면 열려요.", "Opens from the ending screen for a lead with enough charm.")

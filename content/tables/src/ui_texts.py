@@ -73,7 +73,7 @@ UI_TEXTS = {
     "desc_150006": ("마일리지가 부족해요.", "Not enough mileage."),
     "desc_150007": ("쇼핑몰 레벨이 부족해요.", "Your shop level is too low."),
     "desc_150010": ("조각 {0}개: 가격이 {1}% 할인돼요.", "{0} pieces: {1}% off the price."),
-    "desc_150011": ("이벤트로만 얻을 수 있는 옷이에요.", "This item can only be won in events."),
+    "desc_150011": ("이벤트와 엔딩에서만 얻을 수 있는 옷이에요.", "This item can only be won in events and endings."),
     # Ad mission
     "desc_170001": ("광고를 보면 {0}개를 받아요", "Watch an ad to get {0}"),
     "desc_170004": ("광고 {0}회 시청", "Watch {0} ads"),
