@@ -1,6 +1,7 @@
 #include "server/request_body.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +51,8 @@ std::string RequestBody::String(const char* name, size_t maxBytes) const {
   if (!f || !f->is_string()) throw FieldError(std::string(name) + " must be a string");
   const auto& s = f->get_ref<const std::string&>();
   if (s.size() > maxBytes) throw FieldError(std::string(name) + " is longer than " + std::to_string(maxBytes) + " bytes");
+  // Text columns cannot hold NUL in every engine; refusing beats storing a cut-off value.
+  if (s.find('\0') != std::string::npos) throw FieldError(std::string(name) + " contains a NUL character");
   return s;
 }
 

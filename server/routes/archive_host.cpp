@@ -1,5 +1,6 @@
 // The table-archive host: GET /CommonTemplate/{stage}/{package}/template_{version}.zip
 // serves ARCHIVE_DIR/{stage}/{package}/template_{version}.zip.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
