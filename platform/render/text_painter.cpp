@@ -57,7 +57,9 @@ TextPainter::Entry* TextPainter::Find(Renderer& renderer, const TextLayout& layo
   return &entries_.back();
 }
 
-void TextPainter::Draw(Renderer& renderer, const TextLayout& layout, Vec2 origin, Color color, int visibleChars) {
+void TextPainter::Draw(Renderer& renderer, const TextLayout& layout, Vec2 origin, Color color, int visibleChars,
+                       Vec2 scale) {
+  // Object scale (popup open animations) is left to the texture filter: re-rasterising every frame would cost more.
   float density = renderer.CanvasScale() > 0 ? renderer.CanvasScale() : 1;
   if (&renderer != renderer_ || std::abs(density - density_) > 0.01f) {
     entries_.clear();
@@ -77,7 +79,7 @@ void TextPainter::Draw(Renderer& renderer, const TextLayout& layout, Vec2 origin
       Entry* e = Find(renderer, layout, piece);
       if (!e->texture) continue;
       Color c = run.tinted ? Color{run.color.r, run.color.g, run.color.b, run.color.a * color.a} : color;
-      Rect dst{origin.x + line.x + run.x, origin.y + line.y, e->w, e->h};
+      Rect dst{origin.x + (line.x + run.x) * scale.x, origin.y + line.y * scale.y, e->w * scale.x, e->h * scale.y};
       renderer.DrawTexture(*e->texture, {}, dst, c);
     }
   }

@@ -14,9 +14,10 @@ struct TextLayout;
 
 class TextPainter {
  public:
-  // Draws `layout` with its box's top-left at `origin`. `visibleChars` < 0
-  // shows everything; otherwise only the first `visibleChars` characters.
-  void Draw(Renderer& renderer, const TextLayout& layout, Vec2 origin, Color color, int visibleChars = -1);
+  // Draws `layout` with its box's top-left at `origin`, scaled by `scale`.
+  // `visibleChars` < 0 shows everything; otherwise the first `visibleChars` characters.
+  void Draw(Renderer& renderer, const TextLayout& layout, Vec2 origin, Color color, int visibleChars = -1,
+            Vec2 scale = {1, 1});
   void Clear() { entries_.clear(); }
   int textureCount() const { return static_cast<int>(entries_.size()); }
 
