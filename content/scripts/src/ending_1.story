@@ -13,7 +13,7 @@ D7b: 제가 웃고 있어서요. 제가 웃는 얼굴을, 처음으로 남기고
 fx 6#item_usb
 D8: 그리고 이건 당신 몫입니다. 옥상 첫 촬영부터 오늘까지, 전부. // And this is for you. Everything from the first rooftop shoot to today.
 N4: 이걸 다 저한테요? 필름은 남겨 두는 편이라면서요. // All of it? I thought you liked to keep your film.
-gate 1#80 d_plain
+gate 1#200 d_plain
 D2: 그러니까 드리는 겁니다. 당신이 있는 곳에 두면, 제일 오래 남을 테니까. // That's why I'm giving it to you. Wherever you are is where it'll last the longest.
 voice vo_d_04
 D7b: 앞으로의 필름도 전부 당신 옆에 두고 싶습니다. 허락해 주시겠습니까. // I'd like to keep all my future film beside you, too. Will you allow me?

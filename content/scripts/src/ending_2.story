@@ -12,7 +12,7 @@ I7b: 처음엔 실수였고요. 그다음부턴 일부러. 사장님이 매번 �
 fx 6#item_umbrella
 I1: 그리고 이거, 그 노란 우산. 사장님 가게에 두고 가요. // And this, the yellow umbrella. I'm leaving it at your shop.
 N1: 이안 씨 우산이잖아요. // But it's yours.
-gate 2#80 i_plain
+gate 2#200 i_plain
 I8: 그러니까요. 비 오는 날마다 제가 가지러 가야 하잖아요. 평생. // Exactly. So every rainy day, I have to come and get it. Forever.
 voice vo_i_05
 I7b: 사장님. 나 이제 사장님 창문 말고, 사장님 옆에서 노래하고 싶어요. 사장님이라는 말 말고, 이름 부르면서. // Boss. I don't want to sing across from your window any more. I want to sing next to you. And call you by your name instead of "Boss."

@@ -12,7 +12,7 @@ N4: "갑 강태오는 을 헴라인에 원단을 공급한다. 조건: 없음." 
 T7b: 변호사들이 기절할 뻔했습니다. 조건 없는 계약서는 처음 만들어 본다고. // The lawyers nearly fainted. They'd never drafted a contract without conditions.
 T5: 당신을 처음 만났을 때, 나는 모든 걸 돈으로 사려고 했습니다. 이름까지. // When I first met you, I tried to buy everything with money. Even a name.
 T1: 이제는 압니다. 제일 갖고 싶은 건, 살 수 없다는 걸. // Now I know. The thing I want most can't be bought.
-gate 3#80 t_plain
+gate 3#200 t_plain
 T7b: 그래서 계약 대신 약속을 하려고 합니다. 서명도 도장도 없이. // So instead of a contract, I'd like to make a promise. No signature, no seal.
 voice vo_t_03
 T2: 평생 당신 옆에서, 당신 이름을 지키겠습니다. 헴라인이라는 이름도, 당신 이름도. // For the rest of my life, beside you, I will protect your name. Hemline's name, and your own.

@@ -11,7 +11,7 @@ fx 6#item_pin
 N4: "끝이 예뻐야 옷이 웃는다"... 이거 할머니 말이잖아요. // "When the edge is pretty, the dress smiles"... that's Grandma's saying.
 H8: 네. 사장님이 처음 가르쳐 준 밑단 박는 법으로 만들었어요. 실을 먼저 당겨서 곡선을 잡는 거. // Yes. I made it with the first hem you ever showed me. Pull the thread first to set the curve.
 H5: 교수님이 그러셨어요. 고집이 장점이자 단점이라고. 그런데 사장님은 그 고집을 한 번도 꺾으려고 안 했어요. // My professor said my stubbornness was a strength and a weakness. But you never once tried to break it.
-gate 4#80 h_plain
+gate 4#200 h_plain
 H7b: 그래서... 졸업하면, 아르바이트 말고 진짜로 헴라인에 있고 싶어요. 사장님 옆에. 평생. // So... after I graduate, I want to stay at Hemline for real, not part-time. Beside you. For good.
 voice vo_h_03
 H2: 사장님 옷의 마지막 한 땀은 제가 할게요. 그리고 제 마지막 한 땀은... 사장님한테 드릴게요. // I'll sew the last stitch of every piece you make. And my own last stitch... that one's yours.

@@ -2,6 +2,8 @@
 npc shop 헴라인 알림 / Hemline Alerts 87
 bgm st_daily
 bg bg10_2
+# 0#0 is the empty effect: it stages nothing and keeps the row in the effect step.
+fx 0#0
 title: 1화 — 첫 손님 // Episode 1 — The First Customer
 -: 쇼핑몰을 연 지 사흘째. 주문 알림은 한 번도 울리지 않았다. // Day three of the online shop. The order alert hasn't rung once.
 N5: 새로고침... 새로고침... 혹시 고장 난 거 아냐? // Refresh... refresh... Is it broken or something?

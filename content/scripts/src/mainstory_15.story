@@ -62,6 +62,7 @@ sfx notify
 chat open
 cust: 편지 잘 받았어요. 손글씨라서 깜짝 놀랐어요 // I got your letter. I was amazed it was handwritten
 cust: 늦었지만 옷이 너무 예뻐요. 밑단이 진짜 예술이에요 // It was late, but the dress is gorgeous. The hem is a work of art
+bae: 아가씨, 손님들이 세탁소까지 와서 헴라인이 어디냐고 물어! 간판 보고 올라가라고 했어 // Dear, customers keep coming into the laundrette asking where Hemline is! I told them to follow the sign upstairs
 cust: 다음 컬렉션도 기다릴게요! 배송 늦어도 괜찮아요 ㅎㅎ // I'll be waiting for the next collection! It's fine if it's late haha
 chat close
 N5: 다행이다... 정말 다행이다. // Thank goodness... thank goodness.

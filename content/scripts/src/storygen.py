@@ -335,6 +335,58 @@ def check_branches(name, rows):
     for tag in arrivals:
         if tag not in reached:
             raise SourceError(f"{name}: arrival '{tag}' is never reached")
+    walk_paths(name, rows)
+
+
+def walk_paths(name, rows):
+    """Plays every choice option and both outcomes of every gate the way the
+    player does, and fails when a path taking one option of a choice walks into
+    the rows of another option of the same choice (a branch that lands in the
+    wrong place), or when a row can never be shown."""
+    def items(r):
+        return [x for x in r["effect"].split("|") if "#" in x]
+
+    def arrive(i, tag):
+        for j in range(i, len(rows)):
+            if f"102#{tag}" in items(rows[j]):
+                return j
+        raise SourceError(f"{name}: row {i + 1}: no arrival for '{tag}'")
+
+    option_rows = {}   # arrival row -> (choice row, option)
+    for i, r in enumerate(rows):
+        deps = [x[4:] for x in items(r) if x.startswith("101#")]
+        if "|" in r["ment"] and deps:
+            for k, tag in enumerate(deps):
+                option_rows[arrive(i, tag)] = (i, k)
+    seen, shown = set(), set()
+    stack = [(0, frozenset())]
+    while stack:
+        i, taken = stack.pop()
+        if i >= len(rows) or (i, taken) in seen:
+            continue
+        seen.add((i, taken))
+        shown.add(i)
+        if i in option_rows:
+            c, k = option_rows[i]
+            if dict(taken).get(c, k) != k:
+                raise SourceError(f"{name}: row {i + 1}: a path that chose option {dict(taken)[c] + 1} "
+                                  f"at row {c + 1} lands in option {k + 1}")
+        r = rows[i]
+        deps = [x[4:] for x in items(r) if x.startswith("101#")]
+        if "|" in r["ment"]:
+            for k in range(len(r["ment"].split("|"))):
+                nxt = arrive(i, deps[k]) if deps else i + 1
+                stack.append((nxt, taken | {(i, k)}))
+        elif r["point"].strip() and items(r):
+            stack.append((i + 1, taken))
+            stack.append((arrive(i, deps[0]) if deps else i + 1, taken))
+        elif deps:
+            stack.append((arrive(i, deps[0]), taken))
+        else:
+            stack.append((i + 1, taken))
+    for i in range(len(rows)):
+        if i not in shown:
+            raise SourceError(f"{name}: row {i + 1} is never shown")
 
 
 def build_story(path):
@@ -398,9 +450,14 @@ def build_sns(path):
     return records
 
 
-def write(name, rows):
+def write(name, rows, check_only):
+    """Writes the script; with check_only, reports whether the file is stale instead."""
     text = json.dumps(rows, ensure_ascii=False, indent=1) + "\n"
-    (OUT / f"{name}.json").write_text(text, encoding="utf-8")
+    target = OUT / f"{name}.json"
+    if check_only:
+        return target.exists() and target.read_text(encoding="utf-8") == text
+    target.write_text(text, encoding="utf-8")
+    return True
 
 
 def summary(name, rows):
@@ -410,9 +467,56 @@ def summary(name, rows):
     return f"{name}: {len(rows)} rows, {len(choices)} choices ({options} options), {gates} gates"
 
 
+def catalogue():
+    """Every name the scripts use, by kind, as the markdown of docs/stories.md."""
+    kinds = {k: set() for k in ("background", "illustration", "minicut", "item", "talk",
+                                "particle", "music", "effect")}
+    voices, faces = [], {}
+    effect_kind = {"5": "minicut", "6": "item", "9": "talk", "11": "particle", "12": "particle"}
+    for path in sorted(OUT.glob("*.json")):
+        rows = json.loads(path.read_text(encoding="utf-8"))
+        if not rows or "left" not in rows[0]:
+            continue
+        for r in rows:
+            bg = r["background"]
+            if bg:
+                kinds["illustration" if "illust" in bg else "background"].add(
+                    bg if "illust" in bg else bg.split("_")[0])
+            if r["bgm"]:
+                kinds["music"].add(r["bgm"])
+            if r["soundFx"]:
+                kinds["effect"].add(r["soundFx"])
+            for item in r["effect"].split("|"):
+                t, _, sub = item.partition("#")
+                if t in effect_kind and sub != "0":
+                    kinds[effect_kind[t]].add(sub)
+            for col in ("left", "center", "right", "box"):
+                cell = "".join(c for c in r[col] if c not in MARKERS)
+                if cell:
+                    parts = cell.split("_")
+                    faces.setdefault(parts[0], set()).add(parts[1] if len(parts) > 1 else "1")
+            if r["voice"]:
+                voices.append((r["voice"], r["name_en"], r["ment"], r["ment_en"], path.stem))
+    out = []
+    for kind, names in kinds.items():
+        out.append(f"- {kind}: " + ", ".join(sorted(names, key=lambda n: (len(n), n))))
+    out.append("- faces by character: " + "; ".join(
+        f"{c}: " + ", ".join(sorted(f, key=int)) for c, f in sorted(faces.items())))
+    out.append("")
+    out.append("| voice | speaker | script | Korean | English |")
+    out.append("|---|---|---|---|---|")
+    for v, who, ko, en, script in sorted(voices):
+        out.append(f"| {v} | {who} | {script} | {ko} | {en} |")
+    print("\n".join(out))
+
+
 def main():
+    if sys.argv[1:] == ["--catalogue"]:
+        catalogue()
+        return
     failed = False
-    only = set(sys.argv[1:])
+    check_only = "--check" in sys.argv
+    only = set(a for a in sys.argv[1:] if not a.startswith("--"))
     for path in sorted(SRC.glob("*.story")) + sorted(SRC.glob("*.sns")):
         if only and path.stem not in only:
             continue
@@ -422,8 +526,12 @@ def main():
             print(f"error: {e}", file=sys.stderr)
             failed = True
             continue
-        write(path.stem, rows)
-        print(summary(path.stem, rows) if path.suffix == ".story" else f"{path.stem}: {len(rows)} comments")
+        if not write(path.stem, rows, check_only):
+            print(f"error: {path.stem}.json is out of date; run storygen.py", file=sys.stderr)
+            failed = True
+            continue
+        if not check_only:
+            print(summary(path.stem, rows) if path.suffix == ".story" else f"{path.stem}: {len(rows)} comments")
     sys.exit(1 if failed else 0)
 
 
