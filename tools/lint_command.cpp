@@ -193,6 +193,7 @@ class Linter {
     CheckAssetColumns();
     CheckScripts();
     CheckUnusedFiles();
+    CountRepeatedMissingAssets();
     return std::move(findings_);
   }
 
@@ -743,7 +744,16 @@ class Linter {
     std::string key = folder + name;
     auto [it, fresh] = missingAssets_.emplace(key, false);
     if (fresh) it->second = !AssetExists(key);
-    if (it->second) Error(file, row, what + " \"" + key + "\" is not in the content");
+    if (!it->second) return;
+    // One finding per file and missing resource, at its first row.
+    auto [seen, first] = missingReported_.emplace(file + "\n" + key, std::make_pair(findings_.size(), 0));
+    if (first) Error(file, row, what + " \"" + key + "\" is not in the content");
+    else ++seen->second.second;
+  }
+
+  void CountRepeatedMissingAssets() {
+    for (const auto& [key, where] : missingReported_)
+      if (where.second) findings_[where.first].message += " (and " + std::to_string(where.second) + " later rows)";
   }
 
   void CheckAssetColumns() {
@@ -776,10 +786,17 @@ class Linter {
     if (!CheckTableShape(file)) return;
     const auto max = MaxFactor();
     std::vector<Tag> departures, arrivals;
+    bool phone = false;  // inside a chat or call section (its bubbles come from the phone overlay)
     for (size_t i = 0; i < file.rows.size(); ++i) {
       const json& r = file.rows[i];
       const int row = int(i + 1);
       if (!r.is_object()) continue;
+      if (auto effects = SplitBar(Cell(r, "effect")); !effects.empty()) {
+        const std::string& first = effects[0];
+        if (first.rfind("2#", 0) == 0 || first.rfind("3#", 0) == 0 || first.rfind("4#", 0) == 0)
+          phone = first.substr(2) != "9";
+      }
+      if (!phone) SpeechBubble(file.path, row, r);
       // Characters on stage and in the box, with their outfits.
       for (const char* slot : {"left", "center", "right", "box"}) {
         std::string text = Cell(r, slot);
@@ -865,6 +882,19 @@ class Linter {
     }
   }
 
+  // The bubble template a line outside a phone section is shown in.
+  void SpeechBubble(const std::string& file, int row, const json& r) {
+    if (SplitBar(Cell(r, "ment")).size() != 1) return;  // choices and empty rows show no bubble
+    const std::string type = Cell(r, "talkType").empty() ? "0" : Cell(r, "talkType");
+    std::string suffix = type;
+    if (type == "0" || type == "99") {
+      if (!Cell(r, "box").empty()) suffix += "_box";
+      else if (Cell(r, "name").empty()) suffix += "_narration";
+      else suffix += Cell(r, "focus") == "3" ? "_right" : "_left";
+    }
+    Asset(file, row, "Prefab/SpeechBubble/", "SpeechBubble" + suffix, "speech bubble");
+  }
+
   void CheckCommentScript(const ContentFile& file) {
     if (!CheckTableShape(file)) return;
     std::vector<Tag> departures;
@@ -922,6 +952,7 @@ class Linter {
   std::set<std::string> storyScripts_, commentScripts_;
   std::map<std::string, bool> missingAssets_;  // resource -> missing
   std::map<int, int> maxFactor_;                // character -> most charm reachable
+  std::map<std::string, std::pair<size_t, int>> missingReported_;  // file and resource -> (finding, repeats)
   std::vector<Finding> findings_;
 };
 
