@@ -1,7 +1,188 @@
-// hemline: the game client.
-#include <cstdio>
+// hemline: the game client. A window on the desktop, or --headless on a fixed
+// 1/60 s step; --script drives either with a bot script.
+#include <SDL.h>
 
-int main() {
-  std::puts("hemline: the engine is not wired up yet");
-  return 0;
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/core/bot.h"
+#include "platform/core/engine.h"
+#include "platform/core/preferences.h"
+#include "platform/core/sdl_input.h"
+#include "platform/render/sdl_renderer.h"
+
+#ifndef HEMLINE_DEFAULT_CONTENT_DIR
+#define HEMLINE_DEFAULT_CONTENT_DIR "content"
+#endif
+
+namespace {
+
+constexpr float kFixedStep = 1.f / 60.f;
+volatile std::sig_atomic_t g_stop = 0;
+
+struct Options {
+  bool headless = false;
+  bool drawEveryFrame = false;
+  std::string dataDir;
+  std::string contentDir = HEMLINE_DEFAULT_CONTENT_DIR;
+  std::string script;
+  int width = 540, height = 960;
+};
+
+void Usage(std::FILE* out) {
+  std::fputs(
+      "usage: hemline [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--draw-every-frame]\n"
+      "               [--window WxH]\n"
+      "  --headless          run without a window on a fixed 1/60 s step\n"
+      "  --data-dir DIR      preferences and caches (default: $XDG_DATA_HOME/hemline or ~/.local/share/hemline)\n"
+      "  --content DIR       the built content folder\n"
+      "  --script FILE       bot script: wait S, frames N, until PATH [S], tap PATH, back, type TEXT, shot FILE, quit\n"
+      "  --draw-every-frame  headless: draw every frame, not only the captured ones\n"
+      "  --window WxH        window size in pixels (default 540x960)\n",
+      out);
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hemline";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/hemline";
+  return ".hemline";
+}
+
+bool ParseArgs(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "hemline: %s needs a value\n", a.c_str());
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--draw-every-frame") {
+      o.drawEveryFrame = true;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return false;
+    } else if (a == "--content") {
+      if (!value(o.contentDir)) return false;
+    } else if (a == "--script") {
+      if (!value(o.script)) return false;
+    } else if (a == "--window") {
+      std::string size;
+      if (!value(size) || std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 ||
+          o.height < 64) {
+        std::fprintf(stderr, "hemline: --window wants WIDTHxHEIGHT\n");
+        return false;
+      }
+    } else if (a == "--help" || a == "-h") {
+      Usage(stdout);
+      std::exit(0);
+    } else {
+      std::fprintf(stderr, "hemline: unknown option %s\n", a.c_str());
+      Usage(stderr);
+      return false;
+    }
+  }
+  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace hemline;
+  Options opt;
+  if (!ParseArgs(argc, argv, opt)) return 2;
+
+  std::error_code ec;
+  std::filesystem::create_directories(opt.dataDir, ec);
+  if (ec) {
+    std::fprintf(stderr, "hemline: cannot create the data folder %s: %s\n", opt.dataDir.c_str(), ec.message().c_str());
+    return 1;
+  }
+  Preferences::SetCurrent(Preferences::OpenFile(opt.dataDir + "/preferences.json"));
+
+  std::vector<BotCommand> commands;
+  if (!opt.script.empty()) {
+    std::ifstream in(opt.script);
+    if (!in) {
+      std::fprintf(stderr, "hemline: cannot read the script %s\n", opt.script.c_str());
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!ParseBotScript(text.str(), commands, error)) {
+      std::fprintf(stderr, "hemline: %s: %s\n", opt.script.c_str(), error.c_str());
+      return 2;
+    }
+  }
+
+  std::string error;
+  std::unique_ptr<SdlRenderer> renderer = opt.headless ? CreateHeadlessRenderer(720, 1280, &error)
+                                                       : CreateWindowRenderer("hemline", opt.width, opt.height, &error);
+  if (!renderer) {
+    std::fprintf(stderr, "hemline: cannot open the %s: %s\n", opt.headless ? "headless renderer" : "window",
+                 error.c_str());
+    return 1;
+  }
+  std::signal(SIGINT, [](int) { g_stop = 1; });
+  std::signal(SIGTERM, [](int) { g_stop = 1; });
+
+  int exitCode = 0;
+  {
+    Engine engine({opt.contentDir, !opt.headless || opt.drawEveryFrame, {0, 0, 0, 1}}, renderer.get());
+    SDL_Window* window = renderer->window();
+    if (window) ConnectSdlTextInput(engine);
+    if (!engine.LoadScene("Scene_Base", &error)) {
+      std::fprintf(stderr, "hemline: the base scene does not load: %s\n", error.c_str());
+      return 1;
+    }
+
+    bool quit = false;
+    uint64_t lastTicks = SDL_GetTicks64();
+    auto pump = [&] {
+      SDL_Event e;
+      while (SDL_PollEvent(&e))
+        if (!TranslateSdlEvent(e, engine, window)) quit = true;
+    };
+    // One frame: a fixed step headless, the real elapsed time (capped) in a window.
+    auto step = [&] {
+      if (window) {
+        pump();
+        const uint64_t now = SDL_GetTicks64();
+        const float dt = std::min(0.1f, (now - lastTicks) / 1000.f);
+        lastTicks = now;
+        engine.Step(dt > 0 ? dt : kFixedStep);
+      } else {
+        engine.Step(kFixedStep);
+      }
+    };
+
+    if (!commands.empty()) {
+      const std::string outDir = std::filesystem::current_path().string();
+      BotRunner bot(engine, opt.headless ? std::function<void()>([&] { engine.Step(kFixedStep); })
+                                         : std::function<void()>([&] {
+                                             pump();
+                                             engine.Step(kFixedStep);
+                                           }),
+                    outDir);
+      BotResult result = bot.Run(commands);
+      if (!result.ok) {
+        std::fprintf(stderr, "hemline: %s: %s\n", opt.script.c_str(), result.message.c_str());
+        exitCode = 1;
+      }
+      if (!result.ok || result.quit || opt.headless) quit = true;
+    }
+    while (!quit && !g_stop && !engine.quitRequested()) step();
+    Preferences::Current().Flush();
+  }
+  return exitCode;
 }

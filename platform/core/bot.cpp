@@ -126,6 +126,25 @@ bool BotRunner::RunOne(const BotCommand& c, std::string& message) {
     if (!o) return message = "no active object matches", false;
     const Rect r = o->rectTransform().WorldRect();
     const Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    // A fading cover or a popup may lie over the target for a moment: wait
+    // (up to kTapWaitSeconds of game time) until a touch there reaches it.
+    auto reaches = [&] {
+      for (GameObject* hit = engine_.Raycast(centre); hit; hit = hit->parent())
+        if (hit == o) return true;
+      for (GameObject* p = o->parent(); p; p = p->parent())
+        if (p == engine_.Raycast(centre)) return true;
+      return false;
+    };
+    const double limit = engine_.time() + kTapWaitSeconds;
+    while (!reaches()) {
+      if (engine_.time() >= limit || !o->activeInHierarchy()) {
+        GameObject* cover = engine_.Raycast(centre);
+        message = cover ? "covered by " + cover->Path() : "nothing there takes touches";
+        return false;
+      }
+      step_();
+      if (engine_.FindActiveObject(c.arg) != o) return message = "the object went away while covered", false;
+    }
     engine_.QueueInput(InputEvent::Down(centre));
     step_();
     engine_.QueueInput(InputEvent::Up(centre));

@@ -4,6 +4,7 @@
 //   frames N        N frames
 //   until PATH [S]  until an active object matches PATH (limit S seconds of game time, default 30)
 //   tap PATH        press and release at the centre of the first active object matching PATH
+//                   (waits up to 5 s of game time while something covers it)
 //   back            press and release the back key
 //   type TEXT       text input into the focused field
 //   shot FILE       PNG of the frame (relative to the script's output folder)
@@ -41,6 +42,8 @@ class BotRunner {
   BotResult Run(const std::vector<BotCommand>& commands);
   // Game time that `until` waits at most when the script names none.
   static constexpr double kDefaultUntilSeconds = 30;
+  // Game time a tap waits for a cover over its target to go.
+  static constexpr double kTapWaitSeconds = 5;
 
  private:
   bool RunOne(const BotCommand& c, std::string& message);

@@ -1,8 +1,5 @@
 #include "platform/core/engine.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +11,7 @@
 #include "platform/core/component_registry.h"
 #include "platform/core/null_renderer.h"
 #include "platform/core/sequence_scheduler.h"
+#include "platform/render/image_io.h"
 
 namespace hemline {
 
@@ -721,15 +719,12 @@ void Engine::DrawFrame() {
 bool Engine::CaptureFrame(const std::string& pngPath) {
   if (!renderer_) return false;
   DrawFrame();
-  Bitmap b = renderer_->Capture();
-  if (b.width <= 0 || b.height <= 0 || b.rgba.size() < static_cast<size_t>(b.width) * b.height * 4) return false;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(b.rgba.data(), b.width, b.height, 32, b.width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return false;
-  const bool ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
-  SDL_FreeSurface(surface);
-  if (!ok) std::fprintf(stderr, "hemline: cannot write %s: %s\n", pngPath.c_str(), SDL_GetError());
-  return ok;
+  std::string error;
+  if (!WritePng(renderer_->Capture(), pngPath, &error)) {
+    std::fprintf(stderr, "hemline: cannot write %s: %s\n", pngPath.c_str(), error.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace hemline
