@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "tests/tools/tool_runner.h"
@@ -19,6 +20,19 @@ TEST(SampleGame, LintsClean) {
                                                     : std::vector<std::string>{"lint", content, "--no-assets"});
   EXPECT_EQ(result.status, 0) << result.out;
   if (!hasAssets) std::cout << "[ note ] built content has no pictures or sounds; asset checks skipped\n";
+}
+
+}  // namespace
+
+namespace {
+
+// The committed tables are what their generator writes from its sources and
+// the current scripts (choice counts come from the scripts).
+TEST(SampleGame, TablesMatchTheirGenerator) {
+  auto result = hemline::testing::RunProgram(
+      "python3", {std::string(HEMLINE_SOURCE_DIR) + "/content/tables/src/build.py", "--check"});
+  if (result.status == -1) GTEST_SKIP() << "python3 is not available";
+  EXPECT_EQ(result.status, 0) << result.out;
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ struct ToolResult {
   std::string out;   // standard output and standard error together
 };
 
-inline ToolResult RunTool(const std::vector<std::string>& args) {
-  std::vector<std::string> argv_s = {HEMLINE_TOOL_PATH};
+// Runs `program` (looked up on PATH when it has no slash) with `args`.
+inline ToolResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<std::string> argv_s = {program};
   argv_s.insert(argv_s.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : argv_s) argv.push_back(a.data());
@@ -32,7 +33,7 @@ inline ToolResult RunTool(const std::vector<std::string>& args) {
   posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   if (rc != 0) {
@@ -47,5 +48,7 @@ inline ToolResult RunTool(const std::vector<std::string>& args) {
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
+
+inline ToolResult RunTool(const std::vector<std::string>& args) { return RunProgram(HEMLINE_TOOL_PATH, args); }
 
 }  // namespace hemline::testing

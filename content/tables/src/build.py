@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes every table of the sample game and both text tables.
 
-    python3 content/tables/src/build.py
+    python3 content/tables/src/build.py           # rewrite the files
+    python3 content/tables/src/build.py --check   # exit 1 when a file differs from its sources
 
 Rewrites content/tables/*.json and content/texts/*.json from the sources in
 this folder (cast.py, wear.py, story_texts.py, ui_texts.py) and the numbers
@@ -611,12 +612,24 @@ def build_misc():
     table("globalList", [dict(id=k, value=v) for k, v in settings.items()])
 
 
+CHECK = "--check" in sys.argv[1:]
+stale = []
+
+
 def write_json(path, rows):
+    body = "[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False) for r in rows) + "\n]\n"
+    if CHECK:
+        try:
+            with open(path, encoding="utf-8") as f:
+                if f.read() == body:
+                    return
+        except OSError:
+            pass
+        stale.append(os.path.relpath(path, ROOT))
+        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write("[\n")
-        f.write(",\n".join("  " + json.dumps(r, ensure_ascii=False) for r in rows))
-        f.write("\n]\n")
+        f.write(body)
 
 
 def main():
@@ -637,6 +650,10 @@ def main():
                 for k, (ko, en) in sorted(texts.items()) if k.startswith(prefix)]
     write_json(os.path.join(TEXTS, "textNameList.json"), text_rows("name_"))
     write_json(os.path.join(TEXTS, "textDescriptionList.json"), text_rows("desc_"))
+    if CHECK:
+        for path in stale:
+            print(f"{path}: differs from its sources; run content/tables/src/build.py")
+        sys.exit(1 if stale else 0)
     print(f"{len(tables)} tables, {len(texts)} texts")
 
 
