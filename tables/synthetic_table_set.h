@@ -1,0 +1,13 @@
+#pragma once
+// A synthetic table set of a full game's size, for benchmarks and load tests:
+// every table with realistic row counts, scripts of 300 to 600 rows with
+// Korean text. Scale 1 is about 20 MB. The same scale always gives the same bytes.
+#include <string>
+#include <unordered_map>
+
+namespace hemline::tables {
+
+// File name (without ".json") to file text.
+std::unordered_map<std::string, std::string> GenerateLargeTableSet(int scale);
+
+}  // namespace hemline::tables

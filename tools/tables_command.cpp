@@ -1,0 +1,228 @@
+// hemline-tool tables: dump a table set as the game loads it, pack the table
+// archive (plain or encrypted packaged form), and generate a large synthetic set.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+#include <zip.h>
+
+#include "tables/encrypt_aes.h"
+#include "tables/localization.h"
+#include "tables/synthetic_table_set.h"
+#include "tables/table_context.h"
+#include "tables/table_set.h"
+#include "tables/table_storage.h"
+#include "tools/tool_command.h"
+
+namespace hemline::tools {
+namespace {
+
+namespace fs = std::filesystem;
+using tables::TableStorage;
+
+constexpr const char* kUsage =
+    "usage: hemline-tool tables dump DIR [--table NAME] [--server KR|GB]\n"
+    "       hemline-tool tables pack DIR OUT.zip [--encrypt]\n"
+    "       hemline-tool tables gen-large OUT_DIR [--scale N]\n";
+
+// Loads DIR exactly as the game loads its downloaded set.
+bool Load(const std::string& dir, TableStorage& storage) {
+  std::string error;
+  if (!tables::LoadTableSetFolder(dir, storage, error)) {
+    std::cerr << "hemline-tool tables: " << error << "\n";
+    return false;
+  }
+  return true;
+}
+
+int Dump(const Args& args) {
+  const Args positional = Positional(args, {"--table", "--server"});
+  if (positional.size() != 1) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const std::string server = FlagValue(args, "--server", "KR");
+  if (server != "KR" && server != "GB") {
+    std::cerr << "hemline-tool tables: --server is KR or GB\n";
+    return 2;
+  }
+  TableStorage storage;
+  tables::DefaultTableContext context(storage, server == "KR");
+  tables::TableContext::SetCurrent(&context);
+  if (!Load(positional[0], storage)) return 1;
+
+  const std::string only = FlagValue(args, "--table");
+  auto wanted = [&only](const std::string& a, const std::string& b = "") {
+    return only.empty() || only == a || (!b.empty() && only == b);
+  };
+  nlohmann::json out = nlohmann::json::object();
+  bool found = only.empty();
+  for (const tables::TableEntry& entry : TableStorage::TableList()) {
+    const tables::Storage* table = storage.GetStorage(entry.className);
+    if (!table || !wanted(entry.className, entry.fileName)) continue;
+    table->Dump(out[entry.className]);
+    found = true;
+  }
+  if (wanted("texts")) {
+    nlohmann::json& texts = out["texts"] = nlohmann::json::object();
+    for (const auto& [key, text] : storage.GetAllTextData())
+      texts[key] = tables::GetLocalization(storage, context.IsKorean(), key);
+    found = true;
+  }
+  if (wanted("globals", "globalList")) {
+    nlohmann::json& globals = out["globals"] = nlohmann::json::object();
+    for (const auto& [key, row] : storage.GetAllGlobalData()) tables::globalList::Description().Dump(&row, globals[key]);
+    found = true;
+  }
+  if (wanted("stories")) {
+    nlohmann::json& stories = out["stories"] = nlohmann::json::object();
+    for (const auto& [name, rows] : storage.GetAllStoryData()) {
+      nlohmann::json& list = stories[name] = nlohmann::json::array();
+      for (const auto& row : rows) tables::StoryData::Description().Dump(&row, list.emplace_back());
+    }
+    found = true;
+  } else if (storage.GetAllStoryData().count(only)) {
+    nlohmann::json& list = out["stories"][only] = nlohmann::json::array();
+    for (const auto& row : storage.GetStoryData(only)) tables::StoryData::Description().Dump(&row, list.emplace_back());
+    found = true;
+  }
+  tables::TableContext::SetCurrent(nullptr);
+  if (!found) {
+    std::cerr << "hemline-tool tables: no table '" << only << "' in " << positional[0] << "\n";
+    return 1;
+  }
+  std::cout << out.dump(1) << "\n";
+  return 0;
+}
+
+// Packaged resource folder of a file of the set.
+std::string PackagedFolder(const std::string& name, const TableStorage& storage) {
+  if (name == "globalList") return "TableData/GlobalData/";
+  if (name == "textNameList" || name == "textDescriptionList") return "TableData/TextData/";
+  for (const tables::TableEntry& entry : TableStorage::TableList())
+    if (name == entry.fileName) return "TableData/GameData/";
+  for (const auto* post : storage.GetDataList<tables::characterSNSpostList>())
+    if (post->scriptFileName == name) return "TableData/SNSCommentData/";
+  return "TableData/StoryData/";
+}
+
+int Pack(const Args& args) {
+  const Args positional = Positional(args, {});
+  if (positional.size() != 2) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const bool encrypt = HasFlag(args, "--encrypt");
+  // Only a set that loads is packed, so a broken table never reaches players.
+  TableStorage storage;
+  tables::DefaultTableContext context(storage);
+  tables::TableContext::SetCurrent(&context);
+  const bool loaded = Load(positional[0], storage);
+  tables::TableContext::SetCurrent(nullptr);
+  if (!loaded) return 1;
+
+  const std::string outPath = positional[1];
+  const std::string tmpPath = outPath + ".tmp";
+  int zipError = 0;
+  zip_t* zip = zip_open(tmpPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError);
+  if (!zip) {
+    std::cerr << "hemline-tool tables: cannot create " << tmpPath << "\n";
+    return 1;
+  }
+  std::vector<std::string> names;
+  for (const auto& [name, text] : storage.dicDownloadTableData) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  // zip_source_buffer does not copy: the texts must live until zip_close.
+  std::vector<std::string> contents;
+  contents.reserve(names.size());
+  for (const std::string& name : names) {
+    const std::string& text = storage.dicDownloadTableData.at(name);
+    std::string entry;
+    if (encrypt) {
+      entry = PackagedFolder(name, storage) + TableStorage::Encrypt(name);
+      contents.push_back(tables::EncryptAES::Encrypt256(text, tables::JsonAESCreate::AESDescKey()));
+    } else {
+      entry = name + ".json";
+      contents.push_back(text);
+    }
+    zip_source_t* source = zip_source_buffer(zip, contents.back().data(), contents.back().size(), 0);
+    if (!source || zip_file_add(zip, entry.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+      if (source) zip_source_free(source);
+      std::cerr << "hemline-tool tables: cannot add " << entry << ": " << zip_strerror(zip) << "\n";
+      zip_discard(zip);
+      return 1;
+    }
+  }
+  if (zip_close(zip) != 0) {
+    std::cerr << "hemline-tool tables: cannot write " << tmpPath << ": " << zip_strerror(zip) << "\n";
+    zip_discard(zip);
+    return 1;
+  }
+  std::error_code ec;
+  fs::rename(tmpPath, outPath, ec);
+  if (ec) {
+    std::cerr << "hemline-tool tables: cannot write " << outPath << ": " << ec.message() << "\n";
+    return 1;
+  }
+  std::cerr << "packed " << names.size() << " files into " << outPath << (encrypt ? " (encrypted)" : "") << "\n";
+  return 0;
+}
+
+int GenLarge(const Args& args) {
+  const Args positional = Positional(args, {"--scale"});
+  if (positional.size() != 1) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  int scale = 1;
+  const std::string scaleText = FlagValue(args, "--scale", "1");
+  try {
+    scale = std::stoi(scaleText);
+  } catch (...) {
+    scale = 0;
+  }
+  if (scale < 1 || scale > 100) {
+    std::cerr << "hemline-tool tables: --scale is a whole number from 1 to 100\n";
+    return 2;
+  }
+  const fs::path dir = positional[0];
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    std::cerr << "hemline-tool tables: cannot create " << dir << ": " << ec.message() << "\n";
+    return 1;
+  }
+  size_t bytes = 0, files = 0;
+  for (const auto& [name, text] : tables::GenerateLargeTableSet(scale)) {
+    std::ofstream out(dir / (name + ".json"), std::ios::binary);
+    out << text;
+    if (!out) {
+      std::cerr << "hemline-tool tables: cannot write " << (dir / (name + ".json")) << "\n";
+      return 1;
+    }
+    bytes += text.size();
+    ++files;
+  }
+  std::cerr << "wrote " << files << " files, " << bytes / 1000000.0 << " MB, into " << dir.string() << "\n";
+  return 0;
+}
+
+int Run(const Args& args) {
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const Args rest(args.begin() + 1, args.end());
+  if (args[0] == "dump") return Dump(rest);
+  if (args[0] == "pack") return Pack(rest);
+  if (args[0] == "gen-large") return GenLarge(rest);
+  std::cerr << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+HEMLINE_TOOL_COMMAND("tables", "dump, pack or generate table sets", Run)
+
+}  // namespace hemline::tools
