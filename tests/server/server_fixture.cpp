@@ -12,6 +12,7 @@ void DropTestStorage(const TestStorage& storage) {
     std::string schema = storage.url.substr(at + 7);
     std::string base = storage.url.substr(0, at - 1);
     if (PGconn* c = PQconnectdb(base.c_str())) {
+      if (PQstatus(c) == CONNECTION_OK) PQclear(PQexec(c, "SET client_min_messages TO warning"));
       if (PQstatus(c) == CONNECTION_OK) PQclear(PQexec(c, ("DROP SCHEMA IF EXISTS " + schema + " CASCADE").c_str()));
       PQfinish(c);
     }
