@@ -59,7 +59,7 @@ sfx sewing
 -: 그날 밤, 골목에는 재봉틀 소리가 두 군데서 들렸다. 세탁소 2층과, 언덕 너머 작은 자취방에서. // That night two sewing machines hum on the hill: one above the laundrette, one in a tiny flat over the rise.
 fx 6#item_ticket
 N2~: 초대장 안에 들어 있던 입장권 한 장. 맨 앞줄은 엄마 자리로 해야지. // One admission ticket came with the invitation. The front row goes to Mom.
-bae: (아래층에서) 아가씨! 패션쇼 나간다며? 세탁은 공짜로 해 줄게! // (from downstairs) Dear! I hear you're in the fashion show? Your laundry's on the house!
+bae: (아래층에서) Name(이)가 패션쇼에 나간다며? 세탁은 공짜로 해 줄게! // (from downstairs) Name, I hear you're in the fashion show? Your laundry's on the house!
 N3!: 사장님, 벌써 아셨어요?! // Mrs. Bae, you know already?!
 bae: 이 골목에 비밀은 없어. 건너편 총각이 벌써 동네방네 다 말하고 다녔다고. // There are no secrets on this street. The lad across the road has already told the whole neighbourhood.
 N6: 이안 씨이이! // IAN!

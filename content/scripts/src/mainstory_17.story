@@ -18,7 +18,7 @@ C <4_5
 R <1_8
 I4: 모델이 없으면... 누가 입어요? // No models... so who wears the clothes?
 D8: 치수가 맞는 사람이 입으면 됩니다. 예전처럼. // Whoever fits. Like last time.
-H8: 원피스는 사장님 치수예요. 그리고 남성복 세 벌은... // The dresses are the Boss's size. And the three menswear pieces...
+H8: 원피스는 Name 사장님 치수예요. 그리고 남성복 세 벌은... // The dresses are the Boss's size. And the three menswear pieces...
 -: 모두의 시선이 천천히 서로를 향했다. // Slowly, everyone's eyes turn to each other.
 H8: 도윤 씨 치수. 이안 씨 치수. 그리고... 태오 씨 치수. // Doyun's size. Ian's size. And... Theo's size.
 I4!: 우리가 모델이라고요?! // WE'RE the models?!

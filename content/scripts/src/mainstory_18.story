@@ -51,7 +51,7 @@ H7b: 헴라인의... 디자이너 유하람입니다! // I'm Haram Yoo... Hemlin
 fx 11#hearts
 sfx applause
 C -
-mc: 그리고 마지막으로, 헴라인의 대표! // And finally, Hemline's founder!
+mc: 그리고 마지막으로, 헴라인의 대표 FullName! // And finally, Hemline's founder, FullName!
 C <5_2_0_502
 fx 15#0
 N8~: 한 걸음. 두 걸음. 걸을 때마다 밑단이 춤을 춘다. // One step. Two steps. With every step, the hem dances.

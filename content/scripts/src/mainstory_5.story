@@ -6,7 +6,7 @@ title: 5화 — 달콤한 계약서 // Episode 5 — A Sweet Contract
 -: 강 텍스타일 본사, 32층. 창문 너머로 그녀의 작은 골목이 장난감처럼 보인다. // Kang Textiles headquarters, 32nd floor. Through the window her little street looks like a toy.
 sec: 대표님께서 기다리고 계십니다. 들어가시죠. // The director is expecting you. Please go in.
 C <3_1
-T1: 시간 정확하군요. 좋습니다. // Right on time. Good.
+T1: FullName 대표님. 시간 정확하군요. 좋습니다. // FullName of Hemline. Right on time. Good.
 N1: 린넨 얘기를 하자고 하셨죠. // You said you wanted to talk about linen.
 T8: 린넨보다 큰 얘기를 하죠. 헴라인의 카탈로그, 봤습니다. // Let's talk about something bigger than linen. I've seen Hemline's catalogue.
 T2: 사진은 서도윤이 찍었더군요. 옷은... 나쁘지 않았습니다. // Doyun Seo took the photos, I see. And the clothes... weren't bad.

@@ -73,7 +73,7 @@ N2: 그 패턴이 전부예요. 라벨에 이름 들어간 디자이너님! // T
 = toasted
 N3!: 헴라인 첫 완판을 위하여! // To Hemline's first sell-out!
 sfx cup_clink
-I3: 위하여! // Cheers!
+I3: 우리 사장님 Name(을)를 위하여! // And to our Boss, Name!
 T1: 이 샴페인은 사과주스랑 같이 마시는 술이 아닌데. // This champagne is not meant to be drunk alongside apple juice.
 I2: 그럼 태오 씨는 사과주스 드세요. 제가 샴페인 희생할게요. // Then you have the apple juice, Theo. I'll sacrifice myself for the champagne.
 D8: 둘 다 움직이지 마세요. 지금 구도가 좋습니다. // Neither of you move. The composition is perfect right now.
