@@ -600,7 +600,7 @@ def build_misc():
                               [(1, 20000), (2, 30000), (3, 60000)]])
 
     settings = dict(
-        maxNameLength=12, maxSurLength=8, characterSpeechOffTime="2.5", idleDescriptionWaitSecond=10,
+        maxNameLength=12, maxSurLength=8, characterSpeechOffTime=3, idleDescriptionWaitSecond=10,
         tipMentOffTime=3, maxAlarmOnCount=3, noticeDelaySecond=600, dailyBuyDataConservationDay=7,
         landingRewardWaitSecond=10, reviewPopupOnStageId=3,
         nightBGNumberList=[11, 21, 31, 51, 61, 81, 91, 101, 111, 121],
