@@ -36,12 +36,12 @@ struct Finding {
 
 // The tables the game builds, with their key column and whether they group
 // rows (group tables repeat their key on purpose).
-struct TableSpec {
+struct TableInfo {
   const char* file;
   const char* key;
   bool group;
 };
-constexpr TableSpec kTables[] = {
+constexpr TableInfo kTables[] = {
     {"characterList", "id", false}, {"characterStoryList", "id", false},
     {"characterPhoneCallList", "id", false}, {"characterSNSPostList", "id", false},
     {"characterTouchSpeechList", "id", false}, {"characterIdleSpeechList", "id", false},
@@ -274,20 +274,20 @@ class Linter {
   }
 
   void LoadTables() {
-    for (const auto& spec : kTables) {
-      Table& t = tables_[spec.file];
-      const ContentFile* file = c_.Find(spec.file);
+    for (const auto& info : kTables) {
+      Table& t = tables_[info.file];
+      const ContentFile* file = c_.Find(info.file);
       if (!file) {
-        Error(std::string(spec.file) + ".json", 0, "table is missing; the game registers no storage for it");
+        Error(std::string(info.file) + ".json", 0, "table is missing; the game registers no storage for it");
         continue;
       }
       if (!CheckTableShape(*file)) continue;
       t.file = file;
       for (size_t i = 0; i < file->rows.size(); ++i) {
         const json& row = file->rows[i];
-        const std::string key = Cell(row, spec.key);
+        const std::string key = Cell(row, info.key);
         if (!row.is_object()) continue;
-        if (!spec.group) {
+        if (!info.group) {
           auto [pos, inserted] = t.index.emplace(key, int(i));
           if (!inserted)
             Error(file->path, int(i + 1), "duplicate key \"" + key + "\" (first at row " + std::to_string(pos->second + 1) +
@@ -297,7 +297,7 @@ class Linter {
         }
         // Rows looked up by number need a numeric id.
         const std::string id = Cell(row, "id");
-        if (std::string(spec.file) != "randomObjectGroupList" && !IsStrictInt(id))
+        if (std::string(info.file) != "randomObjectGroupList" && !IsStrictInt(id))
           Error(file->path, int(i + 1), "id \"" + id + "\" is not a number");
       }
     }
