@@ -127,4 +127,5 @@ def describe(char, wtype, grade):
     noun_ko, noun_en = TYPE_NOUN[wtype]
     fl_ko, fl_en = FLAVOUR[char]
     note_ko, note_en = GRADE_NOTE[grade]
-    return (f"{fl_ko} {noun_ko}. {note_ko}", f"A {noun_en} {fl_en}. {note_en}")
+    article = "An" if noun_en[0] in "aeiou" else "A"
+    return (f"{fl_ko} {noun_ko}. {note_ko}", f"{article} {noun_en} {fl_en}. {note_en}")
