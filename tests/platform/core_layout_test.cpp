@@ -263,3 +263,76 @@ TEST_F(LayoutTest, DestructionIsDeferredToTheEndOfTheFrame) {
 
 }  // namespace
 }  // namespace hemline
+
+namespace hemline {
+namespace {
+
+// A text field in miniature: takes the focus when pressed and records what it gets.
+struct FakeField : Component {
+  std::string text, composition;
+  bool focused = false;
+  bool IsRaycastTarget() const override { return true; }
+  bool ReceivesPointer() const override { return true; }
+  void OnPointerDown(PointerEvent&) override { engine().SetFocus(this); }
+  void OnTextInput(const std::string& t) override { text += t; }
+  void OnTextComposition(const std::string& t, int) override { composition = t; }
+  void OnFocusChanged(bool f) override { focused = f; }
+};
+
+struct DragProbe : Component {
+  std::vector<std::string> log;
+  bool IsRaycastTarget() const override { return true; }
+  bool ReceivesDrag() const override { return true; }
+  void OnBeginDrag(PointerEvent&) override { log.push_back("begin"); }
+  void OnDrag(PointerEvent& e) override { log.push_back("drag " + std::to_string(int(e.delta.y))); }
+  void OnEndDrag(PointerEvent&) override { log.push_back("end"); }
+};
+
+TEST(CoreInput, FocusTakesTextAndCompositionUntilAPressElsewhere) {
+  Engine engine({});
+  std::vector<bool> wanted;
+  engine.onTextInputWanted = [&](bool w) { wanted.push_back(w); };
+  GameObject* o = GameObject::Create("Field");
+  o->rectTransform().sizeDelta = {300, 80};
+  auto* field = o->AddComponent<FakeField>();
+  engine.QueueInput(InputEvent::Text("lost"));  // nobody focused: dropped
+  engine.QueueInput(InputEvent::Down({360, 640}));
+  engine.QueueInput(InputEvent::Up({360, 640}));
+  engine.QueueInput(InputEvent::Composition("하", 1));
+  engine.QueueInput(InputEvent::Composition("한", 1));
+  engine.QueueInput(InputEvent::Text("한"));
+  engine.Step(1 / 60.f);
+  EXPECT_TRUE(field->focused);
+  EXPECT_EQ(field->composition, "한");
+  EXPECT_EQ(field->text, "한");
+  engine.QueueInput(InputEvent::Down({10, 10}));
+  engine.QueueInput(InputEvent::Up({10, 10}));
+  engine.QueueInput(InputEvent::Text("x"));
+  engine.Step(1 / 60.f);
+  EXPECT_FALSE(field->focused);
+  EXPECT_EQ(field->text, "한");
+  EXPECT_EQ(wanted, (std::vector<bool>{true, false}));
+}
+
+TEST(CoreInput, DragStartsPastTheThresholdAndCancelsTheClick) {
+  Engine engine({});
+  GameObject* list = GameObject::Create("List");
+  list->rectTransform().SetStretch();
+  auto* drag = list->AddComponent<DragProbe>();
+  GameObject* cell = GameObject::Create("Cell", list);
+  cell->rectTransform().sizeDelta = {400, 200};
+  auto* click = cell->AddComponent<ClickArea>();
+  engine.QueueInput(InputEvent::Down({360, 640}));
+  engine.QueueInput(InputEvent::Move({360, 645}));  // below the threshold
+  engine.QueueInput(InputEvent::Move({360, 670}));
+  engine.QueueInput(InputEvent::Move({360, 690}));
+  engine.QueueInput(InputEvent::Up({360, 690}));
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(drag->log, (std::vector<std::string>{"begin", "drag 25", "drag 20", "end"}));
+  EXPECT_EQ(click->clickCount(), 0);
+  EXPECT_EQ(engine.input().touchCount(), 1);
+  EXPECT_EQ(engine.input().GetTouch(0).phase, TouchPhase::Ended);
+}
+
+}  // namespace
+}  // namespace hemline

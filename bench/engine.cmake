@@ -1,0 +1,1 @@
+hemline_benchmark(bench_engine LIBS hemline_platform)
