@@ -165,6 +165,19 @@ std::vector<int> IntList(const std::string& text) {
   return out;
 }
 
+// A Korean particle written straight after the player's name: it cannot
+// agree with every name, so it must be a token such as "(이)가". Returns the
+// particle found, or "".
+std::string BareParticleAfter(const std::string& text, const std::string& name) {
+  static const char* kParticles[] = {"으로", "이라", "이여", "이", "가", "을", "를", "은", "는", "와", "과", "아", "야", "로", "라", "여"};
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    const std::string rest = text.substr(at + name.size());
+    for (const char* p : kParticles)
+      if (rest.rfind(p, 0) == 0) return p;
+  }
+  return "";
+}
+
 std::string Trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return "";
@@ -319,6 +332,9 @@ class Linter {
           Error(file->path, int(i + 1), "text row has no KEY");
           continue;
         }
+        for (const char* token : {"[Name]", "[FullName]", "[fullname]"})
+          if (auto p = BareParticleAfter(Cell(file->rows[i], "Korean"), token); !p.empty())
+            Warn(file->path, int(i + 1), "\"" + key + "\": particle \"" + p + "\" after " + token + " does not follow the name; write it as a token like (이)가");
         auto [pos, inserted] = texts_.emplace(key, TextRow{file->path, int(i + 1), Cell(file->rows[i], "Korean"),
                                                            Cell(file->rows[i], "English")});
         if (!inserted) {
@@ -822,6 +838,8 @@ class Linter {
       if (ko.size() != en.size())
         Error(file.path, row, "unequal list cells: ment has " + std::to_string(ko.size()) + " parts, ment_en " + std::to_string(en.size()));
       if (!Cell(r, "name").empty() && Cell(r, "name_en").empty()) Error(file.path, row, "speaker has no English name");
+      if (auto p = BareParticleAfter(Cell(r, "ment"), "Name"); !p.empty())
+        Warn(file.path, row, "particle \"" + p + "\" after Name does not follow the player's name; write it as a token like (이)가");
       if (auto pos = SplitBar(Cell(r, "talkPos")); !pos.empty() && !Has("speechBubblePosList", pos[0]))
         Error(file.path, row, "talkPos " + pos[0] + " names no speechBubblePosList row");
       // Effects, departures and arrivals.
