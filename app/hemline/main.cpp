@@ -15,6 +15,7 @@
 #include "platform/core/preferences.h"
 #include "platform/core/sdl_input.h"
 #include "platform/render/sdl_renderer.h"
+#include "platform/ui/ui_components.h"
 
 #ifndef HEMLINE_DEFAULT_CONTENT_DIR
 #define HEMLINE_DEFAULT_CONTENT_DIR "content"
@@ -98,6 +99,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
 
 int main(int argc, char** argv) {
   using namespace hemline;
+  RegisterUiComponents();
   Options opt;
   if (!ParseArgs(argc, argv, opt)) return 2;
 
