@@ -186,8 +186,11 @@ void ScrollView::LateUpdate(float) {
       if (movementType == MovementType::Elastic && off[axis] != 0) {
         float target = *p[axis] + off[axis];
         *p[axis] = SmoothDamp(*p[axis], target, *v[axis], elasticity, dt);
-        if (std::abs(target - *p[axis]) < 0.01f) *p[axis] = target;  // settled: land exactly on the edge
-        if (std::abs(*v[axis]) < 1) *v[axis] = 0;
+        // Land exactly on the edge once close; the spring keeps its velocity until then, or its tail crawls.
+        if (std::abs(target - *p[axis]) < 0.01f) {
+          *p[axis] = target;
+          *v[axis] = 0;
+        }
       } else if (inertia) {
         *v[axis] *= std::pow(decelerationRate, dt);
         if (std::abs(*v[axis]) < 1) *v[axis] = 0;
