@@ -78,10 +78,12 @@ Engine::Engine(EngineOptions options, Renderer* renderer)
 Engine::~Engine() {
   tearingDown_ = true;
   scheduler_->StopAll();
-  // Every object gets OnDisable and OnDestroy, screens first, the surviving scene last.
-  for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
-    auto& roots = (*it)->roots_;
+  // Every object gets OnDisable and OnDestroy, the last loaded scene first.
+  while (!scenes_.empty()) {
+    auto& roots = scenes_.back()->roots_;
     while (!roots.empty()) DestroyNow(roots.back().get());
+    activeScene_ = nullptr;
+    scenes_.pop_back();
   }
   pendingLoads_.clear();
   scenes_.clear();
@@ -106,13 +108,13 @@ void Engine::Step(float dt) {
 
   std::vector<Component*> starting;
   starting.swap(toStart_);
-  for (Component* c : starting)
+  for (Component* c : starting) {
+    c->startQueued_ = false;  // one that is hidden again is queued anew when it is shown
     if (!c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       c->Start();
-    } else if (!c->started_ && !c->removed_) {
-      toStart_.push_back(c);  // not active yet: starts once it is
     }
+  }
   RunUpdate(false, deltaTime_);
   scheduler_->RunPhase(SequenceScheduler::Phase::Update);
   RunUpdate(true, deltaTime_);
@@ -124,7 +126,9 @@ void Engine::Step(float dt) {
 bool Engine::inEndOfFramePhase() const { return scheduler_->inEndOfFrame(); }
 
 void Engine::ScheduleStart(Component* c) {
-  if (std::find(toStart_.begin(), toStart_.end(), c) == toStart_.end()) toStart_.push_back(c);
+  if (c->startQueued_ || c->started_) return;
+  c->startQueued_ = true;
+  toStart_.push_back(c);
 }
 
 namespace {
@@ -140,6 +144,8 @@ void Engine::RunUpdate(bool late, float dt) {
   // A snapshot: objects made during the phase wait for the next frame, and
   // objects hidden or destroyed during it are skipped.
   std::vector<Component*> list;
+  list.swap(updateList_);
+  list.clear();
   for (auto& scene : scenes_)
     for (auto& root : scene->roots_) CollectUpdatable(*root, list);
   for (Component* c : list) {
@@ -149,6 +155,7 @@ void Engine::RunUpdate(bool late, float dt) {
     else
       c->Update(dt);
   }
+  updateList_.swap(list);
 }
 
 // ---------------------------------------------------------------- destruction

@@ -185,6 +185,7 @@ class Engine {
   Component* focus_ = nullptr;
 
   std::vector<Component*> toStart_;
+  std::vector<Component*> updateList_;  // reused each phase
   std::vector<GameObject*> toDestroy_;
   std::vector<Component*> componentsToDestroy_;
   SafeAreaInsets safeArea_;

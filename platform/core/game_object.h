@@ -162,6 +162,7 @@ class Component {
   bool started_ = false;
   bool enableSent_ = false;  // OnEnable delivered and OnDisable not yet
   bool removed_ = false;     // DestroyComponent called
+  bool startQueued_ = false; // waiting in the engine's Start list
   std::shared_ptr<const nlohmann::json> props_;  // layout properties, for Instantiate
 };
 

@@ -53,7 +53,10 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) {
   switch (kind) {
     case WaitKind::GameTime: t->deadline = engine.time() + seconds; break;
     case WaitKind::RealTime: t->deadline = engine.unscaledTime() + seconds; break;
-    case WaitKind::EndOfFrame: t->frame = engine.frameCount() + (engine.inEndOfFramePhase() ? 1 : 0); break;
+    case WaitKind::EndOfFrame:
+      t->frame = engine.frameCount() + (engine.inEndOfFramePhase() ? 1 : 0);
+      t->scheduler->NoteEndOfFrameWait(t);
+      break;
     case WaitKind::Predicate: t->predicate = until; break;
     case WaitKind::Sequence: t->other = other.id; break;
     default: break;
@@ -85,6 +88,7 @@ SequenceHandle SequenceScheduler::Start(GameObject* owner, Sequence sequence) {
   auto task = std::make_unique<SequenceTask>();
   SequenceTask* t = task.get();
   t->id = nextId_++;
+  t->scheduler = this;
   t->owner = owner;
   t->top = sequence.release();
   t->top.promise().task = t;
@@ -164,6 +168,23 @@ void SequenceScheduler::Finish(SequenceTask& t) {
 void SequenceScheduler::RunPhase(Phase phase) {
   phase_ = phase;
   inEndOfFrame_ = phase == Phase::EndOfFrame;
+  if (inEndOfFrame_) {
+    std::vector<uint64_t> waiting;
+    waiting.swap(endOfFrame_);
+    for (uint64_t id : waiting) {
+      auto it = byId_.find(id);
+      if (it == byId_.end()) continue;
+      SequenceTask* t = it->second;
+      if (t->done || t->stopped || t->running || t->wait != WaitKind::EndOfFrame) continue;
+      if (Ready(*t, phase))
+        Resume(*t);
+      else
+        endOfFrame_.push_back(id);  // waits for a later frame's end
+    }
+    inEndOfFrame_ = false;
+    if (needsCompact_ && depth_ == 0) Compact();
+    return;
+  }
   const size_t n = tasks_.size();
   for (size_t i = 0; i < n; ++i) {
     SequenceTask* t = tasks_[i].get();

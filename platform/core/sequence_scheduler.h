@@ -14,6 +14,7 @@ class GameObject;
 
 struct SequenceTask {
   uint64_t id = 0;
+  SequenceScheduler* scheduler = nullptr;
   GameObject* owner = nullptr;
   Sequence::Handle top;
   std::coroutine_handle<> leaf;  // the innermost suspended frame
@@ -41,6 +42,8 @@ class SequenceScheduler {
   Phase phase() const { return phase_; }
   bool inEndOfFrame() const { return inEndOfFrame_; }
   void StopAll();
+  // End-of-frame waiters are listed apart so that phase costs nothing without them.
+  void NoteEndOfFrameWait(SequenceTask* t) { endOfFrame_.push_back(t->id); }
 
  private:
   bool Ready(const SequenceTask& t, Phase phase) const;
@@ -52,6 +55,7 @@ class SequenceScheduler {
   uint64_t nextId_ = 1;
   std::vector<std::unique_ptr<SequenceTask>> tasks_;
   std::unordered_map<uint64_t, SequenceTask*> byId_;
+  std::vector<uint64_t> endOfFrame_;
   Phase phase_ = Phase::Update;
   bool inEndOfFrame_ = false;
   int depth_ = 0;  // nested RunPhase/Start calls in progress
