@@ -1,0 +1,196 @@
+#include "design.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace artgen {
+
+unsigned hashName(const std::string& s) {
+  unsigned h = 2166136261u;  // FNV-1a: stable across runs and machines
+  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+Color Palette::get(const std::string& name) const {
+  auto it = named.find(name);
+  if (it != named.end()) return it->second;
+  auto u = ui.find(name);
+  if (u != ui.end()) return u->second;
+  throw std::runtime_error("palette has no colour " + name);
+}
+Color Palette::uiColor(const std::string& name) const {
+  auto it = ui.find(name);
+  if (it == ui.end()) throw std::runtime_error("palette has no UI colour " + name);
+  return it->second;
+}
+
+const CharacterDesign& ArtSources::character(int id) const {
+  auto it = characters.find(id);
+  if (it != characters.end()) return it->second;
+  return characters.at(5);
+}
+
+FaceDesign ArtSources::face(const std::string& id) const {
+  auto it = faces.find(id);
+  if (it != faces.end()) return it->second;
+  int n = 0;
+  try {
+    n = std::stoi(id);
+  } catch (...) {
+    n = int(hashName(id) % 12) + 1;
+  }
+  if (n < 1) n = 1;
+  return faces.at(std::to_string((n - 1) % 12 + 1));
+}
+
+namespace {
+nlohmann::json readJson(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  try {
+    return nlohmann::json::parse(in);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(path + ": " + e.what());
+  }
+}
+}  // namespace
+
+ArtSources loadArtSources(const std::string& artDir) {
+  ArtSources a;
+  nlohmann::json pal = readJson(artDir + "/palette.json");
+  for (auto it = pal.begin(); it != pal.end(); ++it)
+    if (it.value().is_string() && it.key() != "note") a.palette.named[it.key()] = hex(it.value().get<std::string>());
+  for (const auto& g : pal.at("grades")) a.palette.grades.push_back(hex(g.get<std::string>()));
+  for (auto it = pal.at("ui").begin(); it != pal.at("ui").end(); ++it) a.palette.ui[it.key()] = hex(it.value().get<std::string>());
+
+  nlohmann::json chars = readJson(artDir + "/characters.json");
+  for (auto it = chars.at("characters").begin(); it != chars.at("characters").end(); ++it) {
+    const auto& j = it.value();
+    CharacterDesign d;
+    d.id = std::stoi(it.key());
+    d.nameKo = j.at("names").at("ko");
+    d.nameEn = j.at("names").at("en");
+    d.height = j.at("height");
+    d.build = j.at("build");
+    d.headScale = j.at("headScale");
+    d.skin = hex(j.at("skin").get<std::string>());
+    d.skinShade = hex(j.at("skinShade").get<std::string>());
+    d.hair = {j.at("hair").at("style"), hex(j.at("hair").at("color").get<std::string>()),
+              hex(j.at("hair").at("shade").get<std::string>()), hex(j.at("hair").at("shine").get<std::string>())};
+    d.eyeStyle = j.at("eyes").at("style");
+    d.eyeColor = hex(j.at("eyes").at("color").get<std::string>());
+    d.brows = hex(j.at("brows").get<std::string>());
+    for (const auto& c : j.at("palette")) d.palette.push_back(hex(c.get<std::string>()));
+    if (d.palette.size() < 4) throw std::runtime_error("character " + it.key() + " needs four palette colours");
+    d.signatureTop = j.at("signature").at("top");
+    d.signatureBottom = j.at("signature").at("bottom");
+    d.shoes = hex(j.at("signature").at("shoes").get<std::string>());
+    d.glasses = j.at("glasses");
+    d.voiceKo = j.at("voice").at("ko");
+    d.voiceEn = j.at("voice").at("en");
+    d.pitch = j.at("voice").at("pitch");
+    d.speed = j.at("voice").at("speed");
+    a.characters[d.id] = d;
+  }
+  if (!a.characters.count(5)) throw std::runtime_error("characters.json must describe the heroine (id 5)");
+  for (auto it = chars.at("faces").begin(); it != chars.at("faces").end(); ++it) {
+    if (it.key() == "note") continue;
+    a.faces[it.key()] = {it.value().at("eyes"), it.value().at("brows"), it.value().at("mouth")};
+  }
+  for (int f = 1; f <= 12; ++f)
+    if (!a.faces.count(std::to_string(f))) throw std::runtime_error("characters.json lacks face " + std::to_string(f));
+  return a;
+}
+
+std::vector<std::string> WearLook::parts() const {
+  switch (type) {
+    case WearType::Top:
+      if (kind == "longcoat") return {"", "_etc", "_etc2"};
+      if (kind == "jacket" || kind == "suit" || kind == "cardigan") return {"", "_etc"};
+      return {""};
+    case WearType::All:
+      if (kind == "coatdress" || kind == "gown") return {"", "_etc", "_etc2"};
+      return {""};
+    case WearType::AccBody:
+      if (kind == "scarf" || kind == "backpack") return {"_a", "_b"};
+      return {"_a"};
+    case WearType::AccHair:
+      if (kind == "beret" || kind == "cap") return {"_h"};
+      if (kind == "headband" || kind == "earmuffs") return {"_e"};
+      return {""};
+    default:
+      return {""};
+  }
+}
+
+namespace {
+const std::vector<std::string>& kindsOf(WearType t) {
+  static const std::map<WearType, std::vector<std::string>> kinds = {
+      {WearType::Top, {"tee", "blouse", "knit", "hoodie", "shirt", "jacket", "cardigan", "longcoat", "suit"}},
+      {WearType::Bottom, {"trousers", "jeans", "skirt", "pleated", "shorts", "longskirt", "chinos"}},
+      {WearType::All, {"dress", "pinafore", "jumpsuit", "gown", "coatdress"}},
+      {WearType::AccHair, {"ribbon", "pin", "headband", "beret", "cap", "flower", "earmuffs"}},
+      {WearType::AccBody, {"bag", "scarf", "necklace", "backpack", "tote"}},
+      {WearType::AccFace, {"glasses", "sunglasses", "earrings", "sticker"}},
+  };
+  return kinds.at(t);
+}
+
+int cellInt(const Row& r, const char* col) {
+  auto it = r.find(col);
+  if (it == r.end()) return 0;
+  try {
+    return std::stoi(it->second);
+  } catch (...) {
+    return 0;
+  }
+}
+std::string cell(const Row& r, const char* col) {
+  auto it = r.find(col);
+  return it == r.end() ? "" : it->second;
+}
+}  // namespace
+
+WearLook deriveWearLook(const Row& row, const ArtSources& art) {
+  WearLook w;
+  w.id = cellInt(row, "id");
+  int t = cellInt(row, "type");
+  w.type = (t >= 1 && t <= 6) ? WearType(t) : WearType::Top;
+  w.image = cell(row, "wearImageFileName");
+  w.grade = cellInt(row, "grade");
+  w.charId = cellInt(row, "characterId");
+  w.seed = hashName(w.image + "#" + std::to_string(w.id));
+  const CharacterDesign& d = art.character(w.charId);
+  bool base = cellInt(row, "isBaseWear") == 1;
+  const auto& kinds = kindsOf(w.type);
+  unsigned s = w.seed;
+  auto next = [&s]() {
+    s = s * 1103515245u + 12345u;
+    return (s >> 8) & 0xffffff;
+  };
+  // Consecutive ids of one character step through the shapes so neighbours differ.
+  w.kind = kinds[(unsigned(w.id) + next() % 3) % kinds.size()];
+  static const char* patterns[] = {"plain", "stripes", "dots", "check", "floral", "plain"};
+  w.pattern = patterns[next() % 6];
+  int pi = int(next() % 4);
+  w.main = d.palette[pi];
+  w.second = d.palette[(pi + 1 + next() % 3) % 4];
+  // A hue step per item keeps two items of one shape apart.
+  float shift = float(int(next() % 9) - 4) * 14.f;
+  w.main = w.main.hueShift(shift);
+  w.accent = w.grade >= 3 ? art.palette.get("gold") : w.second.darker(0.15f);
+  if (base) {
+    if (w.type == WearType::Top) w.kind = d.signatureTop;
+    if (w.type == WearType::Bottom) w.kind = d.signatureBottom;
+    w.pattern = "plain";
+    w.main = w.type == WearType::Bottom ? d.palette[w.charId == 2 ? 1 : 2].darker(0.1f) : d.palette[0];
+    w.second = d.palette[1];
+    w.accent = d.palette[2];
+  }
+  if (w.kind == "sunglasses") w.main = art.palette.get("ink");
+  return w;
+}
+
+}  // namespace artgen

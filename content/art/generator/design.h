@@ -1,0 +1,79 @@
+// The art sources: palette, character designs and the look of a wear item
+// derived from its table row.
+#pragma once
+
+#include "content.h"
+#include "raster.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+struct Palette {
+  std::map<std::string, Color> named;
+  std::vector<Color> grades;
+  std::map<std::string, Color> ui;
+  Color get(const std::string& name) const;
+  Color uiColor(const std::string& name) const;
+};
+
+struct HairDesign {
+  std::string style;
+  Color color, shade, shine;
+};
+
+struct CharacterDesign {
+  int id = 0;
+  std::string nameKo, nameEn;
+  double height = 800, build = 1, headScale = 1;
+  Color skin, skinShade, brows, eyeColor;
+  std::string eyeStyle;
+  HairDesign hair;
+  std::vector<Color> palette;  // primary, secondary, accent, neutral
+  std::string signatureTop, signatureBottom;
+  Color shoes;
+  bool glasses = false;
+  std::string voiceKo, voiceEn;
+  int pitch = 50, speed = 160;
+};
+
+struct FaceDesign {
+  std::string eyes, brows, mouth;
+};
+
+struct ArtSources {
+  Palette palette;
+  std::map<int, CharacterDesign> characters;
+  std::map<std::string, FaceDesign> faces;
+  const CharacterDesign& character(int id) const;  // unknown ids fall back to the heroine
+  FaceDesign face(const std::string& id) const;    // unlisted ids borrow a listed face
+};
+
+// Reads palette.json and characters.json from the art source folder.
+ArtSources loadArtSources(const std::string& artDir);
+
+enum class WearType { Top = 1, Bottom = 2, AccHair = 3, AccBody = 4, AccFace = 5, All = 6 };
+
+struct WearLook {
+  int id = 0;
+  WearType type = WearType::Top;
+  std::string image;   // wearImageFileName: the attachment base name
+  std::string kind;    // shape: "tee", "skirt", "beret", ...
+  std::string pattern; // plain, stripes, dots, check, floral
+  Color main, second, accent;
+  int grade = 0;
+  int charId = 0;
+  unsigned seed = 0;
+  // Attachment suffixes this item provides ("" for the base piece, "_etc", "_a", "_h", ...).
+  std::vector<std::string> parts() const;
+};
+
+// Look of a wearList row: base wear takes the character's signature pieces,
+// other rows pick a shape, pattern and colours from their id, grade and type.
+WearLook deriveWearLook(const Row& row, const ArtSources& art);
+
+unsigned hashName(const std::string& s);
+
+}  // namespace artgen
