@@ -243,6 +243,13 @@ std::unique_ptr<LayoutScene> Engine::BuildScene(const std::string& name, std::st
   return scene;
 }
 
+std::string LintLayout(Engine& engine, const std::string& layoutPath) {
+  std::vector<std::unique_ptr<GameObject>> roots;  // never activated: freed without hooks
+  std::string error;
+  BuildRoots(engine, layoutPath, roots, nullptr, error);
+  return error;
+}
+
 std::vector<GameObject*> BuildLayout(Engine& engine, const std::string& layoutPath, GameObject* parent,
                                      std::string& error) {
   std::vector<std::unique_ptr<GameObject>> roots;

@@ -81,4 +81,8 @@ class LayoutLibrary {
 std::vector<GameObject*> BuildLayout(Engine& engine, const std::string& layoutPath, GameObject* parent,
                                      std::string& error);
 
+// Builds and binds a layout without activating it, then discards it: the
+// check the lint and the tests run over every layout file. "" when it is sound.
+std::string LintLayout(Engine& engine, const std::string& layoutPath);
+
 }  // namespace hemline

@@ -1,0 +1,32 @@
+// Every layout the game ships builds and binds: no unknown type, bad property,
+// missing object or unbound button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "frame/state_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/layout.h"
+#include "platform/ui/ui_components.h"
+
+namespace hemline {
+namespace {
+
+TEST(ContentLayouts, EveryLayoutBuildsAndBinds) {
+  RegisterUiComponents();
+  const std::filesystem::path root = HEMLINE_SOURCE_DIR "/content";
+  Engine engine({root.string()});
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "layouts")) {
+    if (entry.path().extension() != ".json") continue;
+    std::string path = std::filesystem::relative(entry.path(), root / "layouts").replace_extension().generic_string();
+    EXPECT_EQ(LintLayout(engine, path), "") << path;
+  }
+  // Every registered screen can be entered: its scene has a layout.
+  auto* sm = GameObject::Create("StateManager")->AddComponent<StateManager>();
+  for (const auto& [id, state] : sm->dicState)
+    EXPECT_TRUE(std::filesystem::exists(engine.layouts().FileOf(state->sceneData.sceneName))) << state->sceneData.sceneName;
+  EXPECT_TRUE(std::filesystem::exists(engine.layouts().FileOf("Scene_Base")));
+}
+
+}  // namespace
+}  // namespace hemline
