@@ -69,7 +69,8 @@ bool ReadFile(const std::string& path, std::string& text) {
 namespace ConvertJsonToTableData {
 
 void ConvertRows(std::string_view text, bool decrypt, const RecordDescription& d,
-                 const std::function<void*(int position)>& newRow) {
+                 const std::function<void*(int position)>& newRow,
+                 const std::function<void(size_t elements)>& reserve) {
   std::string decrypted;
   if (decrypt) {
     try {
@@ -85,6 +86,7 @@ void ConvertRows(std::string_view text, bool decrypt, const RecordDescription& d
   simdjson::dom::element doc = Check(parser.parse(text.data(), text.size()));
   simdjson::dom::array rows;
   if (doc.get_array().get(rows)) throw TableParseError("not a JSON table: the text is not an array");
+  if (reserve) reserve(rows.size());
   ColumnCache columns;
   int position = 0;
   for (simdjson::dom::element element : rows) {

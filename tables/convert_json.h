@@ -24,13 +24,17 @@ namespace ConvertJsonToTableData {
 // Calls `newRow(position)` for every row object (0-based element position) and
 // fills the row it returns. With `decrypt` the text is first decrypted with the
 // content passphrase. Throws TableParseError.
+// `reserve`, when given, hears the element count before the first row.
 void ConvertRows(std::string_view text, bool decrypt, const RecordDescription& description,
-                 const std::function<void*(int position)>& newRow);
+                 const std::function<void*(int position)>& newRow,
+                 const std::function<void(size_t elements)>& reserve = {});
 
 template <class T>
 std::vector<T> ConvertJsonToClassList(std::string_view text, bool decrypt = false) {
   std::vector<T> rows;
-  ConvertRows(text, decrypt, T::Description(), [&rows](int) -> void* { return &rows.emplace_back(); });
+  ConvertRows(
+      text, decrypt, T::Description(), [&rows](int) -> void* { return &rows.emplace_back(); },
+      [&rows](size_t elements) { rows.reserve(elements); });
   return rows;
 }
 

@@ -107,7 +107,7 @@ int RecordDescription::Find(std::string_view name) const {
 bool RecordDescription::SetCell(void* row, int index, std::string_view cell) const {
   const MemberInfo& m = members[index];
   if (!SetValue(m.address(row), m.type, m.kind, cell)) return false;
-  if (m.textIndex >= 0 && cellRow) cellRow(row)->presentTexts |= uint64_t{1} << m.textIndex;
+  if (m.textIndex >= 0 && cellRowOffset >= 0) cellRow(row)->presentTexts |= uint64_t{1} << m.textIndex;
   return true;
 }
 

@@ -45,8 +45,10 @@ struct MemberInfo {
   MemberKind kind = MemberKind::Field;
   CellType type = CellType::Derived;
   int textIndex = -1;  // bit of CellRow::presentTexts for text members
-  // Address of the member inside a row of the described class.
-  std::function<void*(void* row)> address;
+  // Byte offset of the member inside a row of the described class (no virtual
+  // bases anywhere, so offsets are fixed); the converters' hot path.
+  std::ptrdiff_t offset = 0;
+  void* address(void* row) const { return static_cast<char*>(row) + offset; }
   // The member as JSON (tools).
   std::function<void(const void* row, nlohmann::json& out)> dump;
 };
@@ -56,8 +58,11 @@ struct RecordDescription {
   std::vector<MemberInfo> members;
   bool autoScriptId = false;  // rows without "id" get their 1-based position
   int idMember = -1;          // index of "id", when the class has one
-  // The row's presence bits; null for records the converters never fill.
-  std::function<CellRow*(const void* row)> cellRow;
+  // Offset of the row's presence bits; -1 for records the converters never fill.
+  std::ptrdiff_t cellRowOffset = -1;
+  CellRow* cellRow(const void* row) const {
+    return reinterpret_cast<CellRow*>(const_cast<char*>(static_cast<const char*>(row)) + cellRowOffset);
+  }
 
   // Index of the member named exactly `name`, or -1.
   int Find(std::string_view name) const;

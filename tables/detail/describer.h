@@ -89,9 +89,8 @@ class Describer {
   explicit Describer(const char* className) {
     d_.className = className;
     if constexpr (std::is_base_of_v<CellRow, R>)
-      d_.cellRow = [](const void* row) -> CellRow* {
-        return const_cast<CellRow*>(static_cast<const CellRow*>(static_cast<const R*>(row)));
-      };
+      d_.cellRowOffset = reinterpret_cast<const char*>(static_cast<const CellRow*>(&Sample())) -
+                         reinterpret_cast<const char*>(&Sample());
   }
 
   // A column member that behaves as a field ("\n" becomes a line break, an empty integer cell is 0).
@@ -129,14 +128,16 @@ class Describer {
       info.textIndex = textCount_++;
       if (textCount_ > 64) throw std::logic_error(d_.className + ": too many text columns");
     }
-    info.address = [member](void* row) -> void* { return &(static_cast<R*>(row)->*member); };
+    info.offset = reinterpret_cast<const char*>(&(Sample().*member)) - reinterpret_cast<const char*>(&Sample());
     const int textIndex = info.textIndex;
-    auto cellRow = d_.cellRow;
-    info.dump = [member, textIndex, cellRow](const void* row, nlohmann::json& out) {
+    const std::ptrdiff_t cellRowOffset = d_.cellRowOffset;
+    info.dump = [member, textIndex, cellRowOffset](const void* row, nlohmann::json& out) {
       const M& value = static_cast<const R*>(row)->*member;
       if constexpr (std::is_same_v<M, std::string>) {
         // Texts that no cell gave stay absent.
-        if (textIndex >= 0 && cellRow && value.empty() && !(cellRow(row)->presentTexts >> textIndex & 1)) {
+        const auto* cells =
+            reinterpret_cast<const CellRow*>(static_cast<const char*>(row) + cellRowOffset);
+        if (textIndex >= 0 && cellRowOffset >= 0 && value.empty() && !(cells->presentTexts >> textIndex & 1)) {
           out = nullptr;
           return;
         }
@@ -145,6 +146,12 @@ class Describer {
     };
     d_.members.push_back(std::move(info));
     return *this;
+  }
+
+  // A default row to measure member offsets on.
+  static const R& Sample() {
+    static const R sample{};
+    return sample;
   }
 
   RecordDescription d_;
