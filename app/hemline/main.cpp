@@ -159,7 +159,12 @@ int main(int argc, char** argv) {
     auto step = [&] {
       if (window) {
         pump();
-        const uint64_t now = SDL_GetTicks64();
+        // Without vsync (some drivers) a frame would spin: keep to about 120 per second.
+        uint64_t now = SDL_GetTicks64();
+        if (now - lastTicks < 8) {
+          SDL_Delay(static_cast<uint32_t>(8 - (now - lastTicks)));
+          now = SDL_GetTicks64();
+        }
         const float dt = std::min(0.1f, (now - lastTicks) / 1000.f);
         lastTicks = now;
         engine.Step(dt > 0 ? dt : kFixedStep);

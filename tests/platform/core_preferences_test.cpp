@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/core/preferences.h"
 
@@ -83,6 +84,35 @@ TEST_F(PreferencesTest, KillBeforeOrDuringFlushKeepsTheOldFile) {
   p->SetInt("ReadMainStoryIdx", 5);
   ASSERT_TRUE(p->Flush());
   EXPECT_EQ(Preferences::OpenFile(path_)->GetInt("ReadMainStoryIdx"), 5);
+}
+
+TEST_F(PreferencesTest, KillAtAnyMomentOfRepeatedFlushesLeavesAWholeFile) {
+  // A child rewrites a large store over and over and is killed part-way; the
+  // file on disk must always be one whole generation.
+  for (int round = 0; round < 8; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto p = Preferences::OpenFile(path_);
+      const std::string bulk(256 * 1024, 'x');
+      for (int gen = 1;; ++gen) {
+        p->SetString("bulk", bulk);
+        p->SetInt("gen", gen);
+        p->Flush();
+      }
+    }
+    // Let it get into its writes, whatever the moment turns out to be.
+    ::usleep(2000 + round * 1500);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!std::filesystem::exists(path_)) continue;  // killed before the first rename
+    std::ifstream in(path_);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto p = Preferences::OpenFile(path_);
+    EXPECT_TRUE(p->HasKey("gen")) << "round " << round << ": " << text.size() << " bytes";
+    EXPECT_EQ(p->GetString("bulk").size(), 256u * 1024u);
+  }
 }
 
 TEST_F(PreferencesTest, FailedFlushReportsFalseAndKeepsTheOldFile) {

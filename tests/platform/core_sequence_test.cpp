@@ -150,3 +150,37 @@ TEST(SequenceOwnership, SequenceThatHidesItsOwnerEndsAtItsNextWait) {
 
 }  // namespace
 }  // namespace hemline
+
+namespace hemline {
+namespace {
+
+struct PhaseLogger : Component {
+  std::vector<std::string>* log = nullptr;
+  void Start() override { log->push_back("Start"); }
+  void Update(float) override { log->push_back("Update"); }
+  void LateUpdate(float) override { log->push_back("LateUpdate"); }
+};
+
+Sequence LogPhases(std::vector<std::string>* log) {
+  co_await NextFrame();
+  log->push_back("NextFrame");
+  co_await EndOfFrame();
+  log->push_back("EndOfFrame");
+  co_await EndOfFrame();  // awaited during an end-of-frame phase: the next frame's
+  log->push_back("EndOfFrame 2");
+}
+
+TEST(FrameLoop, PhasesRunInOrder) {
+  Engine engine({});
+  std::vector<std::string> log;
+  GameObject* o = GameObject::Create("o");
+  o->AddComponent<PhaseLogger>()->log = &log;
+  engine.StartSequence(o, LogPhases(&log));
+  engine.Step(kDt);
+  engine.Step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"Start", "Update", "NextFrame", "LateUpdate", "EndOfFrame", "Update",
+                                           "LateUpdate", "EndOfFrame 2"}));
+}
+
+}  // namespace
+}  // namespace hemline
