@@ -337,6 +337,7 @@ Needs collectNeeds(const ContentTables& c) {
         if (type == 5) pic("Images/UI/2_Story/4_Minicut/" + sub, "minicut", sub);
         if (type == 6) pic("Images/UI/4_Thumbnail/Item_story/" + sub, "story_item", sub);
         if (type == 9) pic("Images/UI/4_Thumbnail/Talk/" + sub, "talk_image", sub);
+        if ((type == 11 || type == 12) && sub != "0") n.particles.insert(sub);
       }
       std::string speaker = get(r, "name").empty() ? get(r, "name_en") : get(r, "name");
       int ch = characterIdFromSpeaker(speaker, c);

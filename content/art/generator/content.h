@@ -47,6 +47,7 @@ struct Needs {
   std::set<std::string> music, effects;
   std::vector<VoiceLine> voices;         // unique by name
   std::set<int> characters;              // skeletons to build
+  std::set<std::string> particles;       // particle effects the scripts start
 };
 
 // Display name in a script's speaker column -> character id (0 when not a character).

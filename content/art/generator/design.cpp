@@ -178,14 +178,14 @@ WearLook deriveWearLook(const Row& row, const ArtSources& art) {
   w.main = d.palette[pi];
   w.second = d.palette[(pi + 1 + next() % 3) % 4];
   // A hue step per item keeps two items of one shape apart.
-  float shift = float(int(next() % 9) - 4) * 14.f;
+  float shift = float(int(next() % 7) - 3) * 9.f;
   w.main = w.main.hueShift(shift);
   w.accent = w.grade >= 3 ? art.palette.get("gold") : w.second.darker(0.15f);
   if (base) {
     if (w.type == WearType::Top) w.kind = d.signatureTop;
     if (w.type == WearType::Bottom) w.kind = d.signatureBottom;
     w.pattern = "plain";
-    w.main = w.type == WearType::Bottom ? d.palette[w.charId == 2 ? 1 : 2].darker(0.1f) : d.palette[0];
+    w.main = w.type == WearType::Bottom ? (w.charId == 2 ? d.palette[1] : w.charId == 4 ? d.palette[3].darker(0.18f) : d.palette[2].darker(0.1f)) : d.palette[0];
     w.second = d.palette[1];
     w.accent = d.palette[2];
   }

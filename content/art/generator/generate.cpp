@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -90,6 +91,7 @@ void portrait(Canvas& c, const World& w, int charId, double size, bool round) {
     CharacterDesign d = sidePerson(w.art, charId);
     fig.transform = Affine::scaling(size / 240, size / 240) * Affine::translation(120, -10);
     drawDressedFigure(fig, w.art, d, {}, "2");
+    fig.transform = Affine{};
   }
   fig.clipTo(disc);
   c.draw(fig, 0, 0);
@@ -274,7 +276,16 @@ Canvas drawRequest(const World& w, const PictureRequest& r) {
             return 0;
           }
         };
-        bool package = types.find(',') != std::string::npos || cellInt(row, "shopPackageDisplayId") != 0;
+        // Store packages (tab 1) are gift boxes; a package holding a set takes that character's colour.
+        bool package = cellInt(row, "tab") == 1;
+        if (package && first(types) == 12) {
+          auto set = std::find_if(w.content.table("wearSetList").begin(), w.content.table("wearSetList").end(),
+                                  [&](const Row& s) { return cellInt(s, "id") == first(refs); });
+          if (set != w.content.table("wearSetList").end()) {
+            drawGlyph(c, art, "gift", 20, 24, 216, charColour(w, cellInt(*set, "characterId")));
+            return c;
+          }
+        }
         drawShopGood(c, art, first(types), first(refs), first(counts), package);
         return c;
       }
@@ -501,6 +512,35 @@ void runJobs(std::vector<std::function<void()>>& jobs, int threads) {
   if (!firstError.empty()) throw std::runtime_error(firstError);
 }
 
+// Emitter settings of a particle effect, chosen by the words of its name.
+nlohmann::ordered_json particleEffect(const std::string& name) {
+  auto has = [&](const char* w) { return name.find(w) != std::string::npos; };
+  using J = nlohmann::ordered_json;
+  if (has("heart"))
+    return J{{"duration", 1}, {"loop", false}, {"rate", 0}, {"burst", 10}, {"lifetime", {0.8, 1.4}}, {"speed", {80, 170}},
+             {"angle", 90}, {"spread", 80}, {"gravity", {0, 60}}, {"startSize", {28, 44}}, {"sizeOverLife", {1, 0.6}},
+             {"colorOverLife", {"#ffb3c7ff", "#ff8fabff00"}}, {"rotationSpeed", {-40, 40}}, {"sprite", "Images/FX/particle_heart"}};
+  if (has("confetti"))
+    return J{{"duration", 1}, {"loop", true}, {"rate", 30}, {"burst", 20}, {"lifetime", {3, 4.5}}, {"speed", {60, 160}},
+             {"angle", 270}, {"spread", 70}, {"gravity", {0, -90}}, {"startSize", {14, 22}}, {"sizeOverLife", {1, 1}},
+             {"colorOverLife", {"#ffd98aff", "#b9d7f7cc"}}, {"rotationSpeed", {-360, 360}}, {"sprite", "Images/FX/particle_confetti"}};
+  if (has("rain"))
+    return J{{"duration", 1}, {"loop", true}, {"rate", 90}, {"burst", 0}, {"lifetime", {1.1, 1.4}}, {"speed", {900, 1200}},
+             {"angle", 255}, {"spread", 8}, {"gravity", {0, 0}}, {"startSize", {20, 32}}, {"sizeOverLife", {1, 1}},
+             {"colorOverLife", {"#e4efffcc", "#e4efff66"}}, {"rotationSpeed", {0, 0}}, {"sprite", "Images/FX/particle_rain"}};
+  if (has("petal"))
+    return J{{"duration", 1}, {"loop", true}, {"rate", 12}, {"burst", 6}, {"lifetime", {4, 6}}, {"speed", {50, 120}},
+             {"angle", 250}, {"spread", 60}, {"gravity", {0, -25}}, {"startSize", {24, 36}}, {"sizeOverLife", {1, 0.8}},
+             {"colorOverLife", {"#ffd3dcff", "#ffd3dc00"}}, {"rotationSpeed", {-120, 120}}, {"sprite", "Images/FX/particle_petal"}};
+  if (has("touch") || has("Touch"))
+    return J{{"duration", 0.4}, {"loop", false}, {"rate", 0}, {"burst", 8}, {"lifetime", {0.3, 0.5}}, {"speed", {80, 160}},
+             {"angle", 90}, {"spread", 360}, {"gravity", {0, 0}}, {"startSize", {14, 22}}, {"sizeOverLife", {1, 0.2}},
+             {"colorOverLife", {"#ff9fb2ff", "#ff9fb200"}}, {"rotationSpeed", {0, 0}}, {"sprite", "Images/FX/particle_dot"}};
+  return J{{"duration", 1}, {"loop", false}, {"rate", 0}, {"burst", 14}, {"lifetime", {0.6, 1.2}}, {"speed", {60, 180}},
+           {"angle", 90}, {"spread", 360}, {"gravity", {0, 0}}, {"startSize", {24, 48}}, {"sizeOverLife", {1, 0.2}},
+           {"colorOverLife", {"#fff6c8ff", "#ffffff00"}}, {"rotationSpeed", {-90, 90}}, {"sprite", "Images/FX/particle_sparkle"}};
+}
+
 std::string oneLine(std::string s) {
   for (char& ch : s)
     if (ch == '\t' || ch == '\n' || ch == '\r') ch = ' ';
@@ -560,6 +600,14 @@ GenerateReport generateAll(const GenerateOptions& o) {
   for (const UiPicture& p : ui) {
     manifest.push_back(p.path);
     jobs.push_back([&, p] { savePng(drawUi(world, p), (out / (p.path + ".png")).string()); });
+  }
+  std::set<std::string> particles = needs.particles;
+  particles.insert("Touch");
+  for (const std::string& name : particles) {
+    fs::path file = out / "Particle" / (name + ".json");
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << particleEffect(name).dump(1) << "\n";
+    manifest.push_back("Particle/" + name);
   }
   int threads = o.jobs > 0 ? o.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
   runJobs(jobs, threads);
