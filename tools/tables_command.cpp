@@ -8,8 +8,8 @@
 #include <zip.h>
 
 #include "tables/encrypt_aes.h"
-#include "tables/localization.h"
 #include "tables/synthetic_table_set.h"
+#include "tables/table_dump.h"
 #include "tables/table_context.h"
 #include "tables/table_set.h"
 #include "tables/table_storage.h"
@@ -53,40 +53,8 @@ int Dump(const Args& args) {
   if (!Load(positional[0], storage)) return 1;
 
   const std::string only = FlagValue(args, "--table");
-  auto wanted = [&only](const std::string& a, const std::string& b = "") {
-    return only.empty() || only == a || (!b.empty() && only == b);
-  };
-  nlohmann::json out = nlohmann::json::object();
-  bool found = only.empty();
-  for (const tables::TableEntry& entry : TableStorage::TableList()) {
-    const tables::Storage* table = storage.GetStorage(entry.className);
-    if (!table || !wanted(entry.className, entry.fileName)) continue;
-    table->Dump(out[entry.className]);
-    found = true;
-  }
-  if (wanted("texts")) {
-    nlohmann::json& texts = out["texts"] = nlohmann::json::object();
-    for (const auto& [key, text] : storage.GetAllTextData())
-      texts[key] = tables::GetLocalization(storage, context.IsKorean(), key);
-    found = true;
-  }
-  if (wanted("globals", "globalList")) {
-    nlohmann::json& globals = out["globals"] = nlohmann::json::object();
-    for (const auto& [key, row] : storage.GetAllGlobalData()) tables::globalList::Description().Dump(&row, globals[key]);
-    found = true;
-  }
-  if (wanted("stories")) {
-    nlohmann::json& stories = out["stories"] = nlohmann::json::object();
-    for (const auto& [name, rows] : storage.GetAllStoryData()) {
-      nlohmann::json& list = stories[name] = nlohmann::json::array();
-      for (const auto& row : rows) tables::StoryData::Description().Dump(&row, list.emplace_back());
-    }
-    found = true;
-  } else if (storage.GetAllStoryData().count(only)) {
-    nlohmann::json& list = out["stories"][only] = nlohmann::json::array();
-    for (const auto& row : storage.GetStoryData(only)) tables::StoryData::Description().Dump(&row, list.emplace_back());
-    found = true;
-  }
+  nlohmann::json out;
+  const bool found = tables::DumpTableSet(storage, context.IsKorean(), only, out);
   tables::TableContext::SetCurrent(nullptr);
   if (!found) {
     std::cerr << "hemline-tool tables: no table '" << only << "' in " << positional[0] << "\n";
