@@ -519,7 +519,7 @@ nlohmann::ordered_json particleEffect(const std::string& name) {
   if (has("heart"))
     return J{{"duration", 1}, {"loop", false}, {"rate", 0}, {"burst", 10}, {"lifetime", {0.8, 1.4}}, {"speed", {80, 170}},
              {"angle", 90}, {"spread", 80}, {"gravity", {0, 60}}, {"startSize", {28, 44}}, {"sizeOverLife", {1, 0.6}},
-             {"colorOverLife", {"#ffb3c7ff", "#ff8fabff00"}}, {"rotationSpeed", {-40, 40}}, {"sprite", "Images/FX/particle_heart"}};
+             {"colorOverLife", {"#ffb3c7ff", "#ff8fab00"}}, {"rotationSpeed", {-40, 40}}, {"sprite", "Images/FX/particle_heart"}};
   if (has("confetti"))
     return J{{"duration", 1}, {"loop", true}, {"rate", 30}, {"burst", 20}, {"lifetime", {3, 4.5}}, {"speed", {60, 160}},
              {"angle", 270}, {"spread", 70}, {"gravity", {0, -90}}, {"startSize", {14, 22}}, {"sizeOverLife", {1, 1}},

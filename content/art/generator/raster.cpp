@@ -170,7 +170,8 @@ std::vector<Polyline> Path::flatten(const Affine& m, bool keepOpen) const {
     cur.clear();
     closed = false;
   };
-  auto steps = [&](double len) { return std::clamp(int(std::ceil(std::sqrt(len * 1.5))), 2, 96); };
+  // Enough chords that they sag less than about a twentieth of a pixel from the curve.
+  auto steps = [&](double len) { return std::clamp(int(std::ceil(std::sqrt(len * 4))), 2, 128); };
   for (const Cmd& c : cmds_) {
     switch (c.op) {
       case Op::Move:
