@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   try {
-    // What a save stores: the record re-serialised.
-    const nlohmann::json& record = body->Object("USER_DATA");
-    std::string stored = record.dump();
-    if (nlohmann::json::parse(stored) != record) __builtin_trap();
+    // What a save stores must read back as the same JSON.
+    std::string stored = body->ObjectJson("USER_DATA");
+    auto again = hemline::server::RequestBody::Parse("{\"USER_DATA\":" + stored + "}");
+    if (!again || again->ObjectJson("USER_DATA") != stored) __builtin_trap();
   } catch (const FieldError&) {
   }
   return 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Request bodies: a JSON object with typed fields, and the form bodies of the
+// Request bodies (parsed with simdjson: saves carry the whole record): a JSON object with typed fields, and the form bodies of the
 // cross-promotion list. A missing or mistyped field throws FieldError, which the
 // dispatcher answers with MissingRequiredParameters.
 #include <cstdint>
@@ -10,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace hemline::server {
 
@@ -29,6 +27,7 @@ bool JsonDepthWithin(std::string_view text, int maxDepth);
 class RequestBody {
  public:
   // The parsed object, or nullopt when `text` is not one JSON object (or nests too deep).
+  // `text` must outlive the RequestBody.
   static std::optional<RequestBody> Parse(std::string_view text);
   RequestBody(RequestBody&&) noexcept;
   RequestBody& operator=(RequestBody&&) noexcept;
@@ -39,14 +38,16 @@ class RequestBody {
   int64_t Int(const char* name) const;
   double Number(const char* name) const;
   std::vector<int64_t> IntArray(const char* name, size_t maxItems = 1000) const;
-  const nlohmann::json& Object(const char* name) const;
+  // The object's JSON text exactly as sent.
+  std::string ObjectJson(const char* name) const;
   bool Has(const char* name) const;
   std::optional<int64_t> OptionalInt(const char* name) const;
 
+ struct Doc;
+
  private:
-  explicit RequestBody(std::unique_ptr<nlohmann::json> doc);
-  const nlohmann::json* Field(const char* name) const;
-  std::unique_ptr<nlohmann::json> doc_;
+  explicit RequestBody(std::unique_ptr<Doc> doc);
+  std::unique_ptr<Doc> doc_;
 };
 
 // application/x-www-form-urlencoded fields; nullopt on a malformed escape.

@@ -14,10 +14,9 @@ ApiReply Load(Call& call) {
 }
 
 ApiReply Save(Call& call) {
-  const nlohmann::json& record = call.body.Object("USER_DATA");
+  std::string text = call.body.ObjectJson("USER_DATA");
   const int64_t version = call.body.Int("DATA_VERSION");
   call.body.Int("CHANNEL");
-  std::string text = record.dump();
   const auto limit = call.services.config.maxRecordBytes;
   if (static_cast<int64_t>(text.size()) > limit)
     return Fail(ResultCode::MissingRequiredParameters, "USER_DATA is larger than " + std::to_string(limit) + " bytes");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <iterator>
+#include <chrono>
 #include <ctime>
 #include <deque>
 #include <future>
@@ -164,7 +165,12 @@ class SqliteStorage final : public Storage {
     Migrate();
     for (int i = 0; i < std::max(1, options.sqliteReaders); ++i) readers_.push_back(std::make_unique<Db>(file));
     for (auto& r : readers_) freeReaders_.push_back(r.get());
+    // Checkpoints copy the WAL back into the database file with fsyncs of their own;
+    // a separate connection does them so commits never wait behind one.
+    writer_->Exec("PRAGMA wal_autocheckpoint=0");
+    checkpointer_ = std::make_unique<Db>(file);
     writerThread_ = std::thread([this] { WriterLoop(); });
+    checkpointThread_ = std::thread([this] { CheckpointLoop(); });
   }
 
   ~SqliteStorage() override {
@@ -173,7 +179,9 @@ class SqliteStorage final : public Storage {
       stopping_ = true;
     }
     queueCv_.notify_all();
+    checkpointCv_.notify_all();
     writerThread_.join();
+    checkpointThread_.join();
   }
 
   std::string Engine() const override { return "sqlite"; }
@@ -592,6 +600,22 @@ class SqliteStorage final : public Storage {
     }
   }
 
+  void CheckpointLoop() {
+    std::unique_lock lock(queueMutex_);
+    while (!stopping_) {
+      checkpointCv_.wait_for(lock, std::chrono::milliseconds(100));
+      if (commitsSinceCheckpoint_ == 0) continue;
+      commitsSinceCheckpoint_ = 0;
+      lock.unlock();
+      try {
+        checkpointer_->Exec("PRAGMA wal_checkpoint(PASSIVE)");
+      } catch (const StorageError&) {
+        // busy or interrupted: the next round catches up
+      }
+      lock.lock();
+    }
+  }
+
   void CommitBatch(std::vector<Job>& batch, const std::function<void(size_t)>& observer) {
     std::vector<std::exception_ptr> errors(batch.size());
     std::exception_ptr batchError;
@@ -619,6 +643,10 @@ class SqliteStorage final : public Storage {
         writer_->Exec("ROLLBACK");
       } catch (...) {
       }
+    }
+    if (committed > 0) {
+      std::lock_guard lock(queueMutex_);
+      ++commitsSinceCheckpoint_;
     }
     if (observer && committed > 0) observer(committed);
     for (size_t i = 0; i < batch.size(); ++i) {
@@ -717,6 +745,10 @@ class SqliteStorage final : public Storage {
   bool stopping_ = false;
   std::function<void(size_t)> observer_;
   std::thread writerThread_;
+  std::unique_ptr<Db> checkpointer_;
+  int64_t commitsSinceCheckpoint_ = 0;
+  std::condition_variable checkpointCv_;  // its own: a notify meant for the writer must reach the writer
+  std::thread checkpointThread_;
 };
 
 }  // namespace

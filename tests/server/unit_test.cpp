@@ -78,6 +78,19 @@ TEST(RequestBodyTest, ParsingRefusesWhatCouldHurt) {
   EXPECT_EQ(body->IntArray("arr"), (std::vector<int64_t>{1, -2}));
   EXPECT_THROW(body->IntArray("arr", 1), FieldError);
 
+  // A saved record is kept as sent; an ambiguous body falls back to the parsed value.
+  for (auto [text, expected] : std::vector<std::pair<std::string, std::string>>{
+           {R"({"USER_ID":"1","USER_DATA":{ "a" : [1, {"}":"{"}] },"x":{}})", R"({ "a" : [1, {"}":"{"}] })"},
+           {R"({"s":"\"USER_DATA\":{}","USER_DATA":{"k":"\u00e9"}})", R"({"k":"\u00e9"})"},
+           {R"({"n":{"USER_DATA":{"inner":1}},"USER_DATA":{"outer":2}})", R"({"outer":2})"},
+           {R"({"USER\u005fDATA":{"b":2}})", R"({"b":2})"},
+           {R"({"USER_DATA":{"first":1},"USER_DATA":{"second":2}})", R"({"first":1})"},
+       }) {
+    auto parsed = RequestBody::Parse(text);
+    ASSERT_TRUE(parsed) << text;
+    EXPECT_EQ(parsed->ObjectJson("USER_DATA"), expected) << text;
+  }
+
   auto form = ParseForm("a=1&b=x+y%21&=&c");
   ASSERT_TRUE(form);
   EXPECT_EQ((*form)["b"], "x y!");
