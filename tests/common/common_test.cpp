@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/common/common.h"
+#include "frame/common/common_objects.h"
+#include "platform/core/engine.h"
 #include "platform/core/preferences.h"
 
 namespace hemline {
@@ -168,6 +170,27 @@ TEST(CommonPref, BooleansAreOneAndZeroAndSetsFlush) {
   EXPECT_FLOAT_EQ(Pref::GetFloat(std::string(VolBGM), 1.f), 1.f);
   Pref::DeleteAll();
   EXPECT_EQ(Pref::GetString("s", "gone"), "gone");
+}
+
+TEST(CommonObjects, PathsAndAncestorsByName) {
+  Engine engine(EngineOptions{}, nullptr);
+  GameObject* root = GameObject::Create("Root");
+  GameObject* panel = GameObject::Create("Panel", root);
+  GameObject* first = GameObject::Create("Button", panel);
+  GameObject::Create("Button", panel);
+  GameObject* label = GameObject::Create("Label", first);
+  EXPECT_EQ(FindChildObject(root, {"Panel", "Button", "Label"}), label);  // the first "Button" at each level
+  EXPECT_EQ(FindChildObject(root, {"Panel", "Missing", "Label"}), nullptr);
+  EXPECT_EQ(FindChildObject(nullptr, {"Panel"}), nullptr);
+  EXPECT_EQ(FindChildObject(root, {}), root);
+  EXPECT_EQ(FindParentObject(label, "Panel"), panel);
+  EXPECT_EQ(FindParentObject(label, "Label"), nullptr);  // the object itself is not its ancestor
+  struct Marker : Component {};
+  Marker* added = FindComponent<Marker>(panel);
+  EXPECT_NE(added, nullptr);
+  EXPECT_EQ(FindComponent<Marker>(panel), added);  // found, not added twice
+  EXPECT_EQ(FindParentComponet<Marker>(label, "Panel"), added);
+  EXPECT_EQ(FindChildComponent<Marker>(root, {"Panel"}), added);
 }
 
 }  // namespace
