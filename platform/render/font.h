@@ -2,9 +2,11 @@
 // Fonts by (family, size, style), opened once and kept for the run. A family
 // resolves to "<content>/fonts/<Family>[Bold].ttf" first, then to the system's
 // copy (the fonts-nanum package) so a build without bundled fonts still shows Korean.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -27,8 +29,18 @@ class Font {
 
   // Shaped width of `text` in pixels at this size.
   int Measure(std::string_view text) const;
-  // How many bytes of `text` fit into `width` (whole characters; at least 0).
+  // How many bytes of `text` fit into `width` (whole characters; at least 0),
+  // by the glyphs' advances and kerning; shaping may differ by a pixel or two.
   size_t FitBytes(std::string_view text, int width) const;
+  // Width of `text` from cached advances and kerning: what shaping gives for
+  // scripts without contextual forms (Hangul, Latin), at a fraction of the cost.
+  int AdvanceWidth(std::string_view text) const;
+  // FitBytes by HarfBuzz shaping, for text whose glyphs depend on their neighbours.
+  size_t FitBytesShaped(std::string_view text, int width) const;
+  // Advance of one character in pixels (cached).
+  int Advance(uint32_t codepoint) const;
+  // Pair kerning between two characters in pixels (0 for fonts without a kerning table).
+  int Kerning(uint32_t previous, uint32_t codepoint) const;
 
  private:
   TTF_Font* font_;
@@ -36,6 +48,11 @@ class Font {
   int size_;
   bool bold_;
   int lineSkip_ = 0, height_ = 0, ascent_ = 0;
+  mutable std::unordered_map<uint32_t, int> advances_;
+  bool kerning_ = false;  // the font has pair kerning at all
+  // Asking SDL_ttf for a pair loads both glyphs through its small cache, which
+  // thrashes on Hangul; pairs repeat, so keep every answer.
+  mutable std::unordered_map<uint64_t, int> kerningPairs_;
 };
 
 class FontLibrary {
@@ -54,6 +71,7 @@ class FontLibrary {
 
  private:
   FontLibrary();
+  std::string ResolveUncached(const std::string& family, bool bold) const;
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string contentRoot_;

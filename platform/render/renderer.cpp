@@ -4,6 +4,11 @@
 
 namespace hemline {
 
+uint64_t Renderer::NextInstanceId() {
+  static uint64_t next = 0;
+  return ++next;
+}
+
 Rect Rect::Intersect(const Rect& o) const {
   float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
   float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);

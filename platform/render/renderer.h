@@ -83,6 +83,16 @@ class Renderer {
   virtual int DrawCallCount() const { return 0; }
   // Output pixels per canvas unit, so text can rasterise at the size it is shown.
   virtual float CanvasScale() const { return 1; }
+  // Replaces the pixels of `tex` from (x, y) with `part`; false when the back
+  // end cannot (the caller then makes a new texture).
+  virtual bool UpdateTexture(Texture& /*tex*/, int /*x*/, int /*y*/, const Bitmap& /*part*/) { return false; }
+
+  // Unique for the process, unlike addresses: caches of textures key on it.
+  uint64_t instanceId() const { return instanceId_; }
+
+ private:
+  static uint64_t NextInstanceId();
+  uint64_t instanceId_ = NextInstanceId();
 };
 
 }  // namespace hemline

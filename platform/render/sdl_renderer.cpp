@@ -118,7 +118,8 @@ void SdlRenderer::SetCanvasTransform(float scale, Vec2 offset) {
 
 void SdlRenderer::FillRect(const Rect& r, Color c) {
   if (clipEmpty_ || c.a <= 0) return;
-  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+  // Opaque fills skip blending: in the software renderer that is a plain memory fill.
+  SDL_SetRenderDrawBlendMode(impl_->renderer, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(impl_->renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
   Vec2 p = ToOutput({r.x, r.y});
   SDL_FRect fr{p.x, p.y, r.w * scale_, r.h * scale_};
@@ -205,6 +206,14 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& bitmap) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, impl_->life);
+}
+
+bool SdlRenderer::UpdateTexture(Texture& tex, int x, int y, const Bitmap& part) {
+  auto& t = static_cast<SdlTexture&>(tex);
+  if (part.width <= 0 || part.height <= 0 || x < 0 || y < 0 || x + part.width > t.width || y + part.height > t.height)
+    return false;
+  SDL_Rect r{x, y, part.width, part.height};
+  return SDL_UpdateTexture(t.texture, &r, part.rgba.data(), part.width * 4) == 0;
 }
 
 Bitmap SdlRenderer::Capture() {

@@ -31,6 +31,7 @@ class SdlRenderer : public Renderer {
   void PopClip() override;
   std::shared_ptr<Texture> CreateTexture(const Bitmap& bitmap) override;
   Bitmap Capture() override;
+  bool UpdateTexture(Texture& tex, int x, int y, const Bitmap& part) override;
   int DrawCallCount() const override { return drawCalls_; }
   float CanvasScale() const override { return scale_; }
 

@@ -126,6 +126,9 @@ std::shared_ptr<TextLayout> Build(std::string_view text, const TextStyle& style,
   const std::string& p = layout->plain;
   layout->font = FontLibrary::Get().Open(style.family, style.size, style.bold);
   const Font* font = layout->font.get();
+  layout->shaped = NeedsShaping(p);
+  const bool shaped = layout->shaped;
+  auto width = [&](std::string_view t) { return shaped ? font->Measure(t) : font->AdvanceWidth(t); };
 
   // Character index of every byte offset (for reveal counts and carets).
   std::vector<int> charAt(p.size() + 1, 0);
@@ -171,31 +174,38 @@ std::shared_ptr<TextLayout> Build(std::string_view text, const TextStyle& style,
         pieces.push_back({lineStart, contentEnd});
         break;
       }
-      size_t fitEnd = lineStart + font->FitBytes(rest, maxWidth);
-      if (fitEnd >= contentEnd) {
-        pieces.push_back({lineStart, contentEnd});
-        break;
-      }
-      // Spaces after the last fitting character hang past the edge.
-      size_t afterSpaces = fitEnd;
-      while (afterSpaces < contentEnd && p[afterSpaces] == ' ') ++afterSpaces;
-      size_t breakAt = 0;
-      if (afterSpaces > fitEnd && (afterSpaces == contentEnd || breakAllowedBefore(afterSpaces))) {
-        breakAt = afterSpaces;
-      } else {
-        for (size_t b = fitEnd; b > lineStart; b = PrevChar(p, b))
-          if (breakAllowedBefore(b)) {
-            breakAt = b;
-            break;
-          }
-      }
-      if (breakAt <= lineStart) {
+      // Where the width runs out, from the font's cached advances (cheap).
+      size_t fitEnd = lineStart + (shaped ? font->FitBytesShaped(rest, maxWidth) : font->FitBytes(rest, maxWidth));
+      auto chooseBreak = [&](size_t fit) -> size_t {
+        if (fit >= contentEnd) return contentEnd;
+        // Spaces after the last fitting character hang past the edge.
+        size_t afterSpaces = fit;
+        while (afterSpaces < contentEnd && p[afterSpaces] == ' ') ++afterSpaces;
+        if (afterSpaces > fit && (afterSpaces == contentEnd || breakAllowedBefore(afterSpaces))) return afterSpaces;
+        for (size_t b = fit; b > lineStart; b = PrevChar(p, b))
+          if (breakAllowedBefore(b)) return b;
         // No opportunity inside the width: cut the run by force, keeping at
         // least one character and never starting the next line with closing punctuation.
-        breakAt = fitEnd > lineStart ? fitEnd : NextChar(p, lineStart);
-        while (breakAt < contentEnd && IsClosingPunctuation(DecodeAt(p, breakAt)) &&
-               PrevChar(p, breakAt) > lineStart)
-          breakAt = PrevChar(p, breakAt);
+        size_t cut = fit > lineStart ? fit : NextChar(p, lineStart);
+        while (cut < contentEnd && IsClosingPunctuation(DecodeAt(p, cut)) && PrevChar(p, cut) > lineStart)
+          cut = PrevChar(p, cut);
+        return cut;
+      };
+      size_t breakAt = chooseBreak(fitEnd);
+      // The shaped width decides: step back while shaping (kerning, ligatures) makes the line too wide.
+      for (;;) {
+        size_t visibleEnd = breakAt;
+        while (visibleEnd > lineStart && p[visibleEnd - 1] == ' ') --visibleEnd;
+        bool single = NextChar(p, lineStart) >= visibleEnd;
+        if (single || width(std::string_view(p).substr(lineStart, visibleEnd - lineStart)) <= maxWidth) break;
+        fitEnd = PrevChar(p, std::min(fitEnd, visibleEnd));
+        size_t next = chooseBreak(fitEnd);
+        if (next >= breakAt) next = PrevChar(p, visibleEnd);  // never loop on the same break
+        breakAt = std::max(next, NextChar(p, lineStart));
+      }
+      if (breakAt >= contentEnd) {
+        pieces.push_back({lineStart, contentEnd});
+        break;
       }
       pieces.push_back({lineStart, breakAt});
       lineStart = breakAt;
@@ -234,7 +244,7 @@ std::shared_ptr<TextLayout> Build(std::string_view text, const TextStyle& style,
       run.firstChar = charAt[run.begin];
       run.charCount = charAt[run.end] - run.firstChar;
       run.x = x;
-      run.width = font ? static_cast<float>(font->Measure(std::string_view(p).substr(run.begin, run.end - run.begin))) : 0;
+      run.width = font ? static_cast<float>(width(std::string_view(p).substr(run.begin, run.end - run.begin))) : 0;
       x += run.width;
       line.runs.push_back(run);
       at = run.end;
@@ -363,7 +373,29 @@ Vec2 CaretPosition(const TextLayout& layout, int charIndex) {
   if (!layout.font || inLine == 0) return {line->x, line->y};
   std::string_view p(layout.plain);
   size_t end = line->begin + Utf8Offset(p.substr(line->begin, line->end - line->begin), inLine);
-  return {line->x + static_cast<float>(layout.font->Measure(p.substr(line->begin, end - line->begin))), line->y};
+  return {line->x + TextWidth(layout, p.substr(line->begin, end - line->begin)), line->y};
+}
+
+float TextWidth(const TextLayout& layout, std::string_view text) {
+  if (!layout.font) return 0;
+  return static_cast<float>(layout.shaped ? layout.font->Measure(text) : layout.font->AdvanceWidth(text));
+}
+
+bool NeedsShaping(std::string_view s) {
+  for (size_t i = 0; i < s.size(); i = NextChar(s, i)) {
+    if (static_cast<unsigned char>(s[i]) < 0xCC) continue;  // below U+0300: nothing contextual
+    uint32_t c = DecodeAt(s, i);
+    if ((c >= 0x0300 && c <= 0x036F) ||   // combining marks
+        (c >= 0x0590 && c <= 0x0DFF) ||   // Hebrew, Arabic, Indic scripts
+        (c >= 0x0E00 && c <= 0x0EFF) ||   // Thai, Lao
+        (c >= 0x1100 && c <= 0x11FF) ||   // conjoining Hangul jamo
+        (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+        (c >= 0xA960 && c <= 0xA97F) || (c >= 0xD7B0 && c <= 0xD7FF) ||  // more jamo
+        (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0xFE70 && c <= 0xFEFF) ||
+        c == 0x200D)  // joiners (emoji sequences)
+      return true;
+  }
+  return false;
 }
 
 int Utf8Length(std::string_view s) {

@@ -58,6 +58,10 @@ struct TextLayout {
   float lineHeight = 0;        // distance between line tops
   int charCount = 0;           // characters of `plain`
   bool fits = true;            // the block fits the box
+  // True when the text has characters that need shaping (combining marks,
+  // conjoining jamo, complex scripts): widths then come from HarfBuzz and the
+  // text is drawn run by run; otherwise from the glyphs' advances, drawn from the atlas.
+  bool shaped = false;
 };
 
 // Lays `text` out in a box of `box` canvas units (alignment is inside the box).
@@ -67,6 +71,11 @@ std::shared_ptr<const TextLayout> LayoutTextBestFit(std::string_view text, const
                                                     Vec2 box);
 // Position of the caret before character `charIndex` (0..charCount), box coordinates; y is the line's top.
 Vec2 CaretPosition(const TextLayout& layout, int charIndex);
+
+// Width of `text` as a layout of that font measures it.
+float TextWidth(const TextLayout& layout, std::string_view text);
+// True for characters whose look depends on their neighbours.
+bool NeedsShaping(std::string_view text);
 
 // Number of UTF-8 characters in `s`.
 int Utf8Length(std::string_view s);

@@ -1,11 +1,13 @@
 #pragma once
-// Draws laid-out text. Each run is rasterised once into a texture (at the
-// output's pixel density) and kept while the text stays the same, so a frame
-// only re-rasterises what changed. Owned by one text component.
+// Draws laid-out text at the output's pixel density. Plain text (Hangul,
+// Latin, ...) is drawn glyph by glyph from the shared atlas: one batch of quads
+// per atlas page. Text that needs shaping is rasterised run by run into
+// textures kept while it stays the same. Owned by one text component.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/render/geometry.h"
 #include "platform/render/renderer.h"
 
 namespace hemline {
@@ -32,9 +34,12 @@ class TextPainter {
     bool used = false;
   };
   Entry* Find(Renderer& renderer, const TextLayout& layout, const std::string& text);
+  void DrawShaped(Renderer& renderer, const TextLayout& layout, Vec2 origin, Color color, int limit, Vec2 scale);
+  void DrawGlyphs(Renderer& renderer, const TextLayout& layout, Vec2 origin, Color color, int limit, Vec2 scale);
   Renderer* renderer_ = nullptr;
   float density_ = 1;
   std::vector<Entry> entries_;
+  std::vector<Mesh> pageMeshes_;
 };
 
 // Rasterises one line of text (white, for tinting) into a bitmap. Empty on failure.

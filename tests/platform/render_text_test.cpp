@@ -37,7 +37,8 @@ TEST_F(RenderText, WrappedLinesFitTheWidthAndKeepEveryCharacter) {
     for (size_t i = 0; i < layout->lines.size(); ++i) {
       const auto& line = layout->lines[i];
       EXPECT_LE(line.width, width) << "line " << i << " at width " << width;
-      EXPECT_EQ(line.width, font_->Measure(LineText(*layout, i)));
+      // Advance widths (what the atlas draws) stay within 1% of HarfBuzz's shaping.
+      EXPECT_NEAR(line.width, font_->Measure(LineText(*layout, i)), 1 + line.width / 100);
       // Nothing is lost between lines except the spaces a break swallows.
       joined += layout->plain.substr(line.begin, line.end - line.begin);
     }
@@ -195,10 +196,10 @@ TEST_F(RenderText, CaretAdvancesThroughTheText) {
   auto layout = LayoutText("가나다라마", style, {width + 1, 1000});
   ASSERT_EQ(layout->lines.size(), 2u);
   EXPECT_EQ(CaretPosition(*layout, 0).x, 0);
-  EXPECT_NEAR(CaretPosition(*layout, 2).x, font_->Measure("가나"), 1e-3);
+  EXPECT_NEAR(CaretPosition(*layout, 2).x, font_->AdvanceWidth("가나"), 1e-3);
   Vec2 second = CaretPosition(*layout, 4);
   EXPECT_NEAR(second.y, layout->lineHeight, 1e-3);
-  EXPECT_NEAR(second.x, font_->Measure("라"), 1e-3);
+  EXPECT_NEAR(second.x, font_->AdvanceWidth("라"), 1e-3);
 }
 
 TEST(RenderFont, ContentFontsComeBeforeTheSystemCopy) {
