@@ -58,6 +58,7 @@ void DataManager::SetServices(std::unique_ptr<GameServices> services) {
 template <class J>
 static std::vector<std::string> LoadUser(DataManager& dm, const J& data) {
   std::vector<std::string> problems;
+  dm.ClearCommentScripts();
   dm.userData = std::make_unique<User>();
   if (data.is_object() && !data.empty()) {
     problems = ReadUserRecord(data, *dm.userData);
@@ -182,6 +183,10 @@ std::string DataManager::GetGuestUserID() {
 // ---------------------------------------------------------------- game clock
 
 void DataManager::SetInGameTime(double serverTimestamp) { differenceTimestamp = DeviceNow() - serverTimestamp; }
+
+void DataManager::OnApplicationFocus(bool focus) {
+  if (focus && userData) services().GetServerTime();
+}
 
 double DataManager::GetNowTimestamp() const { return DeviceNow() - differenceTimestamp; }
 

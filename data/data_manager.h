@@ -147,6 +147,8 @@ class DataManager : public MonoSingleton<DataManager> {
 
   // --- game clock
   void SetInGameTime(double serverTimestamp);
+  // The application regained (true) or lost focus: with a record, the server's time is asked again.
+  void OnApplicationFocus(bool focus);
   double GetNowTimestamp() const;
   Date Today() const;                  // the date of Now
   double SecondsSinceMidnight() const;  // of Now
@@ -302,6 +304,10 @@ class DataManager : public MonoSingleton<DataManager> {
   void AddSnsData(int charId, int postId, bool notice);
   void AddSnsData(int charId, SNSPostData post, bool notice);
   void UpdateSnsData(int charId, const SNSPostData& post);
+  // The comment records of a post script from the downloaded set (empty when it is
+  // missing), read once per record load.
+  const std::vector<SNSCommentData>& CommentScript(const std::string& scriptName);
+  void ClearCommentScripts() { commentScripts_.clear(); }
   int GetSNSSelectCharId() const;
   void SetSNSSelectCharId(int charId);
   // --- events and notices
@@ -343,7 +349,9 @@ class DataManager : public MonoSingleton<DataManager> {
   std::unique_ptr<GameServices> services_;
   std::function<double()> deviceClock_;
   bool savePending_ = false;
-  std::vector<SNSPostData> emptyPosts_;  // handed out for characters without an entry
+  std::vector<SNSPostData> emptyPosts_;
+  std::vector<int> emptyEquip_;
+  std::map<std::string, std::vector<SNSCommentData>> commentScripts_;  // handed out for characters without an entry
 };
 
 }  // namespace hemline

@@ -18,6 +18,7 @@
 //   DeleteUserData       NetworkManager::DeleteUserData
 //   DeletePostData       NetworkManager::DeletePostData (receives one mail)
 //   Get_NoticeList       NetworkManager::Get_NoticeList
+//   GetServerTime        NetworkManager::GetServerTime (answers through DataManager::SetInGameTime)
 //   InsertLog            NetworkManager::InsertLog (type/id/amount form)
 //   Insert_UserCashLog   NetworkManager::Insert_UserCashLog
 //   GotoLogoState        StateManager::GotoState(Logo, true, {})
@@ -69,6 +70,7 @@ class GameServices {
   virtual void DeletePostData(const PostData& /*post*/, Callback /*done*/) {}
   // Calls `answer` with the whole answer object ({"result": 1, "res_data": {...}}).
   virtual void Get_NoticeList(int /*listLimit*/, std::function<void(const nlohmann::json&)> /*answer*/) {}
+  virtual void GetServerTime() {}
   virtual void InsertLog(const std::string& /*tag*/, int /*type*/, int /*refId*/, int /*changeAmount*/,
                          const std::string& /*desc*/) {}
   virtual void Insert_UserCashLog(const std::string& /*tag*/, const std::string& /*cashType*/,
@@ -133,6 +135,7 @@ class RecordingGameServices : public GameServices {
                           const std::string& exp) override {
     logs.push_back({tag, 0, 0, changeAmount, exp, cashType, amount});
   }
+  void GetServerTime() override { ++serverTimeRequests; }
   void GotoLogoState() override { ++logoGotos; }
   void ActiveFrontAd() override { ++frontAds; }
   void SubscribeOfferwall(Callback loginSuccess, std::function<void(int)> reward) override {
@@ -166,7 +169,7 @@ class RecordingGameServices : public GameServices {
   std::vector<Callback> endOfFrame, nextFrame;
   std::vector<std::pair<double, Callback>> delayed;
   int audioStops = 0, topUIUpdates = 0, popupCloses = 0, bufferLoadingEnds = 0, reviewPopups = 0, deletes = 0,
-      logoGotos = 0, frontAds = 0;
+      logoGotos = 0, frontAds = 0, serverTimeRequests = 0;
   bool systemKorean = false;
 };
 

@@ -1,6 +1,7 @@
 #include "data/record_json.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 
@@ -465,7 +466,219 @@ nlohmann::ordered_json UserRecordToJson(const User& u) {
   return o;
 }
 
-std::string WriteUserRecord(const User& user) { return UserRecordToJson(user).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace); }
+// The saved form written straight into text: the save runs at the end of a
+// frame, and building the JSON object model first costs several times more.
+// The output is what UserRecordToJson(user).dump() gives for valid UTF-8 texts.
+namespace {
+
+// Length of the well-formed UTF-8 sequence at `i` (RFC 3629: no overlong
+// forms, no surrogates, nothing above U+10FFFF), or 0.
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
+  auto at = [&](size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u; };
+  auto cont = [&](size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) { return at(k) >= lo && at(k) <= hi; };
+  const unsigned c = at(0);
+  if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
+  if (c == 0xE0) return cont(1, 0xA0) && cont(2) ? 3 : 0;
+  if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(1) && cont(2) ? 3 : 0;
+  if (c == 0xED) return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
+  if (c == 0xF0) return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
+  if (c >= 0xF1 && c <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
+  if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
+  return 0;
+}
+
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+
+  void Raw(std::string_view s) { out_.append(s); }
+  void Int(int64_t v) {
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, end);
+  }
+  void Double(double v) {
+    if (!std::isfinite(v)) {
+      out_.append("null");
+      return;
+    }
+    // Shortest round-trip digits in the object model's notation: plain decimals
+    // from 1e-4 up to 1e15 (whole numbers with ".0"), an exponent outside.
+    char buf[64];
+    const double magnitude = std::fabs(v);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e15);
+    auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, v, plain ? std::chars_format::fixed : std::chars_format::scientific);
+    const std::string_view text(buf, size_t(end - buf));
+    out_.append(text);
+    if (plain && text.find('.') == std::string_view::npos) out_.append(".0");
+  }
+  void Bool(bool v) { out_.append(v ? "true" : "false"); }
+  void String(std::string_view s) {
+    out_.push_back('"');
+    for (size_t i = 0; i < s.size();) {
+      const unsigned char c = static_cast<unsigned char>(s[i]);
+      if (c >= 0x80) {
+        const size_t n = Utf8SequenceLength(s, i);
+        if (n == 0) {
+          out_.append("\xEF\xBF\xBD");  // an invalid byte becomes U+FFFD
+          ++i;
+        } else {
+          out_.append(s.substr(i, n));
+          i += n;
+        }
+        continue;
+      }
+      ++i;
+      switch (c) {
+        case '"': out_.append("\\\""); break;
+        case '\\': out_.append("\\\\"); break;
+        case '\b': out_.append("\\b"); break;
+        case '\f': out_.append("\\f"); break;
+        case '\n': out_.append("\\n"); break;
+        case '\r': out_.append("\\r"); break;
+        case '\t': out_.append("\\t"); break;
+        default:
+          if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out_.append(buf);
+          } else {
+            out_.push_back(static_cast<char>(c));
+          }
+      }
+    }
+    out_.push_back('"');
+  }
+  void Key(std::string_view k) {
+    String(k);
+    out_.push_back(':');
+  }
+  void IntKey(int64_t k) {
+    out_.push_back('"');
+    Int(k);
+    out_.append("\":");
+  }
+  template <class T, class F>
+  void Array(const std::vector<T>& items, F&& each) {
+    out_.push_back('[');
+    bool first = true;
+    for (const T& item : items) {
+      if (!first) out_.push_back(',');
+      first = false;
+      each(item);
+    }
+    out_.push_back(']');
+  }
+  void IntArray(const std::vector<int>& v) { Array(v, [this](int x) { Int(x); }); }
+  void DoubleArray(const std::vector<double>& v) { Array(v, [this](double x) { Double(x); }); }
+  // Maps: keys written by `key`, values by `value`.
+  template <class Map, class K, class V>
+  void Object(const Map& map, K&& key, V&& value) {
+    out_.push_back('{');
+    bool first = true;
+    for (const auto& [k, v] : map) {
+      if (!first) out_.push_back(',');
+      first = false;
+      key(k);
+      value(v);
+    }
+    out_.push_back('}');
+  }
+
+ private:
+  std::string& out_;
+};
+
+}  // namespace
+
+std::string WriteUserRecord(const User& u) {
+  std::string out;
+  out.reserve(64 * 1024);
+  Writer w(out);
+  auto intKey = [&w](int k) { w.IntKey(k); };
+  auto textKey = [&w](const std::string& k) { w.Key(k); };
+  w.Raw("{");
+  w.Key("firstName"); w.String(u.firstName);
+  w.Raw(","); w.Key("lastName"); w.String(u.lastName);
+  w.Raw(","); w.Key("gachaMileage"); w.Int(u.gachaMileage);
+  w.Raw(","); w.Key("isShoppingmMallLvUp"); w.Bool(u.isShoppingmMallLvUp);
+  w.Raw(","); w.Key("isShoppingMallRewardLvUp"); w.Bool(u.isShoppingMallRewardLvUp);
+  w.Raw(","); w.Key("Gold"); w.Int(u.Gold());
+  w.Raw(","); w.Key("Ticket"); w.Int(u.Ticket());
+  w.Raw(","); w.Key("dicStoryData");
+  w.Object(u.dicStoryData, textKey, [&](const StorySaveData& s) {
+    w.Raw("{"); w.Key("dicStoryIdxSelect");
+    w.Object(s.dicStoryIdxSelect, intKey, [&](const std::vector<int>& v) { w.IntArray(v); });
+    w.Raw(","); w.Key("isComplete"); w.Bool(s.isComplete);
+    w.Raw(","); w.Key("isGetStoryCompleteReward"); w.Bool(s.isGetStoryCompleteReward);
+    w.Raw(","); w.Key("isGetStoryPerfectReward"); w.Bool(s.isGetStoryPerfectReward);
+    w.Raw(","); w.Key("isHave"); w.Bool(s.isHave);
+    w.Raw(","); w.Key("selectCharIdList"); w.IntArray(s.selectCharIdList);
+    w.Raw("}");
+  });
+  w.Raw(","); w.Key("storeMileage"); w.Int(u.storeMileage);
+  w.Raw(","); w.Key("getMileageRewardPoint"); w.Int(u.getMileageRewardPoint);
+  w.Raw(","); w.Key("storeMileageLevel"); w.Int(u.storeMileageLevel);
+  w.Raw(","); w.Key("dicBuyShopItemCount");
+  w.Object(u.dicBuyShopItemCount, intKey, [&](int v) { w.Int(v); });
+  w.Raw(","); w.Key("dicDailyBuyShopItemCount");
+  w.Object(u.dicDailyBuyShopItemCount, intKey, [&](const std::map<Date, int>& days) {
+    w.Object(days, [&](const Date& d) { w.Key(DateKeyText(d)); }, [&](int v) { w.Int(v); });
+  });
+  w.Raw(","); w.Key("dicWearData");
+  w.Raw("{");
+  bool first = true;
+  for (int id : u.wearOrder) {
+    auto it = u.dicWearData.find(id);
+    if (it == u.dicWearData.end()) continue;
+    if (!first) w.Raw(",");
+    first = false;
+    const WearData& x = it->second;
+    w.IntKey(id);
+    w.Raw("{"); w.Key("id"); w.Int(x.id);
+    w.Raw(","); w.Key("getCount"); w.Int(x.getCount);
+    w.Raw(","); w.Key("sendCount"); w.Int(x.sendCount);
+    w.Raw(","); w.Key("havePieceCount"); w.Int(x.havePieceCount);
+    w.Raw("}");
+  }
+  w.Raw("}");
+  w.Raw(","); w.Key("shoppingMallExp"); w.Int(u.shoppingMallExp);
+  w.Raw(","); w.Key("parcelDataList");
+  w.Array(u.parcelDataList, [&](const ParcelData& p) {
+    w.Raw("{"); w.Key("timestamp"); w.Double(p.timestamp);
+    w.Raw(","); w.Key("wearId"); w.Int(p.wearId);
+    w.Raw("}");
+  });
+  w.Raw(","); w.Key("dicRewardTimeData");
+  w.Object(u.dicRewardTimeData, textKey, [&](const std::vector<int>& v) { w.IntArray(v); });
+  w.Raw(","); w.Key("dicAdViewCount");
+  w.Object(u.dicAdViewCount, intKey, [&](const std::vector<double>& v) { w.DoubleArray(v); });
+  w.Raw(","); w.Key("dicAdViewDelay");
+  w.Object(u.dicAdViewDelay, intKey, [&](double v) { w.Double(v); });
+  w.Raw(","); w.Key("dicAdMileageReward");
+  w.Object(u.dicAdMileageReward, intKey, [&](const std::vector<double>& v) { w.DoubleArray(v); });
+  w.Raw(","); w.Key("dicCharData");
+  w.Object(u.dicCharData, intKey, [&](const CharacterData& c) {
+    w.Raw("{"); w.Key("charId"); w.Int(c.charId);
+    w.Raw(","); w.Key("equipWearList"); w.IntArray(c.equipWearList);
+    w.Raw(","); w.Key("snsPostDataList");
+    w.Array(c.snsPostDataList, [&](const SNSPostData& p) {
+      w.Raw("{"); w.Key("dataId"); w.Int(p.dataId);
+      w.Raw(","); w.Key("openIdx"); w.Int(p.openIdx);
+      w.Raw(","); w.Key("dicSelectIdx");
+      w.Object(p.dicSelectIdx, intKey, [&](int v) { w.Int(v); });
+      w.Raw(","); w.Key("lastGetCommentTimestamp"); w.Double(p.lastGetCommentTimestamp);
+      w.Raw(","); w.Key("waitGetCommentTimestamp"); w.Double(p.waitGetCommentTimestamp);
+      w.Raw("}");
+    });
+    w.Raw("}");
+  });
+  w.Raw(","); w.Key("deletePostIdList"); w.IntArray(u.deletePostIdList);
+  w.Raw(","); w.Key("landingRewardGetIdList"); w.IntArray(u.landingRewardGetIdList);
+  w.Raw("}");
+  return out;
+}
 
 std::vector<std::string> ReadUserRecord(const nlohmann::json& data, User& user) { return ReadUser(data, user); }
 std::vector<std::string> ReadUserRecord(const nlohmann::ordered_json& data, User& user) {

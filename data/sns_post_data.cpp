@@ -23,7 +23,9 @@ std::string Cell(const nlohmann::json& row, const char* name) {
   return "";
 }
 
-std::vector<SNSCommentData> LoadComments(const std::string& scriptName) {
+}  // namespace
+
+static std::vector<SNSCommentData> ParseCommentScript(const std::string& scriptName) {
   std::vector<SNSCommentData> comments;
   const auto& downloaded = Data().table.dicDownloadTableData;
   auto it = downloaded.find(scriptName);
@@ -46,7 +48,11 @@ std::vector<SNSCommentData> LoadComments(const std::string& scriptName) {
   return comments;
 }
 
-}  // namespace
+const std::vector<SNSCommentData>& DataManager::CommentScript(const std::string& scriptName) {
+  auto it = commentScripts_.find(scriptName);
+  if (it == commentScripts_.end()) it = commentScripts_.emplace(scriptName, ParseCommentScript(scriptName)).first;
+  return it->second;
+}
 
 const std::string& SNSCommentData::Ment() const { return Data().IsKRServer() ? ment : ment_en; }
 
@@ -62,7 +68,7 @@ void SNSPostData::SetData(int postId) {
   const auto& table = Data().table;
   postData = table.GetData<characterSNSpostList>(postId);
   charData = postData ? table.GetData<characterList>(postData->characterId) : nullptr;
-  commentDataList = postData ? LoadComments(postData->scriptFileName) : std::vector<SNSCommentData>{};
+  commentDataList = postData ? Data().CommentScript(postData->scriptFileName) : std::vector<SNSCommentData>{};
 }
 
 std::vector<SNSCommentData> SNSPostData::GetCommentData() const {

@@ -94,6 +94,10 @@ void DataManager::SellWearPiece(int id) {
 }
 
 std::vector<int>& DataManager::GetCharacterEquipWearList(int charId) {
+  if (!userData) {
+    emptyEquip_.clear();
+    return emptyEquip_;
+  }
   auto& chars = userData->dicCharData;
   auto it = chars.find(charId);
   if (it == chars.end()) it = chars.emplace(charId, CharacterData(charId)).first;

@@ -155,6 +155,25 @@ TEST_F(DataTest, LargeRecordSurvivesSaveAndLoadMemberByMember) {
   EXPECT_TRUE(user().SameRecord(original));
 }
 
+TEST_F(DataTest, DirectWriterMatchesTheObjectModel) {
+  Load();
+  User u;
+  FillLargeRecord(dm, u);
+  u.firstName = "quote \" slash \\ tab \t bell \x07 한글";
+  u.dicAdViewDelay[1] = 0.1;
+  u.dicAdViewDelay[2] = 1e-7;
+  u.dicAdViewDelay[3] = 3e20;
+  u.dicAdViewDelay[4] = -0.0;
+  u.dicAdViewDelay[5] = 12345.0;
+  EXPECT_EQ(WriteUserRecord(u), UserRecordToJson(u).dump());
+  // A text that is not UTF-8 still gives a record the server can read.
+  u.lastName = "\xff\xc3(\xed\xa0\x80";
+  const std::string text = WriteUserRecord(u);
+  User read;
+  EXPECT_TRUE(ReadUserRecordText(text, read).empty());
+  EXPECT_EQ(read.lastName, "\xEF\xBF\xBD\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST_F(DataTest, DamagedRecordKeepsInitialValuesAndSaysWhich) {
   Load();
   const auto data = nlohmann::ordered_json::parse(R"({
@@ -303,6 +322,12 @@ TEST_F(DataTest, GameClockFollowsTheServer) {
   EXPECT_DOUBLE_EQ(dm.GetNowTimestamp(), kDay0 + 2 * 86400 + 160);
   EXPECT_EQ(dm.Today(), Date(std::chrono::days(20524)));
   EXPECT_DOUBLE_EQ(dm.SecondsSinceMidnight(), 160);
+  dm.OnApplicationFocus(true);
+  EXPECT_EQ(fake->serverTimeRequests, 0);  // no record yet
+  dm.SetUserData(nlohmann::json::object());
+  dm.OnApplicationFocus(false);
+  dm.OnApplicationFocus(true);
+  EXPECT_EQ(fake->serverTimeRequests, 1);
 }
 
 TEST_F(DataTest, RestartAndDelete) {
