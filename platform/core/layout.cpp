@@ -160,8 +160,12 @@ std::unique_ptr<GameObject> BuildNode(const std::shared_ptr<const json>& file, c
         ctx.error = ctx.file + ": " + path + ": unknown component type \"" + type + "\"";
         return nullptr;
       }
-      std::shared_ptr<const json> props(file, &cnode);  // shares the parsed file's lifetime
-      PropertyReader reader(cnode);
+      // "type" and "enabled" belong to the builder; the component reads the rest.
+      json own = cnode;
+      own.erase("type");
+      own.erase("enabled");
+      auto props = std::make_shared<const json>(std::move(own));
+      PropertyReader reader(*props);
       c->ReadProperties(reader);
       if (!reader.errors().empty()) {
         ctx.error = ctx.file + ": " + path + ": " + type + ": " + reader.errors().front();

@@ -11,7 +11,8 @@
 //           "children": [ node, ... ],
 //           "layout": "Prefab/Toast/NormalToast"}   (optional: copy that layout's root here)
 // Building a layout creates its objects and components (each reads its own
-// properties), then binds every controller's name table (binding.h). Any
+// properties: every key of its node except "type", its registered name, and
+// "enabled"), then binds every controller's name table (binding.h). Any
 // unknown type, bad property or failed binding is an error that names the file
 // and the object path.
 #include <memory>
