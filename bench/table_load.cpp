@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include <simdjson.h>
 
@@ -86,6 +88,22 @@ double Milliseconds(const std::function<void()>& work, int runs) {
   return best;
 }
 
+double FullLoadMilliseconds(int threads) {
+  double best = 1e300;
+  for (int i = 0; i < 5; ++i) {
+    TableStorage storage;
+    storage.loadThreads = threads;
+    DefaultTableContext context(storage);
+    TableContext::SetCurrent(&context);
+    storage.dicDownloadTableData = TableSet();
+    best = std::min(best, Milliseconds([&] {
+                      if (!storage.SetTextData() || !storage.Init()) std::abort();
+                    }, 1));
+    TableContext::SetCurrent(nullptr);
+  }
+  return best;
+}
+
 void PrintRatio() {
   simdjson::dom::parser parser;
   const double bare = Milliseconds(
@@ -96,19 +114,15 @@ void PrintRatio() {
         }
       },
       5);
-  double full = 1e300;
-  for (int i = 0; i < 5; ++i) {
-    TableStorage storage;
-    DefaultTableContext context(storage);
-    TableContext::SetCurrent(&context);
-    storage.dicDownloadTableData = TableSet();
-    full = std::min(full, Milliseconds([&] {
-                      if (!storage.SetTextData() || !storage.Init()) std::abort();
-                    }, 1));
-    TableContext::SetCurrent(nullptr);
-  }
-  std::printf("table set: %.1f MB in %zu files\nbare parse: %.1f ms\nfull load:  %.1f ms\nratio: %.2f\n",
-              TotalBytes() / 1e6, TableSet().size(), bare, full, full / bare);
+  const double single = FullLoadMilliseconds(1);
+  const double full = FullLoadMilliseconds(0);
+  std::printf(
+      "table set: %.1f MB in %zu files\n"
+      "bare parse (one thread):           %.1f ms\n"
+      "full load, scripts on one thread:  %.1f ms  ratio %.2f\n"
+      "full load, scripts on %u threads:   %.1f ms  ratio %.2f\n",
+      TotalBytes() / 1e6, TableSet().size(), bare, single, single / bare,
+      std::min(8u, std::max(1u, std::thread::hardware_concurrency())), full, full / bare);
 }
 
 }  // namespace

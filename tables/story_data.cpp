@@ -130,6 +130,11 @@ const RecordDescription& StoryData::Description() {
 }
 
 void StoryData::SetData() {
+  SetDataExceptSpeakers();
+  MarkSpeakers();
+}
+
+void StoryData::SetDataExceptSpeakers() {
   TableData::SetData();
   effectList = Common::StoryDataGetListToString(effect);
   pointList = Common::StoryDataGetListToString(point);
@@ -156,11 +161,17 @@ void StoryData::SetData() {
   }
 
   dicCharacterData.clear();
-  SetCharacterIds();
+  characterIds.clear();
+  BuildSlots();
 }
 
 void StoryData::SetCharacterIds() {
   characterIds.clear();
+  BuildSlots();
+  MarkSpeakers();
+}
+
+void StoryData::BuildSlots() {
   for (const std::string* column : {&left, &center, &right}) {
     int value;
     if (Common::TryParseInt(CleanSlotPart(std::string_view(*column).substr(0, column->find('_'))), value))
@@ -171,14 +182,17 @@ void StoryData::SetCharacterIds() {
   for (const auto& [position, column] : slots)
     dicCharacterData[position] =
         column->empty() ? std::nullopt : std::optional<CharacterStoryData>(CharacterStoryData(position, *column));
-
-  // Only first characters are compared, so speaker 1 also lights a slot of character 12.
-  const std::string speaker = std::to_string(TableContext::Current().GetIdFromName(speakerColumn()));
-  for (const auto& [position, column] : slots)
-    if (!column->empty() && column->front() == speaker.front()) dicCharacterData[position]->isSpeech = true;
-
   boxCharData.reset();
   if (!box.empty()) boxCharData = CharacterStoryData(CharacterPosition::Box, box);
+}
+
+void StoryData::MarkSpeakers() {
+  // Only first characters are compared, so speaker 1 also lights a slot of character 12.
+  const std::string speaker = std::to_string(TableContext::Current().GetIdFromName(speakerColumn()));
+  const std::pair<CharacterPosition, const std::string*> slots[] = {
+      {CharacterPosition::Left, &left}, {CharacterPosition::Center, &center}, {CharacterPosition::Right, &right}};
+  for (const auto& [position, column] : slots)
+    if (!column->empty() && column->front() == speaker.front()) dicCharacterData[position]->isSpeech = true;
 }
 
 const std::string& StoryData::speakerColumn() const { return TableContext::Current().IsKorean() ? name : name_en; }

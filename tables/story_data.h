@@ -79,9 +79,16 @@ class StoryData : public TableData {
 
   void SetData() override;
   void SetCharacterIds();
+  // SetData() in two steps for the loader: everything that reads only the row
+  // (safe on a worker thread), then the speaker marks, which ask the context.
+  void SetDataExceptSpeakers();
+  void MarkSpeakers();
 
   static constexpr const char* kClassName = "StoryData";
   static const RecordDescription& Description();
+
+ private:
+  void BuildSlots();
 };
 
 // The player's progress in one script, keyed by script file name in the record.

@@ -1,6 +1,12 @@
 // The table registry: load order, texts, globals, scripts and lookups.
 #include "tables/table_storage.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <unordered_set>
+
 #include <nlohmann/json.hpp>
 
 #include "frame/common/common.h"
@@ -221,33 +227,68 @@ void TableStorage::SetGlobalData() {
   ++generation_;
 }
 
-void TableStorage::LoadStory(const std::string& name) {
-  auto it = dicDownloadTableData.find(name);
-  if (it == dicDownloadTableData.end()) return;
-  try {
-    std::vector<StoryData> rows = ConvertJsonToTableData::ConvertJsonToClassList<StoryData>(it->second);
-    for (StoryData& row : rows) row.SetData();
-    dicStoryDataList[name] = std::move(rows);
-  } catch (const std::exception& e) {
-    throw TableLoadError(Prefixed(name, e));
+void TableStorage::LoadStory(const std::string& name) { LoadStories({name}); }
+
+void TableStorage::LoadStories(const std::vector<std::string>& names) {
+  struct Job {
+    const std::string* name;
+    const std::string* text;
+    std::vector<StoryData> rows;
+    std::exception_ptr error;
+  };
+  std::vector<Job> jobs;
+  std::unordered_set<std::string> seen;
+  for (const std::string& name : names) {
+    auto it = dicDownloadTableData.find(name);
+    if (it != dicDownloadTableData.end() && seen.insert(name).second) jobs.push_back({&it->first, &it->second, {}, {}});
+  }
+  // Conversion and the row-only post-processing touch nothing shared, so they run on worker threads.
+  std::atomic<size_t> next{0};
+  auto work = [&jobs, &next] {
+    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+      try {
+        jobs[i].rows = ConvertJsonToTableData::ConvertJsonToClassList<StoryData>(*jobs[i].text);
+        for (StoryData& row : jobs[i].rows) row.SetDataExceptSpeakers();
+      } catch (...) {
+        jobs[i].error = std::current_exception();
+      }
+    }
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const size_t threads =
+      std::min<size_t>(jobs.size(), loadThreads > 0 ? static_cast<size_t>(loadThreads) : std::min(cores, 8u));
+  std::vector<std::thread> workers;
+  for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& w : workers) w.join();
+  // Speaker marks read the context (the player's names), so they stay on this thread.
+  for (Job& job : jobs) {
+    try {
+      if (job.error) std::rethrow_exception(job.error);
+      for (StoryData& row : job.rows) row.MarkSpeakers();
+    } catch (const std::exception& e) {
+      throw TableLoadError(Prefixed(*job.name, e));
+    }
+    dicStoryDataList[*job.name] = std::move(job.rows);
   }
 }
 
 void TableStorage::SetStoryData() {
   auto has = [this](const std::string& name) { return dicDownloadTableData.count(name) != 0; };
   if (!has("mainstory_0")) return;  // no script at all without the prologue
-  LoadStory("mainstory_0");
+  std::vector<std::string> names = {"mainstory_0"};
   for (const stageList* stage : GetDataList<stageList>()) {
     if (!has(stage->scriptFileName)) continue;
     // A stage whose notice script is named but missing is skipped whole.
     if (!stage->noticeScriptFileName.empty() && !has(stage->noticeScriptFileName)) continue;
-    LoadStory(stage->scriptFileName);
-    if (!stage->noticeScriptFileName.empty()) LoadStory(stage->noticeScriptFileName);
+    names.push_back(stage->scriptFileName);
+    if (!stage->noticeScriptFileName.empty()) names.push_back(stage->noticeScriptFileName);
   }
   for (const characterStoryList* story : GetDataList<characterStoryList>())
-    if (has(story->scriptFileName)) LoadStory(story->scriptFileName);
+    if (has(story->scriptFileName)) names.push_back(story->scriptFileName);
   for (const characterPhoneCallList* call : GetDataList<characterPhoneCallList>())
-    if (has(call->scriptFileName)) LoadStory(call->scriptFileName);
+    if (has(call->scriptFileName)) names.push_back(call->scriptFileName);
+  LoadStories(names);
 }
 
 const Storage* TableStorage::GetStorage(const std::string& className) const {

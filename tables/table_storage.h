@@ -240,6 +240,10 @@ class TableStorage {
   bool isInit = false;
   // The downloaded table set: file name without ".json" to the file's text.
   std::unordered_map<std::string, std::string> dicDownloadTableData;
+  // Threads that convert scripts during SetStoryData (0: one per core, at most
+  // 8). Post-processing and every map write stay on the calling thread, in
+  // load order, so the result is the same for any count.
+  int loadThreads = 0;
 
   TableStorage();
   ~TableStorage();
@@ -346,6 +350,8 @@ class TableStorage {
 
   // Reads one script from the downloaded set into dicStoryDataList.
   void LoadStory(const std::string& name);
+  // Reads several, converting them in parallel and storing them in order.
+  void LoadStories(const std::vector<std::string>& names);
 
  private:
   static void FillKeyValue(const std::vector<KeyValueData>& pairs, const RecordDescription& d, void* settings);
