@@ -1,0 +1,98 @@
+#include "net/net_game_services.h"
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include <nlohmann/json.hpp>
+
+#include "data/data_manager.h"
+#include "frame/state_manager.h"
+#include "net/http_network_manager.h"
+#include "net/net_ui.h"
+#include "net/network_manager.h"
+#include "platform/core/engine.h"
+#include "platform/services/device.h"
+#include "ui/ui_manager.h"
+
+namespace hemline {
+
+namespace {
+Sequence AtEndOfFrame(std::function<void()> fn) {
+  co_await EndOfFrame();
+  fn();
+}
+Sequence AtNextFrame(std::function<void()> fn) {
+  co_await NextFrame();
+  fn();
+}
+Sequence AfterSeconds(double seconds, std::function<void()> fn) {
+  co_await WaitForSeconds(seconds);
+  fn();
+}
+GameObject* Owner() { return NetworkManager::Instance()->gameObject(); }
+}  // namespace
+
+NetworkGameServices::NetworkGameServices(std::unique_ptr<GameServices> inner)
+    : inner_(inner ? std::move(inner) : std::make_unique<GameServices>()) {}
+
+void NetworkGameServices::InstallOn(DataManager& dm) {
+  if (typeid(dm.services()) != typeid(GameServices)) return;
+  dm.SetServices(std::make_unique<NetworkGameServices>());
+}
+
+void NetworkGameServices::ShowNormalToast(const std::string& text) { NetUi::Current().ShowNormalToast(text); }
+
+void NetworkGameServices::OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) {
+  inner_->OpenRewardPopup(items, ok);
+  // Without a reward popup of the UI the grant still completes.
+  if (typeid(*inner_) == typeid(GameServices) && ok) ok();
+}
+
+void NetworkGameServices::CloseAllPopup() {
+  if (auto* ui = UIManager::Instance()) ui->CloseAllPopup();
+}
+
+void NetworkGameServices::EndBufferLoading() { NetUi::Current().EndBufferLoading(); }
+
+void NetworkGameServices::SaveUserData(const User&) { NetworkManager::Instance()->SaveUserData(); }
+void NetworkGameServices::DeleteUserData() { NetworkManager::Instance()->DeleteUserData(); }
+void NetworkGameServices::DeletePostData(const PostData& post, Callback done) {
+  NetworkManager::Instance()->DeletePostData(post, std::move(done));
+}
+void NetworkGameServices::Get_NoticeList(int listLimit, std::function<void(const nlohmann::json&)> answer) {
+  NetworkManager::Instance()->Get_NoticeList(listLimit, std::move(answer));
+}
+void NetworkGameServices::InsertLog(const std::string& tag, int type, int refId, int changeAmount,
+                                    const std::string& desc) {
+  NetworkManager::Instance()->InsertLog(tag, type, refId, changeAmount, desc);
+}
+void NetworkGameServices::Insert_UserCashLog(const std::string& tag, const std::string& cashType, int changeAmount,
+                                             int amount, const std::string& exp) {
+  HttpNetworkManager::Instance()->Insert_UserCashLog(tag, cashType, changeAmount, amount, exp, 1, {});
+}
+
+void NetworkGameServices::GotoLogoState() {
+  if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::Logo, true, {});
+}
+void NetworkGameServices::ActiveFrontAd() { NetworkManager::Instance()->ActiveFrontAdView(); }
+
+void NetworkGameServices::RequestAdvertisingId(std::function<void(const std::string&)> done) {
+  if (done) done(Device::Current().AdvertisingIdentifier());
+}
+
+bool NetworkGameServices::IsSystemLanguageKorean() const {
+  if (inner_->IsSystemLanguageKorean()) return true;
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = std::getenv(var); v && *v) return std::string(v).rfind("ko", 0) == 0;
+  return false;
+}
+
+std::string NetworkGameServices::ApplicationIdentifier() const { return Device::Current().ApplicationIdentifier(); }
+
+void NetworkGameServices::RunAtEndOfFrame(Callback fn) { Engine::Current().StartSequence(Owner(), AtEndOfFrame(std::move(fn))); }
+void NetworkGameServices::RunNextFrame(Callback fn) { Engine::Current().StartSequence(Owner(), AtNextFrame(std::move(fn))); }
+void NetworkGameServices::RunAfterSeconds(double seconds, Callback fn) {
+  Engine::Current().StartSequence(Owner(), AfterSeconds(seconds, std::move(fn)));
+}
+
+}  // namespace hemline

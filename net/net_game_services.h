@@ -1,0 +1,55 @@
+#pragma once
+// The network's half of the data manager's seam (data/game_services.h): saves,
+// mail receipt, notices and the currency log go to NetworkManager, toasts and
+// the spinner to NetUi, the frame-loop calls to the engine, device questions to
+// the platform. Everything else is handed to `inner`, so other subsystems can
+// supply theirs (audio, reward popup, top bar).
+#include <memory>
+
+#include "data/game_services.h"
+
+namespace hemline {
+
+class NetworkGameServices : public GameServices {
+ public:
+  explicit NetworkGameServices(std::unique_ptr<GameServices> inner = nullptr);
+
+  void PlayEffect(const std::string& name) override { inner_->PlayEffect(name); }
+  void AllStopAudio() override { inner_->AllStopAudio(); }
+  void ShowNormalToast(const std::string& text) override;
+  void OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) override;
+  void UpdateTopUI() override { inner_->UpdateTopUI(); }
+  void AddNewSNSDataId(int charId) override { inner_->AddNewSNSDataId(charId); }
+  void CloseAllPopup() override;
+  void EndBufferLoading() override;
+  void OpenStoreReviewPopup() override { inner_->OpenStoreReviewPopup(); }
+
+  void SaveUserData(const User& user) override;
+  void DeleteUserData() override;
+  void DeletePostData(const PostData& post, Callback done) override;
+  void Get_NoticeList(int listLimit, std::function<void(const nlohmann::json&)> answer) override;
+  void InsertLog(const std::string& tag, int type, int refId, int changeAmount, const std::string& desc) override;
+  void Insert_UserCashLog(const std::string& tag, const std::string& cashType, int changeAmount, int amount,
+                          const std::string& exp) override;
+
+  void GotoLogoState() override;
+  void ActiveFrontAd() override;
+  void SubscribeOfferwall(Callback loginSuccess, std::function<void(int)> reward) override {
+    inner_->SubscribeOfferwall(std::move(loginSuccess), std::move(reward));
+  }
+  void RequestAdvertisingId(std::function<void(const std::string&)> done) override;
+  bool IsSystemLanguageKorean() const override;
+  std::string ApplicationIdentifier() const override;
+
+  void RunAtEndOfFrame(Callback fn) override;
+  void RunNextFrame(Callback fn) override;
+  void RunAfterSeconds(double seconds, Callback fn) override;
+
+  // Installs these services on the data manager unless someone installed theirs.
+  static void InstallOn(class DataManager& dm);
+
+ private:
+  std::unique_ptr<GameServices> inner_;
+};
+
+}  // namespace hemline
