@@ -387,8 +387,9 @@ void drawHairFront(Canvas& c, const CharacterDesign& d) {
     const std::string& s = d.hair.style;
     Path p;
     if (s == "swept") {
-      p = Path::smooth({{-68, -10}, {-72, -60}, {-40, -100}, {10, -112}, {58, -96}, {74, -50}, {68, -12}, {58, -34},
-                        {30, -52}, {-6, -56}, {-40, -48}, {-60, -30}});
+      // swept back from a high hairline, with a loose lock falling over the brow
+      p = Path::smooth({{-66, -2}, {-72, -58}, {-48, -100}, {0, -118}, {52, -106}, {78, -62}, {70, -6}, {62, -34},
+                        {44, -58}, {16, -68}, {-8, -66}, {-30, -40}, {-40, -56}, {-56, -40}}, 0.8);
     } else if (s == "messy") {
       p.moveTo(-70, 0).lineTo(-76, -56).lineTo(-50, -92).lineTo(-30, -104).lineTo(-6, -118).lineTo(14, -104).lineTo(40, -112)
           .lineTo(56, -90).lineTo(78, -80).lineTo(72, -40).lineTo(70, 4).lineTo(56, -22).lineTo(46, -12).lineTo(34, -34)
@@ -411,6 +412,12 @@ void drawHairFront(Canvas& c, const CharacterDesign& d) {
     Path shine;
     shine.moveTo(-40, -72).quadTo(-10, -90, 24, -82);
     c.stroke(shine, 7, d.hair.shine.withAlpha(0.7f));
+    if (s == "swept")
+      for (int k = 0; k < 4; ++k) {
+        Path strand;
+        strand.moveTo(-20 + k * 18, -64).quadTo(-10 + k * 18, -94, 12 + k * 12, -104);
+        c.stroke(strand, 2.6, d.hair.shade.withAlpha(0.8f));
+      }
     c.stroke(p, 2.4, d.hair.shade.darker(0.25f));
   });
 }

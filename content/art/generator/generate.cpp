@@ -370,7 +370,7 @@ Canvas drawRequest(const World& w, const PictureRequest& r) {
   if (k == "minicut") {
     Canvas c(640, 420);
     cardFrame(c, w, 640, 420, art.palette.get(r.key.find("copycat") != std::string::npos ? "silver" : "peach"));
-    thing(c, 160, 40, 340);
+    thing(c, 120, 10, 400);
     return c;
   }
   if (k == "story_item") {
@@ -593,7 +593,11 @@ GenerateReport generateAll(const GenerateOptions& o) {
     });
   }
   std::vector<std::string> manifest;
+  // A layout may name a picture of the UI list: draw it once, from the list.
+  std::set<std::string> uiPaths;
+  for (const UiPicture& p : ui) uiPaths.insert(p.path);
   for (const PictureRequest& r : needs.pictures) {
+    if (uiPaths.count(r.path)) continue;
     manifest.push_back(r.path);
     jobs.push_back([&, r] { savePng(drawRequest(world, r), (out / (r.path + ".png")).string()); });
   }

@@ -289,11 +289,13 @@ void accumulateEdge(std::vector<float>& acc, int w, int h, Vec p0, Vec p1, float
 }
 }  // namespace
 
-Mask rasterise(const std::vector<Polyline>& polys, int width, int height, bool unionAll) {
+namespace {
+// Coverage of polygons accumulated together (non-zero-like winding, clamped).
+Mask rasteriseTogether(const std::vector<const Polyline*>& polys, int width, int height, bool positive) {
   Mask m;
   double minx = 1e18, miny = 1e18, maxx = -1e18, maxy = -1e18;
-  for (auto& p : polys)
-    for (auto& v : p) {
+  for (const Polyline* p : polys)
+    for (const Vec& v : *p) {
       minx = std::min(minx, v.x), miny = std::min(miny, v.y);
       maxx = std::max(maxx, v.x), maxy = std::max(maxy, v.y);
     }
@@ -303,35 +305,14 @@ Mask rasterise(const std::vector<Polyline>& polys, int width, int height, bool u
   if (x1 <= x0 || y1 <= y0) return m;
   m.x0 = x0, m.y0 = y0, m.w = x1 - x0, m.h = y1 - y0;
   std::vector<float> acc(size_t(m.w + 2) * m.h, 0.f);
-  // With unionAll each piece gets its own buffer pass so overlaps clamp to 1.
-  std::vector<float> total;
-  if (unionAll) total.assign(size_t(m.w) * m.h, 0.f);
-  for (auto& p : polys) {
+  for (const Polyline* pp : polys) {
+    const Polyline& p = *pp;
     if (p.size() < 3) continue;
-    float sign = 1.f;
-    if (unionAll) {
-      sign = signedArea(p) < 0 ? -1.f : 1.f;
-      std::fill(acc.begin(), acc.end(), 0.f);
-    }
+    float sign = positive && signedArea(p) < 0 ? -1.f : 1.f;
     for (size_t i = 0, n = p.size(); i < n; ++i) {
       Vec a{p[i].x - x0, p[i].y - y0}, b{p[(i + 1) % n].x - x0, p[(i + 1) % n].y - y0};
       accumulateEdge(acc, m.w, m.h, a, b, sign);
     }
-    if (unionAll) {
-      for (int y = 0; y < m.h; ++y) {
-        float s = 0;
-        const float* row = acc.data() + size_t(y) * (m.w + 2);
-        float* out = total.data() + size_t(y) * m.w;
-        for (int x = 0; x < m.w; ++x) {
-          s += row[x];
-          out[x] = std::min(1.f, out[x] + std::min(1.f, std::abs(s)));
-        }
-      }
-    }
-  }
-  if (unionAll) {
-    m.cov = std::move(total);
-    return m;
   }
   m.cov.resize(size_t(m.w) * m.h);
   for (int y = 0; y < m.h; ++y) {
@@ -344,6 +325,34 @@ Mask rasterise(const std::vector<Polyline>& polys, int width, int height, bool u
     }
   }
   return m;
+}
+}  // namespace
+
+Mask rasterise(const std::vector<Polyline>& polys, int width, int height, bool unionAll) {
+  std::vector<const Polyline*> all;
+  for (const Polyline& p : polys) all.push_back(&p);
+  if (!unionAll) return rasteriseTogether(all, width, height, false);
+  // Each piece on its own, so overlapping pieces add up (clamped) instead of cancelling.
+  Mask total;
+  std::vector<Mask> pieces;
+  int minx = width, miny = height, maxx = 0, maxy = 0;
+  for (const Polyline* p : all) {
+    Mask m = rasteriseTogether({p}, width, height, true);
+    if (m.w == 0) continue;
+    minx = std::min(minx, m.x0), miny = std::min(miny, m.y0);
+    maxx = std::max(maxx, m.x0 + m.w), maxy = std::max(maxy, m.y0 + m.h);
+    pieces.push_back(std::move(m));
+  }
+  if (pieces.empty()) return total;
+  total.x0 = minx, total.y0 = miny, total.w = maxx - minx, total.h = maxy - miny;
+  total.cov.assign(size_t(total.w) * total.h, 0.f);
+  for (const Mask& m : pieces)
+    for (int y = 0; y < m.h; ++y) {
+      float* out = total.cov.data() + size_t(y + m.y0 - total.y0) * total.w + (m.x0 - total.x0);
+      const float* in = m.cov.data() + size_t(y) * m.w;
+      for (int x = 0; x < m.w; ++x) out[x] = std::min(1.f, out[x] + in[x]);
+    }
+  return total;
 }
 
 void blurMask(Mask& m, double radius) {
@@ -548,8 +557,9 @@ std::vector<uint8_t> Canvas::rgba8() const {
     const float* p = &px_[i * 4];
     float a = clamp01(p[3]);
     uint8_t* o = &out[i * 4];
-    o[3] = uint8_t(std::lround(a * 255));
-    for (int k = 0; k < 3; ++k) o[k] = a > 0 ? uint8_t(std::lround(clamp01(p[k] / a) * 255)) : 0;
+    o[3] = uint8_t(a * 255.f + 0.5f);
+    float inv = a > 0 ? 1.f / a : 0.f;
+    for (int k = 0; k < 3; ++k) o[k] = uint8_t(clamp01(p[k] * inv) * 255.f + 0.5f);
   }
   return out;
 }
