@@ -26,12 +26,19 @@ class SdlTexture : public Texture {
   }
   int Width() const override { return width; }
   int Height() const override { return height; }
+  bool BelongsTo(const RendererLife* life) const { return life_.get() == life; }
   SDL_Texture* texture;
   int width, height;
 
  private:
   std::shared_ptr<RendererLife> life_;
 };
+
+// A texture made by this renderer, or null (another renderer's texture cannot be drawn here).
+SdlTexture* Own(Texture* tex, const RendererLife* life) {
+  auto* t = dynamic_cast<SdlTexture*>(tex);
+  return t && t->BelongsTo(life) ? t : nullptr;
+}
 
 }  // namespace
 
@@ -130,7 +137,9 @@ void SdlRenderer::FillRect(const Rect& r, Color c) {
 void SdlRenderer::DrawTexture(Texture& tex, const Rect& src, const Rect& dst, Color tint, float rotationDegrees,
                               Vec2 pivot) {
   if (clipEmpty_ || tint.a <= 0) return;
-  auto& t = static_cast<SdlTexture&>(tex);
+  SdlTexture* own = Own(&tex, impl_->life.get());
+  if (!own) return;
+  auto& t = *own;
   SDL_SetTextureColorMod(t.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
   SDL_SetTextureAlphaMod(t.texture, ToByte(tint.a));
   SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
@@ -159,7 +168,9 @@ void SdlRenderer::DrawGeometry(Texture* tex, const std::vector<Vertex>& vertices
   }
   SDL_Texture* t = nullptr;
   if (tex) {
-    t = static_cast<SdlTexture*>(tex)->texture;
+    SdlTexture* own = Own(tex, impl_->life.get());
+    if (!own) return;
+    t = own->texture;
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
   }
@@ -209,7 +220,9 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& bitmap) {
 }
 
 bool SdlRenderer::UpdateTexture(Texture& tex, int x, int y, const Bitmap& part) {
-  auto& t = static_cast<SdlTexture&>(tex);
+  SdlTexture* own = Own(&tex, impl_->life.get());
+  if (!own) return false;
+  auto& t = *own;
   if (part.width <= 0 || part.height <= 0 || x < 0 || y < 0 || x + part.width > t.width || y + part.height > t.height)
     return false;
   SDL_Rect r{x, y, part.width, part.height};

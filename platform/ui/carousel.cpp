@@ -100,6 +100,9 @@ void Carousel::MoveBy(int pages, bool animated) {
 }
 
 void Carousel::OnBeginDrag(PointerEvent& e) {
+  forward_ = nullptr;
+  if (std::abs(e.position.y - e.pressPosition.y) > std::abs(e.position.x - e.pressPosition.x))
+    if ((forward_ = ParentDragHandler(*this))) return forward_->OnBeginDrag(e);
   if (count_ <= 0) return;
   e.used = true;
   dragging_ = true;
@@ -110,6 +113,7 @@ void Carousel::OnBeginDrag(PointerEvent& e) {
 }
 
 void Carousel::OnDrag(PointerEvent& e) {
+  if (forward_) return forward_->OnDrag(e);
   if (!dragging_) return;
   e.used = true;
   float p = dragStartPosition_ - (e.position.x - pointerStartX_) / Stride();
@@ -123,7 +127,12 @@ void Carousel::OnDrag(PointerEvent& e) {
   Layout();
 }
 
-void Carousel::OnEndDrag(PointerEvent&) {
+void Carousel::OnEndDrag(PointerEvent& e) {
+  if (forward_) {
+    Component* to = forward_;
+    forward_ = nullptr;
+    return to->OnEndDrag(e);
+  }
   if (!dragging_) return;
   dragging_ = false;
   int start = static_cast<int>(std::lround(dragStartPosition_));

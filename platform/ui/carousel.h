@@ -80,6 +80,7 @@ class Carousel : public Component {
   bool dragging_ = false;
   float dragStartPosition_ = 0, pointerStartX_ = 0, dragVelocity_ = 0, lastDragPosition_ = 0;
   bool started_ = false;
+  Component* forward_ = nullptr;  // a mostly vertical drag belongs to the scroller around us
 };
 
 }  // namespace hemline

@@ -87,7 +87,9 @@ void Image::OnInstantiated(const Component& source) {
 }
 
 void Image::Draw(DrawContext& ctx) {
-  if (!spriteLoaded_ && !plainColor_) {
+  // Load on first draw, and again when the picture was made for another renderer.
+  if (!plainColor_ && (!spriteLoaded_ || (sprite_ && sprite_->rendererId &&
+                                          sprite_->rendererId != ctx.renderer->instanceId() && !spritePath_.empty()))) {
     spriteLoaded_ = true;
     sprite_ = LoadSprite(spritePath_);
   }

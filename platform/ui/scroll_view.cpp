@@ -28,6 +28,13 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return output;
 }
 
+Component* ParentDragHandler(const Component& self) {
+  for (GameObject* o = self.gameObject()->parent(); o; o = o->parent())
+    for (auto& c : o->components())
+      if (c->isActiveAndEnabled() && c->ReceivesDrag()) return c.get();
+  return nullptr;
+}
+
 namespace {
 // The pull of an over-stretched edge: resistance grows the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
@@ -131,6 +138,14 @@ void ScrollView::Notify() {
 void ScrollView::OnBeginDrag(PointerEvent& e) {
   GameObject* c = content();
   if (!c) return;
+  forward_ = nullptr;
+  const float dx = std::abs(e.position.x - e.pressPosition.x), dy = std::abs(e.position.y - e.pressPosition.y);
+  if ((horizontal && !vertical && dy > dx) || (vertical && !horizontal && dx > dy)) {
+    if ((forward_ = ParentDragHandler(*this))) {
+      forward_->OnBeginDrag(e);
+      return;
+    }
+  }
   e.used = true;
   dragging_ = true;
   velocity_ = {0, 0};
@@ -139,6 +154,7 @@ void ScrollView::OnBeginDrag(PointerEvent& e) {
 }
 
 void ScrollView::OnDrag(PointerEvent& e) {
+  if (forward_) return forward_->OnDrag(e);
   GameObject* c = content();
   if (!dragging_ || !c) return;
   e.used = true;
@@ -158,10 +174,18 @@ void ScrollView::OnDrag(PointerEvent& e) {
   SetContentPosition(pos);
 }
 
-void ScrollView::OnEndDrag(PointerEvent&) { dragging_ = false; }
+void ScrollView::OnEndDrag(PointerEvent& e) {
+  if (forward_) {
+    Component* to = forward_;
+    forward_ = nullptr;
+    return to->OnEndDrag(e);
+  }
+  dragging_ = false;
+}
 
 void ScrollView::OnDisable() {
   dragging_ = false;
+  forward_ = nullptr;
   velocity_ = {0, 0};
   hasPrev_ = false;
 }

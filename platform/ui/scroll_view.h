@@ -16,8 +16,12 @@
 
 namespace hemline {
 
-// Unity-style critically damped spring towards `target`; `velocity` is updated.
+// Critically damped spring towards `target`; `velocity` is updated.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+
+// The nearest component above `self` that takes drags (a vertical list holding
+// a horizontal carousel): drags across a one-axis scroller go to it instead.
+Component* ParentDragHandler(const Component& self);
 
 class ScrollView : public Component {
  public:
@@ -69,6 +73,7 @@ class ScrollView : public Component {
   Vec2 velocity_;
   Vec2 pointerStart_, contentStart_, prevPosition_;
   bool hasPrev_ = false;
+  Component* forward_ = nullptr;  // this drag belongs to a parent scroller
 };
 
 }  // namespace hemline

@@ -15,7 +15,7 @@ SpriteLoader& InstalledLoader() {
 }
 
 struct DefaultCache {
-  Renderer* renderer = nullptr;
+  uint64_t renderer = 0;
   std::string root;
   std::map<std::string, std::shared_ptr<const Sprite>> sprites;  // only hits: a missing file may appear later
 };
@@ -55,9 +55,9 @@ std::shared_ptr<const Sprite> LoadSpriteFromContent(const std::string& path) {
   if (!renderer) return nullptr;
   DefaultCache& cache = Cache();
   const std::string& root = engine.layouts().contentRoot();
-  if (cache.renderer != renderer || cache.root != root) {
+  if (cache.renderer != renderer->instanceId() || cache.root != root) {
     cache.sprites.clear();
-    cache.renderer = renderer;
+    cache.renderer = renderer->instanceId();
     cache.root = root;
   }
   if (auto it = cache.sprites.find(path); it != cache.sprites.end()) return it->second;
@@ -72,6 +72,7 @@ std::shared_ptr<const Sprite> LoadSpriteFromContent(const std::string& path) {
       if (!LoadImageFile(file, bmp)) break;
       auto sprite = std::make_shared<Sprite>();
       sprite->texture = renderer->CreateTexture(bmp);
+      sprite->rendererId = renderer->instanceId();
       if (sprite->texture) result = sprite;
       break;
     }

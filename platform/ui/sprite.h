@@ -4,6 +4,7 @@
 // themselves: they ask LoadSprite, which goes through the installed loader, so
 // the game's resource cache can take over loading. The default loader reads
 // "<content root>/<path>.png" (or .jpg) through the current engine's renderer.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ struct Sprite {
   Rect rect;              // pixels inside the texture; w == 0: the whole texture
   SliceBorder border;     // nine-slice borders in pixels
   float pixelsPerUnit = 1;
+  uint64_t rendererId = 0;  // Renderer::instanceId() of the texture's renderer; 0: any
 
   // Size in pixels of the sprite's part of the texture.
   Vec2 PixelSize() const;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <SDL.h>
+
 #include "platform/render/image_io.h"
 #include "platform/render/sdl_renderer.h"
 
@@ -143,6 +145,43 @@ TEST(RenderSdl, CapturedFramesRoundTripThroughPng) {
   EXPECT_FALSE(LoadImageFile((dir / "missing.png").string(), decoded, &error));
   EXPECT_FALSE(WritePng(Bitmap{}, (dir / "empty.png").string(), &error));
   std::filesystem::remove_all(dir);
+}
+
+TEST(RenderSdl, WindowRendererCapturesTheFinishedFrameAfterPresenting) {
+  // SDL's off-screen video driver gives a real window renderer without a display.
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string error;
+  auto r = CreateWindowRenderer("capture", 360, 640, &error);
+  if (!r) GTEST_SKIP() << "no off-screen video driver: " << error;
+  ASSERT_NE(r->window(), nullptr);
+  EXPECT_FALSE(r->headless());
+  EXPECT_EQ(r->OutputWidth(), 360);
+  r->SetCanvasTransform(0.5f, {0, 0});
+  for (int frame = 0; frame < 2; ++frame) {  // the second frame reuses the off-screen target
+    r->BeginFrame(kBlack);
+    r->FillRect({0, 0, 720, 640}, frame == 0 ? kRed : Color{0, 1, 0, 1});
+    r->EndFrame();
+  }
+  Bitmap f = r->Capture();
+  ASSERT_EQ(f.width, 360);
+  ASSERT_EQ(f.height, 640);
+  ExpectPixel(f, 100, 100, {0, 255, 0, 255});
+  ExpectPixel(f, 100, 500, {0, 0, 0, 255});
+}
+
+TEST(RenderSdl, AnotherRenderersTextureIsNotDrawn) {
+  auto a = CreateHeadlessRenderer(20, 20);
+  auto b = CreateHeadlessRenderer(20, 20);
+  auto fromA = a->CreateTexture(Solid(2, 2, 255, 255, 255));
+  b->BeginFrame(kBlack);
+  b->DrawTexture(*fromA, {}, {0, 0, 20, 20}, {1, 1, 1, 1});
+  std::vector<Renderer::Vertex> v{{{0, 0}, kRed, {0, 0}}, {{20, 0}, kRed, {1, 0}}, {{0, 20}, kRed, {0, 1}}};
+  b->DrawGeometry(fromA.get(), v, {0, 1, 2});
+  EXPECT_FALSE(b->UpdateTexture(*fromA, 0, 0, Solid(1, 1, 0, 0, 0)));
+  b->EndFrame();
+  ExpectPixel(b->Capture(), 5, 5, {0, 0, 0, 255});
+  EXPECT_EQ(b->DrawCallCount(), 0);
+  EXPECT_NE(a->instanceId(), b->instanceId());
 }
 
 TEST(RenderSdl, TexturesOutlivingTheirRendererAreSafeToDrop) {

@@ -177,5 +177,22 @@ TEST_F(UiGallery, DrawsAScreenWithRealPixels) {
   EXPECT_LE(list->activeCellCount(), 14);
 }
 
+TEST_F(UiGallery, PicturesFollowTheEngineToANewRenderer) {
+  WritePicture("Images/UI/Red", 4, 4, [](int, int) { return Px{255, 0, 0}; });
+  Engine& engine = MakeEngine(/*draw=*/true);
+  auto* icon = Make("Icon", nullptr, 0, 0, 100, 100)->AddComponent<Image>();
+  ASSERT_TRUE(icon->SetSprite("Images/UI/Red"));
+  const std::string png = (dir_ / "first.png").string();
+  ASSERT_TRUE(engine.CaptureFrame(png));
+  // A new renderer (a window re-created, say): the picture is loaded again for it.
+  auto second = CreateHeadlessRenderer(720, 1280);
+  engine.SetRenderer(second.get());
+  renderer_.reset();
+  ASSERT_TRUE(engine.CaptureFrame(png));
+  ASSERT_TRUE(LoadImageFile(png, frame_));
+  EXPECT_TRUE(Near(At(50, 50), {255, 0, 0}));
+  engine.SetRenderer(nullptr);
+}
+
 }  // namespace
 }  // namespace hemline

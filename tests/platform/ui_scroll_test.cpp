@@ -282,6 +282,36 @@ TEST_F(UiCarousel, DragsSnapToTheNearestOrFlickedPage) {
   EXPECT_LE(c->createdCellCount(), 4 + 2);
 }
 
+TEST_F(UiCarousel, VerticalDragsOnACarouselScrollTheListAroundIt) {
+  MakeEngine();
+  GameObject* view = Make("Scroll", nullptr, 0, 0, 720, 1280);
+  GameObject* content = GameObject::Create("Content", view);
+  content->rectTransform().anchorMin = {0, 1};
+  content->rectTransform().anchorMax = {1, 1};
+  content->rectTransform().pivot = {0.5f, 1};
+  content->rectTransform().sizeDelta = {0, 4000};
+  view->AddComponent<ScrollView>();
+  GameObject* o = Make("Stages", content, 0, 300, 720, 500);
+  auto* c = o->AddComponent<Carousel>();
+  c->pageWidth = 600;
+  templ_ = Make("Page", nullptr, 0, 0, 600, 500);
+  Make("Label", templ_, 0, 0, 600, 500)->AddComponent<Text>();
+  templ_->SetActive(false);
+  pages_ = std::make_unique<Pages>(templ_, 3);
+  c->SetDataSource(pages_.get());
+  Step();
+  Drag({360, 700}, {0, -300}, 6);
+  EXPECT_GT(content->rectTransform().anchoredPosition.y, 200) << "the list moved";
+  EXPECT_EQ(c->position(), 0) << "the pages did not";
+  Step(240);
+  float listY = content->rectTransform().anchoredPosition.y;
+  Rect r = o->rectTransform().WorldRect();
+  Drag({600, r.y + 100}, {-400, 10}, 20);
+  Step(60);
+  EXPECT_EQ(c->currentIndex(), 1);
+  EXPECT_NEAR(content->rectTransform().anchoredPosition.y, listY, 1e-3);
+}
+
 TEST_F(UiCarousel, WithoutLoopTheEndsHold) {
   Carousel* c = MakeCarousel(3);
   c->loop = false;
