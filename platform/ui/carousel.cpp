@@ -28,7 +28,8 @@ float Carousel::Stride() const {
 
 int Carousel::DataIndex(int slot) const {
   if (count_ <= 0) return -1;
-  if (!loop) return slot >= 0 && slot < count_ ? slot : -1;
+  // A single page does not loop: it would show copies of itself on both sides.
+  if (!loop || count_ == 1) return slot >= 0 && slot < count_ ? slot : -1;
   return ((slot % count_) + count_) % count_;
 }
 
@@ -60,7 +61,7 @@ GameObject* Carousel::PageInSlot(int slot) const {
 }
 
 void Carousel::SetTarget(int slot) {
-  if (!loop) slot = std::clamp(slot, 0, std::max(0, count_ - 1));
+  if (!loop || count_ == 1) slot = std::clamp(slot, 0, std::max(0, count_ - 1));
   target_ = static_cast<float>(slot);
   int index = DataIndex(slot);
   if (index >= 0 && index != index_) {
@@ -76,7 +77,7 @@ void Carousel::SetIndex(int index, bool animated) {
   index = std::clamp(index, 0, count_ - 1);
   int base = static_cast<int>(std::lround(target_));
   int delta = index - DataIndex(base);
-  if (loop) {
+  if (loop && count_ > 1) {
     // The short way round: 0 -> last is one step back, not count - 1 steps forward.
     if (delta > count_ / 2) delta -= count_;
     if (delta < -count_ / 2) delta += count_;
@@ -117,7 +118,7 @@ void Carousel::OnDrag(PointerEvent& e) {
   if (!dragging_) return;
   e.used = true;
   float p = dragStartPosition_ - (e.position.x - pointerStartX_) / Stride();
-  if (!loop && count_ > 0) {
+  if ((!loop || count_ == 1) && count_ > 0) {
     // Past either end the pages follow the finger at a third of its speed.
     float maxP = static_cast<float>(count_ - 1);
     if (p < 0) p /= 3;
@@ -145,7 +146,7 @@ void Carousel::OnEndDrag(PointerEvent& e) {
 
 void Carousel::Recenter() {
   // Keep slot numbers small on long spins: shift everything by whole turns.
-  if (!loop || count_ <= 0 || dragging_ || position_ != target_) return;
+  if (!loop || count_ <= 1 || dragging_ || position_ != target_) return;
   int turns = static_cast<int>(std::floor(target_ / static_cast<float>(count_)));
   if (turns == 0) return;
   int shift = turns * count_;

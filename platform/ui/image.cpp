@@ -52,7 +52,8 @@ void Image::ReadProperties(PropertyReader& props) {
     spriteLoaded_ = false;  // loaded on first draw, when a renderer exists
   }
   props.Get("color", color);
-  ui_props::GetEnum(props, "type", type, {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
+  // "type" names the component in a layout, so the image kind is "imageType".
+  ui_props::GetEnum(props, "imageType", type, {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
   props.Get("preserveAspect", preserveAspect);
   props.Get("raycastTarget", raycastTarget);
   props.Get("pixelsPerUnit", pixelsPerUnit);

@@ -3,7 +3,7 @@
 // colour, or a plain colour rectangle when it never had a sprite. An image
 // whose sprite could not be loaded draws nothing.
 //
-// Layout properties: "sprite" (path without extension), "color", "type"
+// Layout properties: "sprite" (path without extension), "color", "imageType"
 // ("Simple", "Sliced", "Filled"), "preserveAspect", "border" ([left, top,
 // right, bottom] sprite pixels; overrides the sprite's own), "pixelsPerUnit",
 // "fillMethod" ("Horizontal", "Vertical", "Radial360"), "fillOrigin" ("Left",
