@@ -38,15 +38,6 @@ size_t CodePointCount(std::string_view s) {
   return count;
 }
 
-std::vector<std::string> SplitAt(std::string_view text, char sep) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t at; (at = text.find(sep, start)) != std::string_view::npos; start = at + 1)
-    parts.emplace_back(text.substr(start, at - start));
-  parts.emplace_back(text.substr(start));
-  return parts;
-}
-
 }  // namespace
 
 // CharacterStoryData
@@ -63,11 +54,20 @@ CharacterStoryData::CharacterStoryData(CharacterPosition _position, const std::s
   characterFace = "1";
   characterCheek = false;
   characterWear = "";
-  const auto parts = SplitAt(text, '_');
-  if (parts.size() > 0) characterId = CleanSlotPart(parts[0]);
-  if (parts.size() > 1) characterFace = CleanSlotPart(parts[1]);
-  if (parts.size() > 2) characterCheek = CleanSlotPart(parts[2]) == "1";
-  if (parts.size() > 3) characterWear = CleanSlotPart(parts[3]);
+  // Up to four "_" parts; later ones are ignored.
+  std::string_view rest = text;
+  for (int part = 0; part < 4; ++part) {
+    const size_t end = rest.find('_');
+    const std::string clean = CleanSlotPart(rest.substr(0, end));
+    switch (part) {
+      case 0: characterId = clean; break;
+      case 1: characterFace = clean; break;
+      case 2: characterCheek = clean == "1"; break;
+      case 3: characterWear = clean; break;
+    }
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
   if (!Common::TryParseInt(characterId, charId))
     throw TableDataError("character slot '" + text + "' has no numeric character id");
 }

@@ -5,10 +5,9 @@
 #include <iostream>
 
 #include <nlohmann/json.hpp>
-#include <zip.h>
 
-#include "tables/encrypt_aes.h"
 #include "tables/synthetic_table_set.h"
+#include "tables/table_archive.h"
 #include "tables/table_dump.h"
 #include "tables/table_context.h"
 #include "tables/table_set.h"
@@ -64,17 +63,6 @@ int Dump(const Args& args) {
   return 0;
 }
 
-// Packaged resource folder of a file of the set.
-std::string PackagedFolder(const std::string& name, const TableStorage& storage) {
-  if (name == "globalList") return "TableData/GlobalData/";
-  if (name == "textNameList" || name == "textDescriptionList") return "TableData/TextData/";
-  for (const tables::TableEntry& entry : TableStorage::TableList())
-    if (name == entry.fileName) return "TableData/GameData/";
-  for (const auto* post : storage.GetDataList<tables::characterSNSpostList>())
-    if (post->scriptFileName == name) return "TableData/SNSCommentData/";
-  return "TableData/StoryData/";
-}
-
 int Pack(const Args& args) {
   const Args positional = Positional(args, {});
   if (positional.size() != 2) {
@@ -90,50 +78,13 @@ int Pack(const Args& args) {
   tables::TableContext::SetCurrent(nullptr);
   if (!loaded) return 1;
 
-  const std::string outPath = positional[1];
-  const std::string tmpPath = outPath + ".tmp";
-  int zipError = 0;
-  zip_t* zip = zip_open(tmpPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError);
-  if (!zip) {
-    std::cerr << "hemline-tool tables: cannot create " << tmpPath << "\n";
+  std::string error;
+  if (!tables::PackTableArchive(storage, positional[1], encrypt, error)) {
+    std::cerr << "hemline-tool tables: " << error << "\n";
     return 1;
   }
-  std::vector<std::string> names;
-  for (const auto& [name, text] : storage.dicDownloadTableData) names.push_back(name);
-  std::sort(names.begin(), names.end());
-  // zip_source_buffer does not copy: the texts must live until zip_close.
-  std::vector<std::string> contents;
-  contents.reserve(names.size());
-  for (const std::string& name : names) {
-    const std::string& text = storage.dicDownloadTableData.at(name);
-    std::string entry;
-    if (encrypt) {
-      entry = PackagedFolder(name, storage) + TableStorage::Encrypt(name);
-      contents.push_back(tables::EncryptAES::Encrypt256(text, tables::JsonAESCreate::AESDescKey()));
-    } else {
-      entry = name + ".json";
-      contents.push_back(text);
-    }
-    zip_source_t* source = zip_source_buffer(zip, contents.back().data(), contents.back().size(), 0);
-    if (!source || zip_file_add(zip, entry.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-      if (source) zip_source_free(source);
-      std::cerr << "hemline-tool tables: cannot add " << entry << ": " << zip_strerror(zip) << "\n";
-      zip_discard(zip);
-      return 1;
-    }
-  }
-  if (zip_close(zip) != 0) {
-    std::cerr << "hemline-tool tables: cannot write " << tmpPath << ": " << zip_strerror(zip) << "\n";
-    zip_discard(zip);
-    return 1;
-  }
-  std::error_code ec;
-  fs::rename(tmpPath, outPath, ec);
-  if (ec) {
-    std::cerr << "hemline-tool tables: cannot write " << outPath << ": " << ec.message() << "\n";
-    return 1;
-  }
-  std::cerr << "packed " << names.size() << " files into " << outPath << (encrypt ? " (encrypted)" : "") << "\n";
+  std::cerr << "packed " << storage.dicDownloadTableData.size() << " files into " << positional[1]
+            << (encrypt ? " (encrypted)" : "") << "\n";
   return 0;
 }
 
