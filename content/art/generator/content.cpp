@@ -177,6 +177,19 @@ int characterIdFromSpeaker(const std::string& name, const ContentTables& c) {
 Needs collectNeeds(const ContentTables& c) {
   Needs n;
   std::set<std::string> seen;
+  // The first line a character says in a script: what a call's or a post's voice speaks.
+  auto firstLine = [&](const std::string& script, int charId) -> std::pair<std::string, std::string> {
+    auto it = c.scripts.find(script);
+    if (it == c.scripts.end()) return {};
+    for (const Row& r : it->second) {
+      std::string ko = split(get(r, "ment"), '|')[0];
+      if (ko.empty()) continue;
+      int who = r.count("characterId") ? toInt(get(r, "characterId")) : characterIdFromSpeaker(get(r, "name"), c);
+      if (who == 0) who = characterIdFromSpeaker(get(r, "name_en"), c);
+      if (who == charId) return {ko, split(get(r, "ment_en"), '|')[0]};
+    }
+    return {};
+  };
   auto pic = [&](const std::string& path, const std::string& kind, const std::string& key, int charId = 0,
                  int refId = 0) {
     if (path.empty() || !seen.insert(path).second) return;
@@ -249,7 +262,8 @@ Needs collectNeeds(const ContentTables& c) {
       pic("Images/Global/UI/4_Thumbnail/SNS/" + get(r, "imageFileName"), "sns_post", get(r, "imageFileName"), ch, id);
     }
     if (usable(get(r, "illustFileName"))) pic("Images/UI/" + get(r, "illustFileName"), "illust", get(r, "illustFileName"), ch, id);
-    voice(get(r, "voiceFileName"), ch, "", "");
+    auto [ko, en] = firstLine(get(r, "scriptFileName"), ch);
+    voice(get(r, "voiceFileName"), ch, ko, en);
   }
   pic("Images/UI/4_Thumbnail/SNS/thumbnail_post_sns_white", "sns_empty", "white");
   pic("Images/Global/UI/4_Thumbnail/SNS/thumbnail_post_sns_4006", "sns_post", "thumbnail_post_sns_4006", 4, 4006);
@@ -302,7 +316,11 @@ Needs collectNeeds(const ContentTables& c) {
   for (const Row& r : c.table("wearSetList"))
     voice(get(r, "voiceEquipFileName"), toInt(get(r, "characterId")), c.text(get(r, "textEquipDescriptionId"), false),
           c.text(get(r, "textEquipDescriptionId"), true));
-  for (const Row& r : c.table("characterPhoneCallList")) voice(get(r, "voiceFileName"), toInt(get(r, "characterId")), "", "");
+  for (const Row& r : c.table("characterPhoneCallList")) {
+    int ch = toInt(get(r, "characterId"));
+    auto [ko, en] = firstLine(get(r, "scriptFileName"), ch);
+    voice(get(r, "voiceFileName"), ch, ko, en);
+  }
 
   // Scripts: backgrounds, faces, effects, sounds and voiced lines.
   for (int f = 1; f <= 12; ++f) n.faceIds.insert(std::to_string(f));

@@ -133,7 +133,7 @@ const std::vector<std::string>& kindsOf(WearType t) {
       {WearType::All, {"dress", "pinafore", "jumpsuit", "gown", "coatdress"}},
       {WearType::AccHair, {"ribbon", "pin", "headband", "beret", "cap", "flower", "earmuffs"}},
       {WearType::AccBody, {"bag", "scarf", "necklace", "backpack", "tote"}},
-      {WearType::AccFace, {"glasses", "sunglasses", "earrings", "sticker"}},
+      {WearType::AccFace, {"glasses", "sunglasses", "earrings", "sticker", "squareglasses", "starsticker"}},
   };
   return kinds.at(t);
 }
@@ -153,44 +153,46 @@ std::string cell(const Row& r, const char* col) {
 }
 }  // namespace
 
-WearLook deriveWearLook(const Row& row, const ArtSources& art) {
-  WearLook w;
-  w.id = cellInt(row, "id");
-  int t = cellInt(row, "type");
-  w.type = (t >= 1 && t <= 6) ? WearType(t) : WearType::Top;
-  w.image = cell(row, "wearImageFileName");
-  w.grade = cellInt(row, "grade");
-  w.charId = cellInt(row, "characterId");
-  w.seed = hashName(w.image + "#" + std::to_string(w.id));
-  const CharacterDesign& d = art.character(w.charId);
-  bool base = cellInt(row, "isBaseWear") == 1;
-  const auto& kinds = kindsOf(w.type);
-  unsigned s = w.seed;
-  auto next = [&s]() {
-    s = s * 1103515245u + 12345u;
-    return (s >> 8) & 0xffffff;
-  };
-  // Consecutive ids of one character step through the shapes so neighbours differ.
-  w.kind = kinds[(unsigned(w.id) + next() % 3) % kinds.size()];
-  static const char* patterns[] = {"plain", "stripes", "dots", "check", "floral", "plain"};
-  w.pattern = patterns[next() % 6];
-  int pi = int(next() % 4);
-  w.main = d.palette[pi];
-  w.second = d.palette[(pi + 1 + next() % 3) % 4];
-  // A hue step per item keeps two items of one shape apart.
-  float shift = float(int(next() % 7) - 3) * 9.f;
-  w.main = w.main.hueShift(shift);
-  w.accent = w.grade >= 3 ? art.palette.get("gold") : w.second.darker(0.15f);
-  if (base) {
-    if (w.type == WearType::Top) w.kind = d.signatureTop;
-    if (w.type == WearType::Bottom) w.kind = d.signatureBottom;
-    w.pattern = "plain";
-    w.main = w.type == WearType::Bottom ? (w.charId == 2 ? d.palette[1] : w.charId == 4 ? d.palette[3].darker(0.18f) : d.palette[2].darker(0.1f)) : d.palette[0];
-    w.second = d.palette[1];
-    w.accent = d.palette[2];
+std::vector<WearLook> deriveWearLooks(const Table& rows, const ArtSources& art) {
+  static const char* patterns[] = {"plain", "stripes", "dots", "check", "floral"};
+  std::map<std::pair<int, int>, int> rank;  // (character, type) -> items seen so far
+  std::vector<WearLook> looks;
+  for (const Row& row : rows) {
+    WearLook w;
+    w.id = cellInt(row, "id");
+    int t = cellInt(row, "type");
+    w.type = (t >= 1 && t <= 6) ? WearType(t) : WearType::Top;
+    w.image = cell(row, "wearImageFileName");
+    w.grade = cellInt(row, "grade");
+    w.charId = cellInt(row, "characterId");
+    w.seed = hashName(w.image + "#" + std::to_string(w.id));
+    const CharacterDesign& d = art.character(w.charId);
+    if (cellInt(row, "isBaseWear") == 1) {
+      w.kind = w.type == WearType::Top ? d.signatureTop : w.type == WearType::Bottom ? d.signatureBottom : kindsOf(w.type)[0];
+      w.pattern = "plain";
+      w.main = w.type == WearType::Bottom ? (w.charId == 2 ? d.palette[1] : w.charId == 4 ? d.palette[3].darker(0.18f) : d.palette[2].darker(0.1f))
+                                          : d.palette[0];
+      w.second = d.palette[1];
+      w.accent = d.palette[2];
+      looks.push_back(w);
+      continue;
+    }
+    const auto& kinds = kindsOf(w.type);
+    int i = rank[{w.charId, t}]++;
+    int k = int(kinds.size()), np = 5;
+    // Start each character at a different shape so two characters' first items differ too.
+    w.kind = kinds[(i + w.charId) % k];
+    w.pattern = patterns[(i / k + w.charId + t) % np];
+    int pi = (i + i / k + w.grade) % 4;
+    w.main = d.palette[pi].hueShift(float((i / (k * np)) % 5) * 18.f - 36.f * float((i / (k * np)) % 2));
+    w.second = d.palette[(pi + 1 + i % 3) % 4];
+    if (std::abs(w.second.r - w.main.r) + std::abs(w.second.g - w.main.g) + std::abs(w.second.b - w.main.b) < 0.2f)
+      w.second = w.main.darker(0.25f);
+    w.accent = w.grade >= 3 ? art.palette.get("gold") : w.second.darker(0.15f);
+    if (w.kind == "sunglasses") w.main = art.palette.get("ink");
+    looks.push_back(w);
   }
-  if (w.kind == "sunglasses") w.main = art.palette.get("ink");
-  return w;
+  return looks;
 }
 
 }  // namespace artgen

@@ -70,9 +70,10 @@ struct WearLook {
   std::vector<std::string> parts() const;
 };
 
-// Look of a wearList row: base wear takes the character's signature pieces,
-// other rows pick a shape, pattern and colours from their id, grade and type.
-WearLook deriveWearLook(const Row& row, const ArtSources& art);
+// Looks of the wearList rows, in table order. Base wear takes the character's
+// signature pieces; the other rows of one character and type step through the
+// shapes first, then the patterns, then the colours, so no two of them look alike.
+std::vector<WearLook> deriveWearLooks(const Table& wearList, const ArtSources& art);
 
 unsigned hashName(const std::string& s);
 

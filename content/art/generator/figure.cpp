@@ -341,11 +341,11 @@ void drawCheek(Canvas& c, const ArtSources& art, const CharacterDesign& d) {
   });
 }
 
-void drawGlasses(Canvas& c, const CharacterDesign& d, Color frame, bool dark) {
+void drawGlasses(Canvas& c, const CharacterDesign& d, Color frame, bool dark, bool square = false) {
   Body B = bodyOf(d);
   local(c, Affine::translation(0, B.hcy) * Affine::scaling(B.hs, B.hs), [&] {
     for (double side : {-1.0, 1.0}) {
-      Path lens = Path::circle(side * 27, 10, 19);
+      Path lens = square ? Path::roundRect(side * 27 - 20, -5, 40, 30, 8) : Path::circle(side * 27, 10, 19);
       c.fill(lens, dark ? Color{0.25f, 0.22f, 0.3f, 0.85f} : Color{0.85f, 0.95f, 1.f, 0.22f});
       c.stroke(lens, 3.2, frame);
       Path arm;
@@ -696,8 +696,9 @@ void drawAccHair(Canvas& c, const ArtSources& art, const CharacterDesign& d, con
 }
 
 void drawAccFace(Canvas& c, const ArtSources& art, const CharacterDesign& d, const WearLook& w) {
-  if (w.kind == "glasses" || w.kind == "sunglasses") {
-    drawGlasses(c, d, w.kind == "sunglasses" ? art.palette.get("ink") : w.main.darker(0.2f), w.kind == "sunglasses");
+  if (w.kind == "glasses" || w.kind == "sunglasses" || w.kind == "squareglasses") {
+    drawGlasses(c, d, w.kind == "sunglasses" ? art.palette.get("ink") : w.main.darker(0.2f), w.kind == "sunglasses",
+                w.kind == "squareglasses");
     return;
   }
   Body B = bodyOf(d);
@@ -709,6 +710,14 @@ void drawAccFace(Canvas& c, const ArtSources& art, const CharacterDesign& d, con
         c.fill(drop, w.main);
         c.stroke(drop, 1.6, w.main.darker(0.35f));
       }
+    } else if (w.kind == "starsticker") {  // a star by the eye
+      std::vector<Vec> pts;
+      for (int i = 0; i < 10; ++i) {
+        double a = -kPi / 2 + i * kPi / 5, r = i % 2 ? 5.0 : 11.0;
+        pts.push_back({44 + r * std::cos(a), 40 + r * std::sin(a)});
+      }
+      c.fill(Path::polygon(pts), w.main);
+      c.stroke(Path::polygon(pts), 1.4, w.main.darker(0.3f));
     } else {  // a small heart sticker under one eye
       Path heart;
       heart.moveTo(40, 40).cubicTo(40, 34, 32, 32, 32, 38).cubicTo(32, 42, 40, 48, 40, 50).cubicTo(40, 48, 48, 42, 48, 38)

@@ -563,11 +563,13 @@ GenerateReport generateAll(const GenerateOptions& o) {
     nlohmann::json pj = nlohmann::json::parse(in);
     if (pj.contains("illustrations")) world.illustrations = pj.at("illustrations");
   }
-  for (const Row& row : content.table("wearList")) {
-    WearLook look = deriveWearLook(row, art);
+  const Table& wearRows = content.table("wearList");
+  std::vector<WearLook> looks = deriveWearLooks(wearRows, art);
+  for (size_t i = 0; i < looks.size(); ++i) {
+    const WearLook& look = looks[i];
     world.wear[look.charId].push_back(look);
     world.byId[look.id] = look;
-    if (cellInt(row, "isBaseWear") == 1) world.baseWear[look.charId].push_back(look);
+    if (cellInt(wearRows[i], "isBaseWear") == 1) world.baseWear[look.charId].push_back(look);
   }
   // A character without base wear in the tables still needs clothes for portraits.
   for (int id : needs.characters)
