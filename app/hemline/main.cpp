@@ -10,12 +10,16 @@
 #include <sstream>
 #include <string>
 
+#include "frame/manager_frame_services.h"
 #include "platform/core/bot.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
 #include "platform/core/sdl_input.h"
 #include "platform/render/sdl_renderer.h"
+#include "ui/ui_gallery.h"
 #include "platform/ui/ui_components.h"
+#include "net/net_platform.h"
+#include "net/net_settings.h"
 
 #ifndef HEMLINE_DEFAULT_CONTENT_DIR
 #define HEMLINE_DEFAULT_CONTENT_DIR "content"
@@ -32,20 +36,23 @@ struct Options {
   std::string dataDir;
   std::string contentDir = HEMLINE_DEFAULT_CONTENT_DIR;
   std::string script;
+  std::string gallery;  // --gallery: draw the UI gallery into this folder and exit
   int width = 540, height = 960;
 };
 
 void Usage(std::FILE* out) {
   std::fputs(
       "usage: hemline [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--draw-every-frame]\n"
-      "               [--window WxH]\n"
+      "               [--window WxH] [--gallery DIR]\n"
       "  --headless          run without a window on a fixed 1/60 s step\n"
       "  --data-dir DIR      preferences and caches (default: $XDG_DATA_HOME/hemline or ~/.local/share/hemline)\n"
       "  --content DIR       the built content folder\n"
       "  --script FILE       bot script: wait S, frames N, until PATH [S], tap PATH, back, type TEXT, shot FILE, quit\n"
       "  --draw-every-frame  headless: draw every frame, not only the captured ones\n"
-      "  --window WxH        window size in pixels (default 540x960)\n",
+      "  --window WxH        window size in pixels (default 540x960)\n"
+      "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n",
       out);
+  std::fputs(hemline::NetSettings::FlagUsage(), out);
 }
 
 std::string DefaultDataDir() {
@@ -55,6 +62,7 @@ std::string DefaultDataDir() {
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
+  std::string netError;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -73,6 +81,9 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       if (!value(o.dataDir)) return false;
     } else if (a == "--content") {
       if (!value(o.contentDir)) return false;
+    } else if (a == "--gallery") {
+      if (!value(o.gallery)) return false;
+      o.headless = true;  // the gallery draws into the headless surface
     } else if (a == "--script") {
       if (!value(o.script)) return false;
     } else if (a == "--window") {
@@ -80,6 +91,20 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       if (!value(size) || std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 ||
           o.height < 64) {
         std::fprintf(stderr, "hemline: --window wants WIDTHxHEIGHT\n");
+        return false;
+      }
+    } else if (a == "--net-config") {
+      std::string file;
+      if (!value(file)) return false;
+      if (std::string err = hemline::NetSettings::Current().LoadFile(file); !err.empty()) {
+        std::fprintf(stderr, "hemline: %s\n", err.c_str());
+        return false;
+      }
+    } else if (a.rfind("--", 0) == 0 && i + 1 < argc &&
+               hemline::NetSettings::Current().ApplyFlag(a, argv[i + 1], netError)) {
+      ++i;
+      if (!netError.empty()) {
+        std::fprintf(stderr, "hemline: %s\n", netError.c_str());
         return false;
       }
     } else if (a == "--help" || a == "-h") {
@@ -110,6 +135,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   Preferences::SetCurrent(Preferences::OpenFile(opt.dataDir + "/preferences.json"));
+  FrameServices::SetCurrent(std::make_unique<ManagerFrameServices>());
+  InstallDesktopNetwork(opt.dataDir);
 
   std::vector<BotCommand> commands;
   if (!opt.script.empty()) {
@@ -134,6 +161,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hemline: cannot open the %s: %s\n", opt.headless ? "headless renderer" : "window",
                  error.c_str());
     return 1;
+  }
+  // The UI gallery draws with its own engine and ends the run.
+  if (!opt.gallery.empty()) {
+    const GalleryResult gallery = RunUiGallery(opt.contentDir, opt.gallery, renderer.get());
+    if (!gallery.ok) std::fprintf(stderr, "hemline: gallery: %s\n", gallery.error.c_str());
+    else std::printf("hemline: %d pictures in %s\n", gallery.pictures, opt.gallery.c_str());
+    return gallery.ok ? 0 : 1;
   }
   std::signal(SIGINT, [](int) { g_stop = 1; });
   std::signal(SIGTERM, [](int) { g_stop = 1; });

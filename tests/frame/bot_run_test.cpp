@@ -1,5 +1,6 @@
-// A headless bot plays the real base scene: taps through the start screens,
-// opens a screen from the lobby, goes back, and writes real pixels to a PNG.
+// A headless bot plays the base scene and placeholder screens of a fixture:
+// taps through two start screens, opens a screen from the lobby, goes back,
+// and writes real pixels to a PNG.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,7 +29,7 @@ class BotRunTest : public ::testing::Test {
     std::string error;
     renderer_ = CreateHeadlessRenderer(360, 640, &error);
     ASSERT_NE(renderer_, nullptr) << error;
-    engine_ = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/content", false}, renderer_.get());
+    engine_ = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/tests/frame/fixtures", false}, renderer_.get());
     ASSERT_NE(engine_->LoadScene("Scene_Base"), nullptr) << engine_->lastError();
   }
   void TearDown() override {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "frame/state_manager.h"
 #include "platform/core/engine.h"
@@ -18,6 +21,10 @@ TEST(ContentLayouts, EveryLayoutBuildsAndBinds) {
   Engine engine({root.string()});
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "layouts")) {
     if (entry.path().extension() != ".json") continue;
+    // Animation clips share the folder; they are keyframe files, not layouts.
+    std::ifstream in(entry.path());
+    const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    if (file.is_object() && file.contains("tracks")) continue;
     std::string path = std::filesystem::relative(entry.path(), root / "layouts").replace_extension().generic_string();
     EXPECT_EQ(LintLayout(engine, path), "") << path;
   }

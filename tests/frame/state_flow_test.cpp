@@ -1,5 +1,6 @@
-// The screen flow over the real base and screen layouts: the back stack and
-// transition rules, the per-state arguments and the loading cover.
+// The screen flow over a base scene and fifteen placeholder screens (a fixture
+// that keeps to what the state machine needs): the back stack and transition
+// rules, the per-state arguments and the loading cover.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,7 +52,7 @@ class FlowTest : public ::testing::Test {
     services->saves = &saves;
     services->hero1Wear = &hero1Wear;
     FrameServices::SetCurrent(std::move(services));
-    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/content", false});
+    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/tests/frame/fixtures", false});
     ASSERT_NE(engine->LoadScene("Scene_Base"), nullptr) << engine->lastError();
     sm = StateManager::Instance();
     Settle();
