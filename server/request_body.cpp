@@ -140,11 +140,6 @@ int64_t RequestBody::Int(const char* name) const {
   return v;
 }
 
-std::optional<int64_t> RequestBody::OptionalInt(const char* name) const {
-  if (!Has(name)) return std::nullopt;
-  return Int(name);
-}
-
 double RequestBody::Number(const char* name) const {
   auto f = doc_->Field(name);
   double v = 0;

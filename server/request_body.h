@@ -41,7 +41,6 @@ class RequestBody {
   // The object's JSON text exactly as sent.
   std::string ObjectJson(const char* name) const;
   bool Has(const char* name) const;
-  std::optional<int64_t> OptionalInt(const char* name) const;
 
  struct Doc;
 
