@@ -32,19 +32,6 @@
 
 namespace hemline {
 
-namespace tables {
-class StoryData;
-class stageList;
-class characterStoryList;
-class characterPhoneCallList;
-class randomObjectRewardList;
-class shopContentsList;
-class shopCashMileageList;
-class eventList;
-class wear;
-class wearSetList;
-}  // namespace tables
-
 enum class Language { Korean, English };
 
 class DataManager : public MonoSingleton<DataManager> {
@@ -349,9 +336,10 @@ class DataManager : public MonoSingleton<DataManager> {
   std::unique_ptr<GameServices> services_;
   std::function<double()> deviceClock_;
   bool savePending_ = false;
+  // Handed out for characters without an entry, or when there is no record.
   std::vector<SNSPostData> emptyPosts_;
   std::vector<int> emptyEquip_;
-  std::map<std::string, std::vector<SNSCommentData>> commentScripts_;  // handed out for characters without an entry
+  std::map<std::string, std::vector<SNSCommentData>> commentScripts_;
 };
 
 }  // namespace hemline

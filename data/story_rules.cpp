@@ -145,6 +145,11 @@ bool DataManager::IsStorySelectCharId(const std::string& name, int charId) const
 void DataManager::GetStoryCompleteReward(int storyId, Callback callback) {
   const stageList* stage = table.GetData<stageList>(storyId);
   if (!stage || !userData) return;
+  // Collected once for the life of the record: a second call only continues the caller's flow.
+  if (IsGetCompleteReward(stage->scriptFileName)) {
+    if (callback) callback();
+    return;
+  }
   StoryEntry(stage->scriptFileName).isGetStoryCompleteReward = true;
   std::vector<ItemData> items;
   for (const auto& r : stage->completeRewardList) items.push_back(ToItem(r));
@@ -158,6 +163,10 @@ void DataManager::GetStoryCompleteReward(int storyId, Callback callback) {
 void DataManager::GetStoryPerfectReward(int storyId, Callback callback) {
   const stageList* stage = table.GetData<stageList>(storyId);
   if (!stage || !userData) return;
+  if (IsGetPerfectReward(stage->scriptFileName)) {
+    if (callback) callback();
+    return;
+  }
   StoryEntry(stage->scriptFileName).isGetStoryPerfectReward = true;
   const ItemData item(stage->perfectCompleteRewardType, stage->perfectCompleteRewardRefId,
                       stage->perfectCompleteRewardCount);

@@ -109,6 +109,16 @@ TEST_F(DataTest, EpisodeRewardsAreGrantedAndMarked) {
   EXPECT_EQ(fake->logs[2].changeAmount, 5);
   EXPECT_EQ(fake->logs[2].desc, "첫 만남");
 
+  // Both rewards are granted once for the life of the record; a repeated call only runs the callback.
+  const int gold = user().Gold(), tickets = user().Ticket();
+  dm.GetStoryCompleteReward(1, [&] { ++done; });
+  dm.GetStoryPerfectReward(1, [&] { ++done; });
+  EXPECT_EQ(done, 4);
+  EXPECT_EQ(user().Gold(), gold);
+  EXPECT_EQ(user().Ticket(), tickets);
+  EXPECT_EQ(fake->popups.size(), 1u);
+  EXPECT_EQ(fake->logs.size(), 3u);
+
   // Once collected, the 100 percent dot is gone.
   dm.ReadStory("mainstory_1");
   for (int i = 0; i < 3; ++i) dm.AddSelectIdxStory("mainstory_1", i, 0);
