@@ -1,5 +1,7 @@
 #include "ui/button_popup.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "frame/common/common.h"
 #include "platform/core/component_registry.h"
@@ -15,9 +17,9 @@ HEMLINE_BIND_TABLE(ButtonPopup, Optional(&ButtonPopup::titleText, "Title"), Opti
                    Optional(&ButtonPopup::resourceTrans, "Resources"), Bind(&ButtonPopup::oneButton, "OneButton"),
                    Bind(&ButtonPopup::twoButton, "TwoButton"), Optional(&ButtonPopup::itemObj, "ItemEntry"),
                    Optional(&ButtonPopup::resourceObj, "ResourceEntry"),
-                   OnClick(&ButtonPopup::DoOnClickOne, "OneButton/OK", "DoOnClickOne"),
-                   OnClick(&ButtonPopup::DoOnClickOK, "TwoButton/OK", "DoOnClickOK"),
-                   OnClick(&ButtonPopup::DoOnClickCancle, "TwoButton/Cancel", "DoOnClickCancle"))
+                   OnClick(&ButtonPopup::DoOnClickOne, "BG/OneButton/OK", "DoOnClickOne"),
+                   OnClick(&ButtonPopup::DoOnClickOK, "BG/TwoButton/OK", "DoOnClickOK"),
+                   OnClick(&ButtonPopup::DoOnClickCancle, "BG/TwoButton/Cancel", "DoOnClickCancle"))
 
 namespace {
 
@@ -41,12 +43,62 @@ std::string Localized(const std::string& key) {
 void ButtonPopup::Awake() {
   UIPopup::Awake();
   okTexts.clear();
-  for (const char* path : {"OneButton/OK/Text", "TwoButton/OK/Text"})
+  for (const char* path : {"BG/OneButton/OK/Text", "BG/TwoButton/OK/Text"})
     if (auto* t = ChildComponent<Text>(gameObject(), path)) okTexts.push_back(t);
-  cancleText = ChildComponent<Text>(gameObject(), "TwoButton/Cancel/Text");
+  cancleText = ChildComponent<Text>(gameObject(), "BG/TwoButton/Cancel/Text");
   // Entry templates stay hidden; only their copies show.
   if (itemObj) itemObj->SetActive(false);
   if (resourceObj) resourceObj->SetActive(false);
+  // The labels follow the player's language until a caller sets its own.
+  SetButtonText(Localized("name_900002"), Localized("name_900001"));
+}
+
+void ButtonPopup::LateUpdate(float) { Reflow(); }
+
+void ButtonPopup::Reflow() {
+  // The frame grows with what it holds: title band, text, items, prices, buttons.
+  constexpr float kHeader = 100, kPad = 36, kGap = 24, kButtons = 96, kBottom = 40, kItemGap = 16, kPriceGap = 12;
+  float y = kHeader + kPad;
+  if (descText) {
+    auto& rt = descText->rectTransform();
+    rt.anchoredPosition.y = -y;
+    rt.sizeDelta.y = std::max(40.f, descText->preferredHeight());
+    y += rt.sizeDelta.y;
+  }
+  auto row = [&](GameObject* container, float gap) {
+    if (!container) return;
+    std::vector<GameObject*> shown;
+    for (int i = 0; i < container->childCount(); ++i)
+      if (GameObject* c = container->child(i); c->activeSelf() && !c->isDestroyed()) shown.push_back(c);
+    container->SetActive(!shown.empty());
+    if (shown.empty()) return;
+    float total = -gap, height = 0;
+    for (GameObject* c : shown) {
+      total += c->rectTransform().LocalSize().x + gap;
+      height = std::max(height, c->rectTransform().LocalSize().y);
+    }
+    // A long row shrinks to the frame's inner width.
+    const float width = container->rectTransform().LocalSize().x;
+    const float scale = total > width ? width / total : 1.f;
+    float x = -0.5f * total * scale;
+    for (GameObject* c : shown) {
+      auto& rt = c->rectTransform();
+      rt.localScale = {scale, scale};
+      const float w = rt.LocalSize().x * scale;
+      rt.anchoredPosition = {x + 0.5f * w, 0};
+      x += w + gap * scale;
+    }
+    y += kGap;
+    auto& crt = container->rectTransform();
+    crt.anchoredPosition.y = -y;
+    crt.sizeDelta.y = height * scale;
+    y += height * scale;
+  };
+  row(itemTrans, kItemGap);
+  row(resourceTrans, kPriceGap);
+  const bool buttons = (oneButton && oneButton->activeSelf()) || (twoButton && twoButton->activeSelf());
+  y += buttons ? kPad + kButtons + kBottom : kPad + 8;
+  if (bg) bg->rectTransform().sizeDelta.y = y;
 }
 
 void ButtonPopup::SetButtonLayout() {
@@ -132,7 +184,18 @@ void ButtonPopup::CreateResource(const std::vector<ResourceData>& list) {
     const std::string origin = (r.originCount == 0 || r.originCount == r.count) ? "" : show(r.originCount);
     SetLabel(entry, "Text", show(r.count));
     SetLabel(entry, "Text/Text", origin);
-    if (GameObject* strike = entry->Find("Text/Text/Image")) strike->SetActive(!origin.empty());
+    if (GameObject* strike = entry->Find("Text/Text/Image")) {
+      strike->SetActive(!origin.empty());
+      // The line crosses exactly the old price, which sits at the label's right edge.
+      if (auto* label = ChildComponent<Text>(entry, "Text/Text"); label && !origin.empty()) {
+        auto& rt = strike->rectTransform();
+        rt.anchorMin = {1, 0.5f};
+        rt.anchorMax = {1, 0.5f};
+        rt.pivot = {1, 0.5f};
+        rt.anchoredPosition = {2, 0};
+        rt.sizeDelta = {label->preferredWidth() + 4, 2};
+      }
+    }
   }
 }
 

@@ -35,6 +35,9 @@ class ButtonPopup : public UIPopup {
   std::vector<ResourceData> resourceDataList;
 
   void Awake() override;
+  void LateUpdate(float dt) override;
+  // Sizes the frame to its text, entries and buttons and lines the entries up.
+  void Reflow();
 
   void SetNotice(const std::string& _title, const std::string& _desc, const std::vector<ItemData>* _itemDataList,
                  Callback _actOK, Callback _actCancle);

@@ -29,7 +29,7 @@ HEMLINE_REGISTER_COMPONENT(LoadingCover);
 HEMLINE_BIND_TABLE(UIManager, Optional(&UIManager::topUIObj, "TopUI"), Optional(&UIManager::blockObj, "Block"),
                    Optional(&UIManager::popupTrans, "Popups"), Optional(&UIManager::baseTopUI, "BaseTopUI"),
                    Optional(&UIManager::textTopUI, "TextTopUI"), Optional(&UIManager::baseBackObj, "BaseBack"),
-                   Optional(&UIManager::textBackObj, "TextBack"), Optional(&UIManager::textBackText, "TextBack/Text"),
+                   Optional(&UIManager::textBackObj, "TextBack"), Optional(&UIManager::textBackText, "TopUI/TopBar/LeftAnchor/TextBack/Text"),
                    Optional(&UIManager::leftAnchor, "LeftAnchor"), Optional(&UIManager::rightAnchor, "RightAnchor"),
                    Optional(&UIManager::baseTopUIObj, "BaseTopUI"), Optional(&UIManager::textTopUIObj, "TextTopUI"),
                    Optional(&UIManager::loadingCanvasGroup, "Loading"),
