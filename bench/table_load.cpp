@@ -1,7 +1,7 @@
 // The whole start-up load of a full-size table set (SetTextData and Init with
 // every table and script) against simdjson's bare parse of the same bytes, in
 // the same run. The set is generated at scale 1 into the build folder on the
-// first run and read from there, as the game reads its unpacked download.
+// start of each run and read from there, as the game reads its unpacked download.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,10 +25,10 @@ using namespace hemline::tables;
 const std::unordered_map<std::string, std::string>& TableSet() {
   static const std::unordered_map<std::string, std::string> set = [] {
     const std::filesystem::path dir = std::filesystem::path(HEMLINE_BINARY_DIR) / "bench-data" / "tables-scale-1";
-    if (!std::filesystem::exists(dir / "characterList.json")) {
-      std::filesystem::create_directories(dir);
-      for (const auto& [name, text] : GenerateLargeTableSet(1)) std::ofstream(dir / (name + ".json")) << text;
-    }
+    // Written afresh each run, so a changed generator never leaves a stale set behind.
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const auto& [name, text] : GenerateLargeTableSet(1)) std::ofstream(dir / (name + ".json")) << text;
     std::unordered_map<std::string, std::string> files;
     std::string error;
     if (!ReadTableSetFolder(dir.string(), files, error)) std::fprintf(stderr, "%s\n", error.c_str());

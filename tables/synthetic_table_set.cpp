@@ -197,8 +197,8 @@ std::unordered_map<std::string, std::string> GenerateLargeTableSet(int scale) {
                           {"point", ""},
                           {"talkType", S(dice.Range(1, 4))},
                           {"talkPos", S(dice.Range(1, 8))},
-                          {"ment", Sentence(dice, kKoreanWords, 6, 22, true)},
-                          {"ment_en", Sentence(dice, kEnglishWords, 6, 18, false)}};
+                          {"ment", Sentence(dice, kKoreanWords, 5, 18, true)},
+                          {"ment_en", Sentence(dice, kEnglishWords, 5, 15, false)}};
       script.push_back(std::move(row));
     }
     set[scripts[s]] = script.dump();
