@@ -1,6 +1,5 @@
 #include "ui/ui_services.h"
 
-#include "data/data_manager.h"
 #include "platform/core/engine.h"
 #include "ui/resource_manager.h"
 #include "ui/ui_manager.h"
@@ -26,30 +25,6 @@ void Schedule(int kind, double seconds, GameServices::Callback fn) {
 }
 
 }  // namespace
-
-void UIFrameServices::PlayBGM(const std::string& bgmName) {
-  if (auto* rm = ResourceManager::Instance()) rm->PlayAudio(TYPE_AUDIO::BGM, bgmName, false, 0);
-}
-
-void UIFrameServices::StopFXAndVoice() {
-  if (auto* rm = ResourceManager::Instance()) {
-    rm->StopAudio(TYPE_AUDIO::FX);
-    rm->StopAudio(TYPE_AUDIO::VOICE);
-  }
-}
-
-void UIFrameServices::SetVolumes(float bgm, float fx, float voice) {
-  if (auto* rm = ResourceManager::Instance()) {
-    rm->SetBGMVolume(bgm);
-    rm->SetFXVolume(fx);
-    rm->SetVoiceVolume(voice);
-  }
-}
-
-std::string UIFrameServices::GetLocalization(const std::string& key) {
-  const DataManager* dm = DataManager::Instance();
-  return dm ? dm->GetLocalization(key) : key;
-}
 
 void UIGameServices::PlayEffect(const std::string& name) {
   if (auto* rm = ResourceManager::Instance()) rm->PlayAudio(TYPE_AUDIO::FX, name, false, 0);

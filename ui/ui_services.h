@@ -1,21 +1,11 @@
 #pragma once
-// The UI and audio side of the seams through which the screen flow and the
-// game rules reach other managers. Whoever assembles the game installs these
-// (or classes derived from them that add the server's operations):
-//   FrameServices::SetCurrent(std::make_unique<UIFrameServices>());
+// The UI and audio side of the seam through which the game rules reach other
+// managers. Whoever assembles the game installs it, or a class derived from it
+// that adds the server's operations:
 //   DataManager::Instance()->SetServices(std::make_unique<UIGameServices>());
 #include "data/game_services.h"
-#include "frame/frame_services.h"
 
 namespace hemline {
-
-class UIFrameServices : public FrameServices {
- public:
-  void PlayBGM(const std::string& bgmName) override;
-  void StopFXAndVoice() override;
-  void SetVolumes(float bgm, float fx, float voice) override;
-  std::string GetLocalization(const std::string& key) override;
-};
 
 class UIGameServices : public GameServices {
  public:

@@ -16,6 +16,7 @@
 #include "platform/core/preferences.h"
 #include "platform/core/sdl_input.h"
 #include "platform/render/sdl_renderer.h"
+#include "platform/audio/audio_device.h"
 #include "ui/ui_gallery.h"
 #include "platform/ui/ui_components.h"
 #include "net/net_platform.h"
@@ -169,6 +170,11 @@ int main(int argc, char** argv) {
     else std::printf("hemline: %d pictures in %s\n", gallery.pictures, opt.gallery.c_str());
     return gallery.ok ? 0 : 1;
   }
+  // Sound: the mixer in a window; headless runs keep the null device, which still tracks what plays.
+  if (!opt.headless) {
+    if (auto mixer = CreateMixerAudioDevice(&error)) AudioDevice::SetCurrent(std::move(mixer));
+    else std::fprintf(stderr, "hemline: playing without sound: %s\n", error.c_str());
+  }
   std::signal(SIGINT, [](int) { g_stop = 1; });
   std::signal(SIGTERM, [](int) { g_stop = 1; });
 
@@ -225,5 +231,6 @@ int main(int argc, char** argv) {
     while (!quit && !g_stop && !engine.quitRequested()) step();
     Preferences::Current().Flush();
   }
+  AudioDevice::SetCurrent(nullptr);  // after every player is gone, before SDL shuts down
   return exitCode;
 }
