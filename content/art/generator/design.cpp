@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <set>
+#include <tuple>
 #include <stdexcept>
 
 namespace artgen {
@@ -153,9 +155,22 @@ std::string cell(const Row& r, const char* col) {
 }
 }  // namespace
 
+// Shapes that read alike from a distance share a family: two of them need another colour or print.
+std::string family(const std::string& kind) {
+  if (kind == "trousers" || kind == "jeans" || kind == "chinos") return "pants";
+  if (kind == "skirt" || kind == "pleated") return "skirt";
+  if (kind == "jacket" || kind == "suit") return "jacket";
+  if (kind == "glasses" || kind == "squareglasses") return "glasses";
+  return kind;
+}
+
 std::vector<WearLook> deriveWearLooks(const Table& rows, const ArtSources& art) {
   static const char* patterns[] = {"plain", "stripes", "dots", "check", "floral"};
-  std::map<std::pair<int, int>, int> rank;  // (character, type) -> items seen so far
+  static const int colourOrder[] = {0, 2, 1, 3};
+  constexpr int kPatterns = 5;
+  // Per (character, type): the steps taken so far and the looks already given.
+  std::map<std::pair<int, int>, int> rank;
+  std::map<std::pair<int, int>, std::set<std::tuple<std::string, std::string, int>>> used;
   std::vector<WearLook> looks;
   for (const Row& row : rows) {
     WearLook w;
@@ -167,25 +182,33 @@ std::vector<WearLook> deriveWearLooks(const Table& rows, const ArtSources& art) 
     w.charId = cellInt(row, "characterId");
     w.seed = hashName(w.image + "#" + std::to_string(w.id));
     const CharacterDesign& d = art.character(w.charId);
+    const auto& kinds = kindsOf(w.type);
+    const int k = int(kinds.size());
+    auto group = std::make_pair(w.charId, t);
     if (cellInt(row, "isBaseWear") == 1) {
-      w.kind = w.type == WearType::Top ? d.signatureTop : w.type == WearType::Bottom ? d.signatureBottom : kindsOf(w.type)[0];
+      w.kind = w.type == WearType::Top ? d.signatureTop : w.type == WearType::Bottom ? d.signatureBottom : kinds[0];
       w.pattern = "plain";
-      w.main = w.type == WearType::Bottom ? (w.charId == 2 ? d.palette[1] : w.charId == 4 ? d.palette[3].darker(0.18f) : d.palette[2].darker(0.1f))
-                                          : d.palette[0];
+      int pi = w.type == WearType::Bottom ? (w.charId == 2 ? 1 : w.charId == 4 ? 3 : 2) : 0;
+      w.main = d.palette[pi];
+      if (w.type == WearType::Bottom) w.main = w.main.darker(w.charId == 4 ? 0.18f : w.charId == 2 ? 0.f : 0.1f);
       w.second = d.palette[1];
       w.accent = d.palette[2];
+      used[group].insert({family(w.kind), w.pattern, pi});
       looks.push_back(w);
       continue;
     }
-    const auto& kinds = kindsOf(w.type);
-    int i = rank[{w.charId, t}]++;
-    int k = int(kinds.size()), np = 5;
-    // Start each character at a different shape so two characters' first items differ too.
-    w.kind = kinds[(i + w.charId) % k];
-    w.pattern = patterns[(i / k + w.charId + t) % np];
-    int pi = (i + i / k + w.grade) % 4;
-    w.main = d.palette[pi].hueShift(float((i / (k * np)) % 5) * 18.f - 36.f * float((i / (k * np)) % 2));
-    w.second = d.palette[(pi + 1 + i % 3) % 4];
+    // Step through shapes first, then patterns, then colours; skip looks already given.
+    int step = rank[group]++;
+    int pi = 0;
+    for (int guard = 0; guard < k * kPatterns * 4; ++guard, ++step) {
+      w.kind = kinds[(step + w.charId) % k];
+      w.pattern = patterns[(step / k) % kPatterns];
+      pi = colourOrder[(step + step / k + (w.type == WearType::Bottom ? 1 : 0)) % 4];
+      if (used[group].insert({family(w.kind), w.pattern, pi}).second) break;
+    }
+    rank[group] = std::max(rank[group], step + 1);
+    w.main = d.palette[pi].hueShift(float(step % 3 - 1) * 12.f + float((step / (k * kPatterns)) % 3) * 20.f);
+    w.second = d.palette[(pi + 1 + step % 3) % 4];
     if (std::abs(w.second.r - w.main.r) + std::abs(w.second.g - w.main.g) + std::abs(w.second.b - w.main.b) < 0.2f)
       w.second = w.main.darker(0.25f);
     w.accent = w.grade >= 3 ? art.palette.get("gold") : w.second.darker(0.15f);
