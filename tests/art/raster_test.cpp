@@ -68,6 +68,18 @@ TEST(Raster, OverlappingStrokePiecesMergeInsteadOfCancelling) {
   EXPECT_EQ(c.alphaAt(60, 5), 0.0f);
 }
 
+TEST(Raster, StrokesOfClosedShapesIncludeTheClosingEdge) {
+  Canvas c(100, 100);
+  c.stroke(Path::polygon({{10, 10}, {90, 10}, {90, 90}, {10, 90}}), 4, Color{0, 0, 0, 1});
+  for (auto [x, y] : {std::pair{50, 10}, {90, 50}, {50, 90}, {10, 50}}) EXPECT_NEAR(c.alphaAt(x, y), 1.0f, 1e-4) << x << "," << y;
+  EXPECT_EQ(c.alphaAt(50, 50), 0.0f);
+  // An open path is not closed by its stroke.
+  Canvas o(100, 100);
+  o.stroke(Path().moveTo(10, 10).lineTo(90, 10).lineTo(90, 90), 4, Color{0, 0, 0, 1});
+  EXPECT_EQ(o.alphaAt(50, 50), 0.0f);
+  EXPECT_EQ(o.alphaAt(10, 50), 0.0f);
+}
+
 TEST(Raster, TransformScalesShapesAndStrokes) {
   Canvas c(100, 100);
   c.transform = Affine::translation(50, 50) * Affine::scaling(2, 2);

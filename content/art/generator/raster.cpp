@@ -160,8 +160,8 @@ std::vector<Polyline> Path::flatten(const Affine& m, bool keepOpen) const {
   bool closed = false;
   auto finish = [&]() {
     if (cur.size() >= 2) {
-      if (!keepOpen || closed) {
-        // closed contour: drop a duplicate end point
+      if (!keepOpen) {
+        // filling closes every contour itself: drop a duplicate end point (strokes keep it to draw the closing edge)
         double dx = cur.front().x - cur.back().x, dy = cur.front().y - cur.back().y;
         if (cur.size() > 2 && dx * dx + dy * dy < 1e-12) cur.pop_back();
       }
