@@ -129,21 +129,21 @@ class Describer {
       if (textCount_ > 64) throw std::logic_error(d_.className + ": too many text columns");
     }
     info.offset = reinterpret_cast<const char*>(&(Sample().*member)) - reinterpret_cast<const char*>(&Sample());
-    const int textIndex = info.textIndex;
-    const std::ptrdiff_t cellRowOffset = d_.cellRowOffset;
-    info.dump = [member, textIndex, cellRowOffset](const void* row, nlohmann::json& out) {
-      const M& value = static_cast<const R*>(row)->*member;
-      if constexpr (std::is_same_v<M, std::string>) {
+    if constexpr (std::is_same_v<M, std::string>) {
+      const int textIndex = info.textIndex;
+      const std::ptrdiff_t cellRowOffset = d_.cellRowOffset;
+      info.dump = [member, textIndex, cellRowOffset](const void* row, nlohmann::json& out) {
+        const std::string& value = static_cast<const R*>(row)->*member;
         // Texts that no cell gave stay absent.
-        const auto* cells =
-            reinterpret_cast<const CellRow*>(static_cast<const char*>(row) + cellRowOffset);
-        if (textIndex >= 0 && cellRowOffset >= 0 && value.empty() && !(cells->presentTexts >> textIndex & 1)) {
+        const auto* cells = reinterpret_cast<const CellRow*>(static_cast<const char*>(row) + cellRowOffset);
+        if (textIndex >= 0 && cellRowOffset >= 0 && value.empty() && !(cells->presentTexts >> textIndex & 1))
           out = nullptr;
-          return;
-        }
-      }
-      out = ToJson(value);
-    };
+        else
+          out = value;
+      };
+    } else {
+      info.dump = [member](const void* row, nlohmann::json& out) { out = ToJson(static_cast<const R*>(row)->*member); };
+    }
     d_.members.push_back(std::move(info));
     return *this;
   }
