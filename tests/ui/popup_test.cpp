@@ -1,0 +1,220 @@
+// Popups: the stack and the back key, the button layout rule of the notice,
+// confirmation and buy forms, their entries and the slider sheet's close threshold.
+#include <gtest/gtest.h>
+
+#include "platform/ui/animation.h"
+#include "platform/ui/text.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/button_popup.h"
+#include "ui/ui_popup.h"
+
+namespace hemline::test {
+namespace {
+
+class PopupTest : public UiLayerTest {
+ protected:
+  ButtonPopup* Notice(std::function<void()> ok, std::function<void()> cancel, bool closable = true) {
+    ButtonPopup* p = ui->GetPopup<ButtonPopup>("");
+    EXPECT_NE(p, nullptr);
+    p->SetNotice("title", "desc", nullptr, std::move(ok), std::move(cancel));
+    p->Open(closable);
+    return p;
+  }
+  static std::string Label(GameObject* root, const char* path) {
+    GameObject* o = root->Find(path);
+    auto* t = o ? o->GetComponent<Text>() : nullptr;
+    return t ? t->text : "<none>";
+  }
+};
+
+TEST_F(PopupTest, BackKeyClosesOnlyTheTopPopupAndAStuckOneStillRunsItsCallback) {
+  int firstOk = 0, secondOk = 0;
+  Notice([&] { ++firstOk; }, nullptr);
+  ButtonPopup* second = Notice([&] { ++secondOk; }, nullptr);
+  Step(30);
+  ASSERT_EQ(ui->GetActivePopupCount(), 2);
+
+  EXPECT_TRUE(ui->DoOnBackKey());
+  EXPECT_EQ(ui->GetActivePopupCount(), 1);
+  EXPECT_EQ(secondOk, 1);  // the close of a one-callback notice runs it
+  EXPECT_EQ(firstOk, 0);
+  // A second close of the same popup does nothing: no pop, no callback.
+  second->UIPopup::Close();
+  EXPECT_EQ(ui->GetActivePopupCount(), 1);
+  Step(30);
+  EXPECT_EQ(ui->popupTrans->childCount(), 1);  // the closed one is gone once its clip ended
+  EXPECT_FALSE(ui->blockObj->activeSelf());
+
+  // Not closable: the back key is swallowed, the popup stays, its callback still runs.
+  int quits = 0;
+  ButtonPopup* stuck = Notice([&] { ++quits; }, nullptr, false);
+  Step(30);
+  EXPECT_TRUE(ui->DoOnBackKey());
+  EXPECT_TRUE(ui->DoOnBackKey());
+  Step(30);
+  EXPECT_EQ(quits, 2);
+  EXPECT_EQ(ui->GetActivePopupCount(), 2);
+  EXPECT_TRUE(stuck->gameObject()->activeInHierarchy());
+
+  ui->CloseAllPopup();
+  Step();
+  EXPECT_EQ(ui->GetActivePopupCount(), 0);
+  EXPECT_FALSE(ui->DoOnBackKey());
+  EXPECT_EQ(firstOk, 0);  // removed without callbacks
+}
+
+TEST_F(PopupTest, ButtonLayoutFollowsWhichCallbacksAreSet) {
+  struct Case {
+    bool ok, cancel, one, two;
+  } cases[] = {{true, false, true, false}, {false, true, true, false}, {true, true, false, true}, {false, false, false, false}};
+  auto fn = [](bool set) { return set ? std::function<void()>([] {}) : std::function<void()>(); };
+  const std::vector<ResourceData> prices = {ResourceData(101, 10)};
+  for (const Case& c : cases) {
+    for (int setter = 0; setter < 3; ++setter) {
+      SCOPED_TRACE(testing::Message() << "ok " << c.ok << " cancel " << c.cancel << " setter " << setter);
+      ButtonPopup* p = ui->GetPopup<ButtonPopup>("");
+      ASSERT_NE(p, nullptr);
+      if (setter == 0) p->SetNotice("t", "d", nullptr, fn(c.ok), fn(c.cancel));
+      if (setter == 1) p->SetBuyItem("t", "d", nullptr, &prices, fn(c.ok), fn(c.cancel));
+      if (setter == 2) p->Set("t", "d", "Images/UI/3_item/item_gold", &prices, fn(c.ok), fn(c.cancel));
+      EXPECT_EQ(p->oneButton->activeSelf(), c.one);
+      EXPECT_EQ(p->twoButton->activeSelf(), c.two);
+    }
+  }
+  ui->CloseAllPopup();
+}
+
+TEST_F(PopupTest, ButtonsRunTheirCallbacksInOrderAndTheCloseAfterThem) {
+  std::string calls;
+  ButtonPopup* p = Notice([&] { calls += "ok "; }, [&] { calls += "cancel "; });
+  Step(30);
+  p->DoOnClickCancle();
+  EXPECT_EQ(calls, "cancel cancel ");
+  calls.clear();
+  p = Notice([&] { calls += "ok "; }, [&] { calls += "cancel "; });
+  p->DoOnClickOne();
+  EXPECT_EQ(calls, "ok cancel cancel ");
+  EXPECT_EQ(ui->GetActivePopupCount(), 0);
+}
+
+TEST_F(PopupTest, PriceEntriesSkipEmptyOnesAndStrikeOnlyADiscount) {
+  ButtonPopup* p = ui->GetPopup<ButtonPopup>("");
+  ASSERT_NE(p, nullptr);
+  const std::vector<ItemData> items = {ItemData(20, 102, 1234)};
+  const std::vector<ResourceData> prices = {
+      ResourceData(101, 0, 0, 0),       // nothing to pay, nothing shown
+      ResourceData(101, 900, 0, 1200),  // discounted
+      ResourceData(102, 5, 0, 5),       // same as before: no old price
+      ResourceData(103, 30, 0, 0),      // mileage in its own unit
+  };
+  p->SetBuyItem("t", "d", &items, &prices, [] {}, [] {});
+  ASSERT_EQ(p->createItemObj.size(), 4u);  // one item and three prices
+  GameObject* item = p->createItemObj[0];
+  EXPECT_EQ(Label(item, "Image/Text"), "1,234");
+  EXPECT_FALSE(item->Find("Image/Piece")->activeSelf());
+
+  struct Want {
+    std::string price, origin;
+    bool strike;
+  } want[] = {{"900", "1,200", true}, {"5", "", false}, {"30M", "", false}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    GameObject* e = p->createItemObj[i + 1];
+    EXPECT_EQ(Label(e, "Text"), want[i].price);
+    EXPECT_EQ(Label(e, "Text/Text"), want[i].origin);
+    EXPECT_EQ(e->Find("Text/Text/Image")->activeSelf(), want[i].strike);
+  }
+}
+
+TEST_F(PopupTest, OkWithAnUnaffordablePriceStaysOpenAndPaysNothing) {
+  ASSERT_EQ(dm->userData->Gold(), 3000);
+  int oks = 0;
+  const std::vector<ResourceData> tooMuch = {ResourceData(101, 5000)};
+  ButtonPopup* p = ui->GetPopup<ButtonPopup>("");
+  p->SetBuyItem("t", "d", nullptr, &tooMuch, [&] { ++oks; }, [] {});
+  p->Open(true);
+  Step(30);
+  p->DoOnClickOK();
+  EXPECT_EQ(oks, 0);
+  EXPECT_EQ(ui->GetActivePopupCount(), 1);
+  EXPECT_EQ(dm->userData->Gold(), 3000);
+
+  const std::vector<ResourceData> fine = {ResourceData(101, 1000)};
+  const std::vector<ItemData> reward = {ItemData(20, 102, 2)};
+  const int tickets = dm->userData->Ticket();
+  p = ui->GetPopup<ButtonPopup>("");
+  p->SetBuyItem("t", "d", &reward, &fine, [&] { ++oks; }, [] {});
+  p->Open(true);
+  p->DoOnClickOK();
+  EXPECT_EQ(oks, 1);
+  EXPECT_EQ(dm->userData->Gold(), 2000);
+  EXPECT_EQ(dm->userData->Ticket(), tickets + 2);
+}
+
+TEST_F(PopupTest, EveryPopupComesFromItsOwnTemplateCopy) {
+  ButtonPopup* a = ui->GetPopup<ButtonPopup>("");
+  ButtonPopup* b = ui->GetPopup<ButtonPopup>("   ");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a->gameObject()->parent(), ui->popupTrans);
+  EXPECT_EQ(UIManager::PopupPath("", "ButtonPopup"), "Popup/ButtonPopup");
+  EXPECT_EQ(UIManager::PopupPath("ShopPopup", "ButtonPopup"), "Popup/ShopPopup");
+  EXPECT_EQ(ui->GetPopup<ButtonPopup>("NoSuchPopup"), nullptr);
+  // The shared clips were given to the copy's animation player.
+  ASSERT_NE(a->popupAni, nullptr);
+  EXPECT_TRUE(a->popupAni->HasClip("OpenPopup"));
+  EXPECT_TRUE(a->popupAni->HasClip("ClosePopup"));
+}
+
+TEST_F(PopupTest, SheetClosesWhenDraggedDownByFortyPercent) {
+  struct Case {
+    float pulledDown;  // share of the sheet's height
+    bool closes;
+  } cases[] = {{0.40f, true}, {0.39f, false}, {0.0f, false}, {0.75f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pulledDown);
+    auto* sheet = ui->GetPopup<UISliderPopup>("");
+    ASSERT_NE(sheet, nullptr);
+    sheet->Open(true);
+    StepSeconds(2);  // slid in
+    ASSERT_TRUE(sheet->isButton);
+    const float h = sheet->thisRect->LocalSize().y;
+    EXPECT_FLOAT_EQ(sheet->maxYPos, h - 0.5f * 1280.f);
+    EXPECT_NEAR(sheet->thisRect->anchoredPosition.y, sheet->maxYPos, 0.11f);
+    sheet->thisRect->anchoredPosition.y = sheet->maxYPos - c.pulledDown * h;
+    sheet->DoOnSliderUp();
+    EXPECT_EQ(sheet->isSliderClose, c.closes);
+    EXPECT_EQ(ui->GetActivePopupCount(), c.closes ? 0 : 1);
+    StepSeconds(2);
+    if (!c.closes) {
+      EXPECT_NEAR(sheet->thisRect->anchoredPosition.y, sheet->maxYPos, 0.11f);
+      sheet->Close();  // the back key slides it out and then pops it
+      EXPECT_EQ(ui->GetActivePopupCount(), 1);
+      StepSeconds(2);
+    }
+    EXPECT_EQ(ui->GetActivePopupCount(), 0);
+    EXPECT_FALSE(ui->blockObj->activeSelf());
+    Step();
+  }
+}
+
+TEST_F(PopupTest, SheetNeverGoesAboveItsOpenPosition) {
+  auto* sheet = ui->GetPopup<UISliderPopup>("");
+  sheet->Open(true);
+  StepSeconds(2);
+  const float open = sheet->thisRect->anchoredPosition.y;
+  // A finger near the top edge would lift it: ignored.
+  engine->QueueInput(InputEvent::Down({360, 20}));
+  Step();
+  sheet->DoOnSliderDrag();
+  EXPECT_FLOAT_EQ(sheet->thisRect->anchoredPosition.y, open);
+  // Lower down it follows the finger: top edge 20 units above it.
+  engine->QueueInput(InputEvent::Move({360, 1000}));
+  Step();
+  sheet->DoOnSliderDrag();
+  EXPECT_FLOAT_EQ(sheet->thisRect->anchoredPosition.y, (1280.f - 1000.f) - 640.f + 20.f);
+}
+
+}  // namespace
+}  // namespace hemline::test

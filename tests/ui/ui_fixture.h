@@ -1,0 +1,65 @@
+#pragma once
+// The UI layer over the sample game's own layouts and tables: an engine with
+// the UI manager's layout loaded as a scene, a data manager with the content
+// tables and a new player, and the null audio device on the frame loop's clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "data/data_manager.h"
+#include "data/user.h"
+#include "platform/audio/audio_device.h"
+#include "platform/core/engine.h"
+#include "platform/core/preferences.h"
+#include "platform/ui/ui_components.h"
+#include "tables/table_set.h"
+#include "ui/resource_manager.h"
+#include "ui/ui_manager.h"
+
+namespace hemline::test {
+
+class UiLayerTest : public ::testing::Test {
+ protected:
+  static constexpr float kDt = 1.f / 60.f;
+
+  void SetUp() override {
+    RegisterUiComponents();
+    Preferences::SetCurrent(Preferences::InMemory());
+    auto device = std::make_unique<NullAudioDevice>();
+    audio = device.get();
+    AudioDevice::SetCurrent(std::move(device));
+    dm = std::make_unique<DataManager>();
+    dm->server = "KR";
+    std::string error;
+    ASSERT_TRUE(tables::LoadTableSetFolder(HEMLINE_SOURCE_DIR "/content", dm->table, error)) << error;
+    dm->SetInit();
+    dm->SetUserData(nlohmann::json::object());
+    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/content", false});
+    ASSERT_NE(engine->LoadScene("UI/UIManager", &error), nullptr) << error;
+    ui = UIManager::Instance();
+    rm = ResourceManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(rm, nullptr);
+  }
+  void TearDown() override {
+    engine.reset();
+    dm.reset();
+    AudioDevice::SetCurrent(nullptr);
+    Preferences::SetCurrent(nullptr);
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine->Step(kDt);
+  }
+  void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.f + 0.5f)); }
+
+  std::unique_ptr<DataManager> dm;
+  std::unique_ptr<Engine> engine;
+  NullAudioDevice* audio = nullptr;
+  UIManager* ui = nullptr;
+  ResourceManager* rm = nullptr;
+};
+
+}  // namespace hemline::test
