@@ -1,0 +1,62 @@
+// The data manager as the game runs it: a component of the base scene whose
+// save and restart ride on the engine's frame loop.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/data_manager.h"
+#include "data/engine_game_services.h"
+#include "platform/core/engine.h"
+#include "platform/core/preferences.h"
+
+namespace hemline {
+namespace {
+
+class CountingServices : public EngineGameServices {
+ public:
+  using EngineGameServices::EngineGameServices;
+  void SaveUserData(const User&) override { ++saves; }
+  void CloseAllPopup() override { ++popupCloses; }
+  void GotoLogoState() override { ++logoGotos; }
+  int saves = 0, popupCloses = 0, logoGotos = 0;
+};
+
+TEST(DataManagerOnTheEngine, SaveAtEndOfFrameAndRestart) {
+  Preferences::SetCurrent(Preferences::InMemory());
+  Engine engine(EngineOptions{});
+  DataManager* dm = DataManager::Instance();  // made on first use, kept across screens
+  ASSERT_NE(dm, nullptr);
+  EXPECT_EQ(DataManager::Instance(), dm);
+  auto services = std::make_unique<CountingServices>(dm->gameObject());
+  CountingServices* counting = services.get();
+  dm->SetServices(std::move(services));
+  dm->SetUserData(nlohmann::json::object());
+
+  const float dt = 1.f / 60.f;
+  engine.Step(dt);
+  const int afterNewPlayer = counting->saves;
+  dm->SaveUserData();
+  dm->SaveUserData();
+  EXPECT_EQ(counting->saves, afterNewPlayer);
+  engine.Step(dt);
+  EXPECT_EQ(counting->saves, afterNewPlayer + 1);  // one state for the frame
+  engine.Step(dt);
+  EXPECT_EQ(counting->saves, afterNewPlayer + 1);
+
+  dm->ReStart(false);
+  for (int i = 0; i < 29; ++i) engine.Step(dt);  // just under half a second
+  EXPECT_TRUE(dm->userData);
+  int frames = 0;
+  while (dm->userData && frames < 5) {
+    engine.Step(dt);
+    ++frames;
+  }
+  EXPECT_FALSE(dm->userData);
+  EXPECT_EQ(counting->popupCloses, 1);
+  EXPECT_EQ(counting->logoGotos, 0);  // one frame later
+  engine.Step(dt);
+  EXPECT_EQ(counting->logoGotos, 1);
+}
+
+}  // namespace
+}  // namespace hemline
