@@ -51,6 +51,9 @@ class StateManager : public MonoSingleton<StateManager> {
   StateID GetCurrentStateID() const { return currentState ? currentState->ID : StateID::none; }
   Scene* GetCurrentSceneScript() const { return currentState ? currentState->scene : nullptr; }
   void GotoNavi(int _main, int _sub);
+  // The quest-row form does nothing; quests navigate by their code pair.
+  template <class QuestRow>
+  void GoToNavi(const QuestRow& /*_questData*/) {}
   State* GetState(StateID _id) const;
 
   Sequence IEGotoState(StateID _id, bool _isStateClear, StateArgs _values);
