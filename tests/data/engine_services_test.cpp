@@ -5,20 +5,41 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
-#include "data/engine_game_services.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
 
 namespace hemline {
 namespace {
 
-class CountingServices : public EngineGameServices {
+Sequence IEAtEndOfFrame(GameServices::Callback fn) {
+  co_await EndOfFrame();
+  fn();
+}
+Sequence IENextFrame(GameServices::Callback fn) {
+  co_await NextFrame();
+  fn();
+}
+Sequence IEAfterSeconds(double seconds, GameServices::Callback fn) {
+  co_await WaitForSeconds(seconds);
+  fn();
+}
+
+// The frame-loop operations as the game wires them: sequences on the engine.
+class CountingServices : public GameServices {
  public:
-  using EngineGameServices::EngineGameServices;
+  explicit CountingServices(GameObject* owner) : owner_(owner) {}
+  void RunAtEndOfFrame(Callback fn) override { Engine::Current().StartSequence(owner_, IEAtEndOfFrame(std::move(fn))); }
+  void RunNextFrame(Callback fn) override { Engine::Current().StartSequence(owner_, IENextFrame(std::move(fn))); }
+  void RunAfterSeconds(double seconds, Callback fn) override {
+    Engine::Current().StartSequence(owner_, IEAfterSeconds(seconds, std::move(fn)));
+  }
   void SaveUserData(const User&) override { ++saves; }
   void CloseAllPopup() override { ++popupCloses; }
   void GotoLogoState() override { ++logoGotos; }
   int saves = 0, popupCloses = 0, logoGotos = 0;
+
+ private:
+  GameObject* owner_;
 };
 
 TEST(DataManagerOnTheEngine, SaveAtEndOfFrameAndRestart) {
