@@ -107,6 +107,8 @@ void AudioScript::ResumeFadeIn() {
 Sequence AudioScript::IEFadeInOut(float _cur, float _goal, float _duration, std::function<void()> _rFun) {
   for (float t = 0;;) {
     if (t >= _duration) {
+      // End on the goal itself: the steps stop short of it by up to a frame.
+      if (audioSource) audioSource->SetVolume(_goal);
       fade_ = {};
       fadingOut_ = false;
       if (_rFun) _rFun();
