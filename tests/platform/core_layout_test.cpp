@@ -206,6 +206,27 @@ TEST_F(LayoutTest, InstantiateCopiesTemplateAndRebindsControllers) {
   EXPECT_EQ(original->GetComponent<TestPanel>()->clicks, 0);
 }
 
+TEST_F(LayoutTest, IncludedLayoutsTakeTheNodesNameAndRect) {
+  Write("Prefab/Item", R"({"name": "Item", "rect": {"size": [80, 80]}, "children": [{"name": "Icon"}]})");
+  Write("List", R"({"name": "List", "rect": {"stretch": true}, "children": [
+      {"layout": "Prefab/Item", "name": "First", "rect": {"pos": [0, 100], "size": [50, 50]}},
+      {"layout": "Prefab/Item"}]})");
+  Write("Loop", R"({"name": "Loop", "children": [{"layout": "Loop"}]})");
+  Engine engine(Options());
+  LayoutScene* scene = engine.LoadScene("List");
+  ASSERT_NE(scene, nullptr) << engine.lastError();
+  GameObject* list = scene->GetRootGameObjects()[0];
+  ASSERT_EQ(list->childCount(), 2);
+  EXPECT_EQ(list->child(0)->name(), "First");
+  EXPECT_EQ(list->child(0)->rectTransform().WorldRect().w, 50);
+  EXPECT_NE(list->child(0)->Find("Icon"), nullptr);
+  EXPECT_EQ(list->child(1)->name(), "Item");
+  EXPECT_EQ(list->child(1)->rectTransform().WorldRect().w, 80);
+  std::string error;
+  EXPECT_EQ(engine.LoadScene("Loop", &error), nullptr);
+  EXPECT_NE(error.find("nest too deeply"), std::string::npos) << error;
+}
+
 TEST_F(LayoutTest, LaterSiblingsAndHigherSortOrderTakeTouchesFirst) {
   Engine engine(Options());
   GameObject* back = GameObject::Create("Back");
