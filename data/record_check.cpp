@@ -12,7 +12,7 @@ std::vector<std::string> FindMissingRows(const DataManager& dm) {
   auto isWear = [&](int id) { return t.GetData<tables::wearList>(id) || t.GetData<tables::wearSetList>(id); };
   auto report = [&](const std::string& where, const std::string& what) { missing.push_back(where + ": " + what); };
 
-  for (int id : u.wearOrder)
+  for (int id : u.WearIds())
     if (!isWear(id)) report("dicWearData." + std::to_string(id), "no wearList or wearSetList row");
 
   auto isScript = [&](const std::string& name) {

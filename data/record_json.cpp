@@ -447,10 +447,7 @@ nlohmann::ordered_json UserRecordToJson(const User& u) {
   }
   o["dicDailyBuyShopItemCount"] = std::move(daily);
   ojson wears = ojson::object();
-  for (int id : u.wearOrder) {
-    auto it = u.dicWearData.find(id);
-    if (it != u.dicWearData.end()) wears[IntKey(id)] = WearToJson(it->second);
-  }
+  for (int id : u.WearIds()) wears[IntKey(id)] = WearToJson(u.dicWearData.at(id));
   o["dicWearData"] = std::move(wears);
   o["shoppingMallExp"] = u.shoppingMallExp;
   ojson parcels = ojson::array();
@@ -629,12 +626,10 @@ std::string WriteUserRecord(const User& u) {
   w.Raw(","); w.Key("dicWearData");
   w.Raw("{");
   bool first = true;
-  for (int id : u.wearOrder) {
-    auto it = u.dicWearData.find(id);
-    if (it == u.dicWearData.end()) continue;
+  for (int id : u.WearIds()) {
     if (!first) w.Raw(",");
     first = false;
-    const WearData& x = it->second;
+    const WearData& x = u.dicWearData.at(id);
     w.IntKey(id);
     w.Raw("{"); w.Key("id"); w.Int(x.id);
     w.Raw(","); w.Key("getCount"); w.Int(x.getCount);

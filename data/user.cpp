@@ -1,5 +1,7 @@
 #include "data/user.h"
 
+#include <unordered_set>
+
 #include "data/data_manager.h"
 
 namespace hemline {
@@ -129,6 +131,18 @@ WearData& User::PutWear(const WearData& data) {
   return it->second;
 }
 
+std::vector<int> User::WearIds() const {
+  std::vector<int> ids;
+  ids.reserve(dicWearData.size());
+  std::unordered_set<int> seen;
+  for (int id : wearOrder)
+    if (dicWearData.count(id) && seen.insert(id).second) ids.push_back(id);
+  if (ids.size() != dicWearData.size())
+    for (const auto& [id, record] : dicWearData)
+      if (seen.insert(id).second) ids.push_back(id);
+  return ids;
+}
+
 void User::InitData() {
   DataManager& dm = Data();
   const auto& table = dm.table;
@@ -173,7 +187,7 @@ bool User::SameRecord(const User& o) const {
          gold_ == o.gold_ && ticket_ == o.ticket_ && storiesEqual() && storeMileage == o.storeMileage &&
          getMileageRewardPoint == o.getMileageRewardPoint && storeMileageLevel == o.storeMileageLevel &&
          dicBuyShopItemCount == o.dicBuyShopItemCount && dicDailyBuyShopItemCount == o.dicDailyBuyShopItemCount &&
-         dicWearData == o.dicWearData && wearOrder == o.wearOrder && shoppingMallExp == o.shoppingMallExp &&
+         dicWearData == o.dicWearData && WearIds() == o.WearIds() && shoppingMallExp == o.shoppingMallExp &&
          parcelDataList == o.parcelDataList && dicRewardTimeData == o.dicRewardTimeData &&
          dicAdViewCount == o.dicAdViewCount && dicAdViewDelay == o.dicAdViewDelay &&
          dicAdMileageReward == o.dicAdMileageReward && dicCharData == o.dicCharData &&

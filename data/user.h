@@ -100,7 +100,7 @@ class User {
   std::map<int, int> dicBuyShopItemCount;
   std::map<int, std::map<Date, int>> dicDailyBuyShopItemCount;
   std::map<int, WearData> dicWearData;
-  std::vector<int> wearOrder;  // ids of dicWearData in the order first added (not saved apart)
+  std::vector<int> wearOrder;  // ids of dicWearData in the order first added (PutWear keeps it)
   int shoppingMallExp = 0;
   std::vector<ParcelData> parcelDataList;
   std::map<std::string, std::vector<int>> dicRewardTimeData;
@@ -119,6 +119,9 @@ class User {
 
   // Stores a wear record, remembering the order in which ids first appeared.
   WearData& PutWear(const WearData& data);
+  // The ids of dicWearData in the order first added; records put into the map
+  // directly come last, in id order, so no record is ever left out.
+  std::vector<int> WearIds() const;
 
   // Member-by-member equality of the saved members.
   bool SameRecord(const User& o) const;

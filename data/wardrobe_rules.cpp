@@ -17,7 +17,7 @@ bool DataManager::CheckGetWear(int id) const { return userData && userData->dicW
 std::vector<WearData*> DataManager::GetWearDataList() {
   std::vector<WearData*> out;
   if (!userData) return out;
-  for (int id : userData->wearOrder) out.push_back(&userData->dicWearData.at(id));
+  for (int id : userData->WearIds()) out.push_back(&userData->dicWearData.at(id));
   return out;
 }
 

@@ -150,6 +150,12 @@ TEST_F(DataTest, LargeRecordSurvivesSaveAndLoadMemberByMember) {
   EXPECT_EQ(read.dicCharData.at(3).snsPostDataList[49], original.dicCharData.at(3).snsPostDataList[49]);
   EXPECT_EQ(WriteUserRecord(read), text);
 
+  // A record put into the map directly is saved too, after the others.
+  read.dicWearData[5] = WearData();
+  read.dicWearData[5].id = 5;
+  EXPECT_EQ(read.WearIds().back(), 5);
+  EXPECT_NE(WriteUserRecord(read).find(R"("5":{"id":5,)"), std::string::npos);
+
   // Through the data manager's load, as the server load hands it over.
   dm.SetUserData(nlohmann::ordered_json::parse(text));
   EXPECT_TRUE(user().SameRecord(original));
