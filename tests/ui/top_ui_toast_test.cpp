@@ -2,6 +2,10 @@
 // social-network toast queue and the buffer-loading spinner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "data/post_data.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/toasts.h"
@@ -188,6 +192,59 @@ TEST_F(BufferLoadingTest, AShortRequestNeverShowsTheSpinner) {
   ui->EndBufferLoading();
   Step(2);
   EXPECT_FALSE(ui->bufferLoadingObj->activeSelf());
+}
+
+}  // namespace
+}  // namespace hemline::test
+
+namespace hemline::test {
+namespace {
+
+class MarkerTest : public UiLayerTest {};
+
+TEST_F(MarkerTest, RedDotShowsTheNoticeWhileRegistered) {
+  GameObject* o = GameObject::Create("Dot", ui->gameObject());
+  o->SetActive(false);
+  auto* image = o->AddComponent<Image>();
+  auto* dot = o->AddComponent<RedDot>();
+  dot->type = Common::Enum::RedDotNoticeType::Post;
+  o->SetActive(true);
+  EXPECT_EQ(std::count(dm->activeReddotList.begin(), dm->activeReddotList.end(), dot), 1);
+  EXPECT_FALSE(image->enabled());  // no mail waits
+  dm->userPostDataList.push_back(PostData{});
+  dm->UpdateReddot();
+  EXPECT_TRUE(image->enabled());
+  o->SetActive(false);
+  EXPECT_EQ(std::count(dm->activeReddotList.begin(), dm->activeReddotList.end(), dot), 0);
+}
+
+TEST_F(MarkerTest, SafeAreaMovesOnlyTheVerticalAnchors) {
+  engine->SetSafeArea({0, 88, 0, 68});
+  RectTransform rt;
+  rt.anchorMin = {0.1f, 0.9f};
+  rt.anchorMax = {0.7f, 1.f};
+  ui->ApplySafeAreaPosition(&rt);
+  EXPECT_FLOAT_EQ(rt.anchorMin.x, 0.1f);
+  EXPECT_FLOAT_EQ(rt.anchorMax.x, 0.7f);
+  EXPECT_FLOAT_EQ(rt.anchorMin.y, 68.f / 1280.f);
+  EXPECT_FLOAT_EQ(rt.anchorMax.y, (1280.f - 88.f) / 1280.f);
+}
+
+TEST_F(MarkerTest, TouchEffectsAreReusedFromThePool) {
+  engine->QueueInput(InputEvent::Down({100, 200}));
+  Step();
+  ui->TouchParticle();
+  ASSERT_EQ(ui->particleTrans->childCount(), 2);  // the template and one copy
+  GameObject* effect = ui->particleTrans->child(1);
+  EXPECT_TRUE(effect->activeSelf());
+  EXPECT_FLOAT_EQ(effect->rectTransform().anchoredPosition.x, 100);
+  EXPECT_FLOAT_EQ(effect->rectTransform().anchoredPosition.y, 1280 - 200);
+  StepSeconds(1);  // its particles end: back in the pool
+  EXPECT_FALSE(effect->activeSelf());
+  ASSERT_EQ(ui->stackTouchParticleObj.size(), 1u);
+  ui->TouchParticle();
+  EXPECT_EQ(ui->particleTrans->childCount(), 2);
+  EXPECT_TRUE(effect->activeSelf());
 }
 
 }  // namespace
