@@ -10,7 +10,6 @@
 #include "platform/services/device.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/alarm_popup.h"
 #include "ui/login_popups.h"
@@ -24,12 +23,13 @@ using Common::Enum::LoginType;
 HEMLINE_REGISTER_COMPONENT(SceneTitle);
 HEMLINE_BIND_TABLE(SceneTitle, Bind(&SceneTitle::titleButton, "TitleButton"),
                    Optional(&SceneTitle::titleAni, "TitleAni"), Bind(&SceneTitle::loadText, "LoadText"),
-                   Bind(&SceneTitle::versionText, "VersionText"), Optional(&SceneTitle::downloadBarObj, "DownloadBar"),
+                   Bind(&SceneTitle::versionText, "VersionText"), Optional(&SceneTitle::downloadBarObj, "DownloadBar"), Optional(&SceneTitle::tapObj, "TapLabel"),
                    Optional(&SceneTitle::downloadBarFill, "DownloadBar/Fill"),
                    OnClick(&SceneTitle::DoOnClickTitle, "TitleButton", "DoOnClickTitle"))
 
 void SceneTitle::Start() {
   titleButton->interactable = false;
+  if (tapObj) tapObj->SetActive(false);
   loadText->gameObject()->SetActive(false);
   versionText->SetText("ver " + Device::Current().ApplicationVersion());
   engine().StartSequence(gameObject(), IEInit());
@@ -37,10 +37,10 @@ void SceneTitle::Start() {
 
 void SceneTitle::Update(float) {
   if (!downloadBarFill) return;
-  const float progress = NetworkManager::Instance()->DownloadProgress();
-  downloadBarFill->fillAmount = progress;
-  if (downloadBarObj && progress >= 1.f && loadText->gameObject()->activeSelf() == false && titleButton->interactable)
-    downloadBarObj->SetActive(false);
+  RectTransform& fill = downloadBarFill->rectTransform();
+  fill.anchorMin = {0, 0};
+  fill.anchorMax = {NetworkManager::Instance()->DownloadProgress(), 1};
+  fill.sizeDelta = {0, 0};
 }
 
 Sequence SceneTitle::IEInit() {
@@ -74,6 +74,7 @@ Sequence SceneTitle::IEInit() {
   if (downloadBarObj) downloadBarObj->SetActive(false);
   if (titleAni) titleAni->Play("intro");
   titleButton->interactable = true;
+  if (tapObj) tapObj->SetActive(true);
 }
 
 void SceneTitle::DoOnClickTitle() {

@@ -9,7 +9,6 @@ namespace hemline {
 
 class Button;
 class Text;
-class Image;
 class AnimationPlayer;
 class LoginPopup;
 
@@ -19,8 +18,9 @@ class SceneTitle : public Scene {
   AnimationPlayer* titleAni = nullptr;
   Text* loadText = nullptr;
   Text* versionText = nullptr;
+  GameObject* tapObj = nullptr;  // "touch to start", shown once the title accepts the tap
   GameObject* downloadBarObj = nullptr;
-  Image* downloadBarFill = nullptr;
+  GameObject* downloadBarFill = nullptr;  // stretches from the left edge to the progress
   bool isNew = false;
   bool isClick = false;
 

@@ -107,7 +107,7 @@ Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string bod
       {mAccess_token, AccessToken},
   };
   HttpResponsePtr response = HttpClient::Current().PostJson(url, std::move(body), std::move(headers));
-  co_await WaitUntil([response] { return response->isDone; });
+  co_await WaitForResponse(response.get());
 
   if (response->hasError()) {
     // The listener never hears of a transport failure: the operation's handler decides.
@@ -164,7 +164,7 @@ Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string bod
 
 Sequence HttpNetworkManager::IECreateWebRequestCustomer(std::string url, std::string body, Listener listener) {
   HttpResponsePtr response = HttpClient::Current().PostJson(url, std::move(body), {{"Content-Type", "application/json"}});
-  co_await WaitUntil([response] { return response->isDone; });
+  co_await WaitForResponse(response.get());
   if (response->hasError()) co_return;
   json answer = json::parse(response->text(), nullptr, false);
   if (answer.is_discarded()) {

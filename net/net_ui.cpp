@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "platform/core/engine.h"
 #include "ui/alarm_popup.h"
+#include "ui/button_popup.h"
 #include "ui/popup_loader.h"
 #include "ui/ui_manager.h"
 
@@ -42,33 +43,45 @@ std::string NetUi::Text(const std::string& key) {
 }
 
 void NetUi::NetworkErrorPopup(const std::string& title, const std::string& text, Callback ok) {
-  OpenAlarm(title, text, std::move(ok), true);
+  if (auto* ui = UIManager::Instance()) ui->NetworkErrorPopup(title, text, std::move(ok));
 }
 
 void NetUi::Notice(const std::string& title, const std::string& text, const std::string& okLabel, Callback ok,
                    bool closable) {
-  if (auto* popup = OpenAlarm(title, text, std::move(ok), closable)) popup->SetButtons(okLabel, "", {});
+  UIManager* ui = UIManager::Instance();
+  auto* popup = ui ? ui->GetPopup<ButtonPopup>("") : nullptr;
+  if (!popup) {
+    OpenAlarm(title, text, std::move(ok), closable);
+    return;
+  }
+  popup->SetNotice(title, text, nullptr, std::move(ok), nullptr);
+  popup->SetButtonText(okLabel, "");
+  popup->Open(closable);
 }
 
 void NetUi::Confirm(const std::string& title, const std::string& text, const std::string& okLabel,
                     const std::string& cancelLabel, Callback ok, Callback cancel) {
-  if (auto* popup = OpenAlarm(title, text, std::move(ok), true))
-    popup->SetButtons(okLabel, cancelLabel.empty() ? "Cancel" : cancelLabel, std::move(cancel));
+  // The notice popup answers exactly one of its two buttons.
+  if (auto* alarm = OpenAlarm(title, text, std::move(ok), true))
+    alarm->SetButtons(okLabel, cancelLabel.empty() ? "Cancel" : cancelLabel, std::move(cancel));
 }
 
 void NetUi::ShowNormalToast(const std::string& text) {
-  // The toast list belongs to the UI manager; until it draws toasts they reach the log.
-  std::fprintf(stderr, "hemline: toast: %s\n", text.c_str());
+  if (auto* ui = UIManager::Instance()) ui->ShowNormalToast(text);
+  else std::fprintf(stderr, "hemline: toast: %s\n", text.c_str());
 }
 
 void NetUi::StartBufferLoading() {
-  ++bufferLoadingCount_;
-  if (auto* ui = UIManager::Instance(); ui && ui->bufferLoadingObj) ui->bufferLoadingObj->SetActive(true);
+  if (auto* ui = UIManager::Instance()) ui->StartBufferLoading();
 }
 
 void NetUi::EndBufferLoading() {
-  bufferLoadingCount_ = 0;
-  if (auto* ui = UIManager::Instance(); ui && ui->bufferLoadingObj) ui->bufferLoadingObj->SetActive(false);
+  if (auto* ui = UIManager::Instance()) ui->EndBufferLoading();
+}
+
+bool NetUi::IsBufferLoadingClose() const {
+  auto* ui = UIManager::Instance();
+  return !ui || ui->isBufferLoadingClose;
 }
 
 void NetUi::Quit() {

@@ -1,8 +1,8 @@
 #pragma once
 // What the network layer shows the player: notices, confirmations, toasts, the
 // spinner of a server call, quitting. The network code calls only this seam;
-// the default implementation uses the UI manager and the notice popup
-// (AlarmPopup), tests install a recording one.
+// the default implementation uses the UI manager and its ButtonPopup, tests
+// install a recording one.
 //
 //   operation            in the game
 //   NetworkErrorPopup    a closable one-button notice; its button and the back key run `ok`
@@ -31,7 +31,7 @@ class NetUi {
   virtual void ShowNormalToast(const std::string& text);
   virtual void StartBufferLoading();
   virtual void EndBufferLoading();
-  virtual bool IsBufferLoadingClose() const { return bufferLoadingCount_ == 0; }
+  virtual bool IsBufferLoadingClose() const;
   virtual void Quit();
 
   // Localized text of a key through the data manager; the key itself when no table has it.
@@ -74,6 +74,7 @@ class RecordingNetUi : public NetUi {
     ++bufferEnds;
   }
   void Quit() override { ++quits; }
+  bool IsBufferLoadingClose() const override { return bufferLoadingCount_ == 0; }
 
   std::vector<Popup> popups;
   std::vector<std::string> toasts;

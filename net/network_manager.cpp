@@ -438,6 +438,34 @@ float NetworkManager::DownloadProgress() const {
   return tableDownload_ ? std::min(tableDownload_->progress(), 0.99f) : 0.f;
 }
 
+Sequence NetworkManager::IEDownloadTables(std::string url, std::string* error) {
+  DataManager* dm = DataManager::Instance();
+  tableDownload_ = HttpClient::Current().Get(url);
+  HttpResponsePtr download = tableDownload_;
+  co_await WaitForResponse(download.get());
+  if (download->hasError()) {
+    *error = download->error;
+    co_return;
+  }
+  std::ofstream(zipPath, std::ios::binary | std::ios::trunc)
+      .write(download->body.data(), static_cast<std::streamsize>(download->body.size()));
+  std::error_code ec;
+  fs::remove_all(exportPath, ec);
+  if (UnzipArchive(zipPath, exportPath, *error)) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(exportPath, ec))
+      if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (files.empty()) *error = "the archive holds no tables";
+    for (const fs::path& file : files) {
+      std::ifstream in(file, std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      dm->table.dicDownloadTableData[file.stem().string()] = text.str();
+    }
+  }
+  fs::remove_all(exportPath, ec);
+}
+
 Sequence NetworkManager::LoadTableData_Web(std::function<void(bool)> _listener) {
   Device& device = Device::Current();
   DataManager* dm = DataManager::Instance();
@@ -446,47 +474,24 @@ Sequence NetworkManager::LoadTableData_Web(std::function<void(bool)> _listener) 
   exportPath = temp + "/unzip";
   const std::string url =
       NetSettings::Current().AssetAddr() + TemplatePath(device.ApplicationVersion(), dm->GetPackageName());
-  for (;;) {
-    tableDownload_ = HttpClient::Current().Get(url);
-    HttpResponsePtr download = tableDownload_;
-    co_await WaitUntil([download] { return download->isDone; });
-    std::string error;
-    if (download->hasError()) {
-      error = download->error;
-    } else {
-      std::ofstream(zipPath, std::ios::binary | std::ios::trunc).write(download->body.data(),
-                                                                         static_cast<std::streamsize>(download->body.size()));
-      std::error_code ec;
-      fs::remove_all(exportPath, ec);
-      if (UnzipArchive(zipPath, exportPath, error)) {
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(exportPath, ec))
-          if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-        if (files.empty()) error = "the archive holds no tables";
-        for (const fs::path& file : files) {
-          std::ifstream in(file, std::ios::binary);
-          std::stringstream text;
-          text << in.rdbuf();
-          dm->table.dicDownloadTableData[file.stem().string()] = text.str();
-        }
-      }
-      fs::remove_all(exportPath, ec);
-    }
-    if (error.empty()) break;
-    // A failed or damaged download would leave the title waiting for ever:
-    // tell the player and try again when they answer.
-    std::fprintf(stderr, "hemline: table download from %s failed: %s\n", url.c_str(), error.c_str());
+  std::string error = "not yet";
+  while (!error.empty()) {
+    error.clear();
+    co_await IEDownloadTables(url, &error);
     tableDownload_.reset();
-    bool answered = false;
-    const bool korean = dm->IsKRServer();
-    NetUi::Current().Notice("",
-                            korean ? "게임 데이터를 받지 못했습니다.\n확인을 누르면 다시 시도합니다."
-                                   : "The game data could not be downloaded.\nPress OK to try again.",
-                            "OK", [&answered] { answered = true; }, true);
-    co_await WaitUntil([&answered] { return answered; });
+    if (!error.empty()) {
+      // A failed or damaged download would leave the title waiting for ever:
+      // tell the player and try again when they answer.
+      std::fprintf(stderr, "hemline: table download from %s failed: %s\n", url.c_str(), error.c_str());
+      retryAnswered_ = false;
+      NetUi::Current().Notice("",
+                              dm->IsKRServer() ? "게임 데이터를 받지 못했습니다.\n확인을 누르면 다시 시도합니다."
+                                               : "The game data could not be downloaded.\nPress OK to try again.",
+                              "OK", [this] { retryAnswered_ = true; }, true);
+      co_await WaitUntil([this] { return retryAnswered_; });
+    }
   }
   mIsDataLoadComplete = true;
-  tableDownload_.reset();
   if (_listener) _listener(true);
 }
 
@@ -511,7 +516,7 @@ Sequence NetworkManager::CachingImg(std::string imageUrl, std::string fileName) 
   std::error_code ec;
   if (fs::exists(path, ec)) co_return;
   HttpResponsePtr download = HttpClient::Current().Get(imageUrl);
-  co_await WaitUntil([download] { return download->isDone; });
+  co_await WaitForResponse(download.get());
   const std::string status = download->GetHeader("STATUS");
   if (status.find("200") == std::string::npos) std::fprintf(stderr, "STATUS=%s\n", status.c_str());
   Bitmap bitmap;
@@ -550,8 +555,10 @@ Sequence NetworkManager::IEGetAdInfoList() {
   for (const auto& [k, v] : form) formText += (formText.empty() ? "" : "&") + k + "=" + v;
   std::fprintf(stderr, "hemline: promotion list %s %s\n", url.c_str(), formText.c_str());
   HttpResponsePtr response = HttpClient::Current().PostForm(url, form);
-  const double sentAt = engine().unscaledTime();
-  co_await WaitUntil([response, sentAt] { return response->isDone || Engine::Current().unscaledTime() - sentAt > 5; });
+  promoSentAt_ = engine().unscaledTime();
+  promoResponse_ = response;
+  co_await WaitUntil([this] { return promoResponse_->isDone || engine().unscaledTime() - promoSentAt_ > 5; });
+  promoResponse_.reset();
   if (!response->isDone || response->hasError()) co_return;
 
   const json answer = json::parse(response->text(), nullptr, false);

@@ -108,6 +108,10 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
 
  private:
   void AnswerLoad(const nlohmann::json& answer);
+  Sequence IEDownloadTables(std::string url, std::string* error);
+  bool retryAnswered_ = false;
+  double promoSentAt_ = 0;
+  std::shared_ptr<const HttpResponse> promoResponse_;
   int loginSucceedHandler_ = 0, loginFailHandler_ = 0;
   std::shared_ptr<const HttpResponse> tableDownload_;
 };

@@ -1,5 +1,7 @@
 #include "ui/login_popups.h"
 
+#include <cstdio>
+
 #include "data/data_manager.h"
 #include "frame/common/common.h"
 #include "net/login_manager.h"

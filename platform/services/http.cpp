@@ -232,6 +232,10 @@ std::unique_ptr<HttpClient> HttpClient::CreateCurl(long connectTimeoutSeconds, l
   return std::make_unique<CurlHttpClient>(connectTimeoutSeconds, timeoutSeconds);
 }
 
+WaitAwaiter WaitForResponse(const HttpResponse* response) {
+  return WaitUntil([response] { return response->isDone; });
+}
+
 std::string FormEncode(const std::string& text) {
   static const char* hex = "0123456789ABCDEF";
   std::string out;

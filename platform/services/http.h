@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/sequence.h"
+
 namespace hemline {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
@@ -67,6 +69,11 @@ class HttpClient {
   // libcurl multi back end. `timeoutSeconds` 0 keeps libcurl's own defaults.
   static std::unique_ptr<HttpClient> CreateCurl(long connectTimeoutSeconds = 10, long timeoutSeconds = 0);
 };
+
+// Waits (in a sequence) until the transfer has ended: `co_await WaitForResponse(r);`
+// Takes a plain pointer: the caller keeps the response alive, and nothing with
+// a destructor sits in the co_await expression (GCC 12 mishandles those).
+WaitAwaiter WaitForResponse(const HttpResponse* response);
 
 // Percent-encodes a form field (RFC 3986 unreserved characters kept, space as "+").
 std::string FormEncode(const std::string& text);
