@@ -513,20 +513,28 @@ class Writer {
   void Bool(bool v) { out_.append(v ? "true" : "false"); }
   void String(std::string_view s) {
     out_.push_back('"');
+    size_t run = 0;  // start of the plain bytes not yet copied
+    auto flush = [&](size_t upTo) {
+      out_.append(s.data() + run, upTo - run);
+    };
     for (size_t i = 0; i < s.size();) {
       const unsigned char c = static_cast<unsigned char>(s[i]);
-      if (c >= 0x80) {
-        const size_t n = Utf8SequenceLength(s, i);
-        if (n == 0) {
-          out_.append("\xEF\xBF\xBD");  // an invalid byte becomes U+FFFD
-          ++i;
-        } else {
-          out_.append(s.substr(i, n));
-          i += n;
-        }
+      if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+        ++i;
         continue;
       }
-      ++i;
+      if (c >= 0x80) {
+        const size_t n = Utf8SequenceLength(s, i);
+        if (n != 0) {
+          i += n;  // well-formed: copied with the run
+          continue;
+        }
+        flush(i);
+        out_.append("\xEF\xBF\xBD");  // an invalid byte becomes U+FFFD
+        run = ++i;
+        continue;
+      }
+      flush(i);
       switch (c) {
         case '"': out_.append("\\\""); break;
         case '\\': out_.append("\\\\"); break;
@@ -535,16 +543,15 @@ class Writer {
         case '\n': out_.append("\\n"); break;
         case '\r': out_.append("\\r"); break;
         case '\t': out_.append("\\t"); break;
-        default:
-          if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out_.append(buf);
-          } else {
-            out_.push_back(static_cast<char>(c));
-          }
+        default: {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out_.append(buf);
+        }
       }
+      run = ++i;
     }
+    flush(s.size());
     out_.push_back('"');
   }
   void Key(std::string_view k) {
