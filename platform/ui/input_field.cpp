@@ -214,15 +214,17 @@ void InputField::Draw(DrawContext& ctx) {
       r.FillRect({origin.x + x0, origin.y + baseline, x1 - x0, 2}, color.WithAlpha(ctx.opacity));
     }
     caretX = CaretPosition(*l, caret_ + compLength).x;
-    if (focused && composition_.empty() && std::fmod(engine().unscaledTime(), 1.06) < 0.53) {
-      float top = l->lines.empty() ? 0 : l->lines[0].y;
-      float h = l->font ? static_cast<float>(l->font->height()) : static_cast<float>(fontSize);
+    float top = l->lines.empty() ? 0 : l->lines[0].y;
+    float h = l->font ? static_cast<float>(l->font->height()) : static_cast<float>(fontSize);
+    float compStart = CaretPosition(*l, caret_).x;
+    caretRect_ = {origin.x + compStart, origin.y + top, std::max(2.f, caretX - compStart), h};
+    if (focused && composition_.empty() && std::fmod(engine().unscaledTime(), 1.06) < 0.53)
       r.FillRect({origin.x + caretX, origin.y + top, 2, h}, color.WithAlpha(ctx.opacity));
-    }
   }
-  if (shown.empty() && focused && std::fmod(engine().unscaledTime(), 1.06) < 0.53) {
+  if (shown.empty()) {
     float h = static_cast<float>(fontSize) * 1.2f;
-    r.FillRect({inner.x, inner.y + (inner.h - h) / 2, 2, h}, color.WithAlpha(ctx.opacity));
+    caretRect_ = {inner.x, inner.y + (inner.h - h) / 2, 2, h};
+    if (focused && std::fmod(engine().unscaledTime(), 1.06) < 0.53) r.FillRect(caretRect_, color.WithAlpha(ctx.opacity));
   }
   r.PopClip();
 }

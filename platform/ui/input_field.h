@@ -51,6 +51,9 @@ class InputField : public Component {
   void DeactivateInputField();
   // What is drawn: text with the composition at the caret, masked for passwords.
   std::string DisplayText() const;
+  // Where the caret (or the composition) was last drawn, in canvas units: hosts
+  // place the IME's candidate window there.
+  Rect caretRect() const { return caretRect_; }
 
   void ReadProperties(PropertyReader& props) override;
   void OnInstantiated(const Component& source) override;
@@ -73,6 +76,7 @@ class InputField : public Component {
   std::string composition_;  // already cut to the room left
   int caret_ = 0;
   float scrollX_ = 0;
+  Rect caretRect_;
   TextPainter painter_, placeholderPainter_;
 };
 

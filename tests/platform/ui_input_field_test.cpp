@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/image_io.h"
 #include "platform/ui/input_field.h"
 #include "ui_fixture.h"
 
@@ -132,6 +133,42 @@ TEST_F(UiInputField, ContentTypesAndTheFilterHookDecideWhatGoesIn) {
   EXPECT_EQ(f->text(), "abcdef");
   f->contentType = InputField::ContentType::Password;
   EXPECT_EQ(f->DisplayText(), "\u2022\u2022\u2022\u2022\u2022\u2022");
+}
+
+TEST_F(UiInputField, TheCompositionIsDrawnUnderlined) {
+  Engine& engine = MakeEngine(/*draw=*/true);
+  auto* field = Make("Name", nullptr, 100, 400, 500, 80)->AddComponent<InputField>();
+  field->color = {1, 1, 1, 1};  // white on the black clear colour
+  Step();
+  field->ActivateInputField();
+  Type("가나");
+  Compose("다");
+  const std::string png = (dir_ / "field.png").string();
+  ASSERT_TRUE(engine.CaptureFrame(png));
+  Bitmap frame;
+  ASSERT_TRUE(LoadImageFile(png, frame));
+  Rect comp = field->caretRect();
+  EXPECT_GT(comp.w, 10) << "the rectangle spans the composed syllable";
+  // A solid line under the composition only: find the rows below the glyphs that are lit across it.
+  auto lit = [&](int x, int y) { return frame.rgba[(static_cast<size_t>(y) * frame.width + x) * 4] > 200; };
+  int underlineRow = -1;
+  for (int y = static_cast<int>(comp.y + comp.h / 2); y < static_cast<int>(comp.y + comp.h + 6); ++y) {
+    bool across = true;
+    for (int x = static_cast<int>(comp.x) + 1; x < static_cast<int>(comp.x + comp.w) - 1; ++x) across &= lit(x, y);
+    if (across) {
+      underlineRow = y;
+      break;
+    }
+  }
+  ASSERT_GE(underlineRow, 0);
+  EXPECT_FALSE(lit(static_cast<int>(comp.x) - 8, underlineRow)) << "the committed text is not underlined";
+  // Committed: the underline goes.
+  Type("다");
+  ASSERT_TRUE(engine.CaptureFrame(png));
+  ASSERT_TRUE(LoadImageFile(png, frame));
+  bool across = true;
+  for (int x = static_cast<int>(comp.x) + 1; x < static_cast<int>(comp.x + comp.w) - 1; ++x) across &= lit(x, underlineRow);
+  EXPECT_FALSE(across);
 }
 
 }  // namespace
