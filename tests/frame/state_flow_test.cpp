@@ -256,6 +256,24 @@ TEST_F(FlowTest, BackMovesPassNoArgumentsAndStatesFallBack) {
   EXPECT_FALSE(StateAs<StateGachaGet>(S::Gacha_Get)->isAd);
 }
 
+TEST_F(FlowTest, TheEndingScreenKeepsBackBlockedUntilItLeavesByItself) {
+  sm->SelectLoadScene(S::Main, true, {});
+  Settle();
+  sm->GotoState(S::StoryMainStage, false, {});
+  Settle();
+  sm->GotoState(S::StoryEnding, false, {});
+  Settle();
+  EXPECT_TRUE(sm->isBlockBack);
+  Back();
+  EXPECT_EQ(sm->GetCurrentStateID(), S::StoryEnding);
+  // The screen's own popup leaves through ForceBackState.
+  sm->ForceBackState();
+  Settle();
+  EXPECT_EQ(sm->GetCurrentStateID(), S::StoryMainStage);
+  EXPECT_FALSE(sm->isBlockBack);
+  EXPECT_EQ(Stack(), std::vector<S>{S::Main});
+}
+
 TEST_F(FlowTest, MusicTimeScaleAndFittingRoomSave) {
   sm->SelectLoadScene(S::Main, true, {});
   Settle();
