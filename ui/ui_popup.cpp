@@ -57,6 +57,10 @@ void UIPopup::Open(bool _isClose) {
   if (auto* ui = UIManager::Instance()) ui->AddStackUIPopup(this);
   gameObject()->SetAsLastSibling();
   gameObject()->SetActive(true);
+  // Start from the clip's first frame, so the frames before it plays do not
+  // flash the popup at full size.
+  if (isAnimation && popupAni)
+    if (const AnimationClip* clip = popupAni->GetClip("OpenPopup")) SampleClip(*clip, *gameObject(), 0);
   engine().StartSequence(gameObject(), IEOpen());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The UI and audio side of the seam through which the game rules reach other
-// managers. Whoever assembles the game installs it, or a class derived from it
-// that adds the server's operations:
-//   DataManager::Instance()->SetServices(std::make_unique<UIGameServices>());
+// The UI and audio half of the data manager's seam (data/game_services.h):
+// effects and music stops through the ResourceManager, toasts, the top bar,
+// social-network notices, popups and the spinner through the UIManager. The
+// network's services hand these operations to an inner implementation; this
+// is the one the game gives them:
+//   dm.SetServices(std::make_unique<NetworkGameServices>(std::make_unique<UIGameServices>()));
 #include "data/game_services.h"
 
 namespace hemline {
@@ -16,10 +18,6 @@ class UIGameServices : public GameServices {
   void AddNewSNSDataId(int charId) override;
   void CloseAllPopup() override;
   void EndBufferLoading() override;
-  // The frame loop, through sequences owned by the UI manager's object.
-  void RunAtEndOfFrame(Callback fn) override;
-  void RunNextFrame(Callback fn) override;
-  void RunAfterSeconds(double seconds, Callback fn) override;
 };
 
 }  // namespace hemline
