@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -104,6 +105,43 @@ TEST_F(ResourceTest, ClipLengthsComeFromTheFileHeaders) {
   auto clip = audio->LoadClip(dir.string(), "b");
   ASSERT_NE(clip, nullptr);
   EXPECT_FLOAT_EQ(clip->length, 3.f);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(MixerAudioDevice, PlaysStopsAndLoopsAClipFromTheContent) {
+  // SDL's dummy output mixes without a sound card.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string error;
+  auto device = CreateMixerAudioDevice(&error);
+  if (!device) GTEST_SKIP() << "no audio output: " << error;
+  const auto dir = std::filesystem::temp_directory_path() / ("hemline_ui_mixer_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "Sounds");
+  WriteWav((dir / "Sounds/beep.wav").string(), 2.0);
+  EXPECT_EQ(device->LoadClip(dir.string(), "Sounds/missing"), nullptr);
+  auto clip = device->LoadClip(dir.string(), "Sounds/beep");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_NEAR(clip->length, 2.f, 0.05f);
+  auto a = device->CreateSource();
+  auto b = device->CreateSource();
+  a->SetClip(clip);
+  b->SetClip(clip);
+  a->SetLoop(true);
+  a->SetVolume(0.5f);
+  a->Play();
+  b->Play();
+  EXPECT_TRUE(a->isPlaying());
+  EXPECT_TRUE(b->isPlaying());  // two sources of one clip sound together
+  a->Pause();
+  EXPECT_FALSE(a->isPlaying());
+  a->Play();
+  EXPECT_TRUE(a->isPlaying());
+  b->Stop();
+  EXPECT_FALSE(b->isPlaying());
+  EXPECT_TRUE(a->isPlaying());
+  EXPECT_FLOAT_EQ(a->volume(), 0.5f);
+  a.reset();
+  b.reset();
+  device.reset();
   std::filesystem::remove_all(dir);
 }
 
