@@ -78,7 +78,7 @@ TEST_F(DataTest, SavedFormUsesMemberNamesAndKeyTexts) {
 }
 
 // Every story, every wear, four characters with 50 posts each, counters of several days.
-void FillLargeRecord(DataManager& dm, User& u) {
+void FillLargeRecord(User& u) {
   u.firstName = "지우";
   u.lastName = "한";
   u.RestoreGold(123456);
@@ -133,13 +133,12 @@ void FillLargeRecord(DataManager& dm, User& u) {
   }
   u.deletePostIdList = {4, 8, 15};
   u.landingRewardGetIdList = {1, 16, 23};
-  (void)dm;
 }
 
 TEST_F(DataTest, LargeRecordSurvivesSaveAndLoadMemberByMember) {
   Load();
   User original;
-  FillLargeRecord(dm, original);
+  FillLargeRecord(original);
   const std::string text = WriteUserRecord(original);
   User read;
   EXPECT_TRUE(ReadUserRecordText(text, read).empty());
@@ -164,7 +163,7 @@ TEST_F(DataTest, LargeRecordSurvivesSaveAndLoadMemberByMember) {
 TEST_F(DataTest, DirectWriterMatchesTheObjectModel) {
   Load();
   User u;
-  FillLargeRecord(dm, u);
+  FillLargeRecord(u);
   u.firstName = "quote \" slash \\ tab \t bell \x07 한글";
   u.dicAdViewDelay[1] = 0.1;
   u.dicAdViewDelay[2] = 1e-7;
