@@ -3,6 +3,7 @@
 // headless with its idle, blink and a face animation.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -233,6 +234,21 @@ TEST(SkeletonCharacters, GeneratedCharactersDrawHeadless) {
       }
     EXPECT_GT(insideLit, inside / 5) << png;
     EXPECT_EQ(outsideLit, 0) << png;
+
+    // Dressing a wear slot changes the picture; the idle keeps playing under it.
+    const SkeletonData& data = view->skeleton()->data();
+    const auto& tops = data.DefaultSkin()->attachments[static_cast<size_t>(data.FindSlot("body_top"))];
+    ASSERT_FALSE(tops.empty());
+    ASSERT_TRUE(view->SetAttachment("body_top", tops.begin()->first));
+    engine.Step(1 / 60.f);
+    std::string dressedPng = (out / ("ch" + std::to_string(id) + "_dressed.png")).string();
+    ASSERT_TRUE(engine.CaptureFrame(dressedPng));
+    Bitmap dressed;
+    ASSERT_TRUE(LoadImageFile(dressedPng, dressed));
+    int changed = 0;
+    for (size_t i = 0; i + 3 < dressed.rgba.size(); i += 4)
+      changed += std::abs(dressed.rgba[i] - frame.rgba[i]) + std::abs(dressed.rgba[i + 1] - frame.rgba[i + 1]) > 40;
+    EXPECT_GT(changed, 2000) << tops.begin()->first;
     GameObject::Destroy(object);
     engine.Step(1 / 60.f);
   }
