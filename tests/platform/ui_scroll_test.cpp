@@ -146,6 +146,16 @@ TEST_F(UiScroll, RecyclingListKeepsABoundedSetOfCellsOverTenThousandRows) {
     }
     maxCreated = std::max(maxCreated, list->createdCellCount());
   }
+  // An animated jump eases there on unscaled time and ends exactly on the row.
+  list->ScrollToIndex(1234, 0, 0.5f);
+  EXPECT_TRUE(list->isScrollAnimating());
+  Step(15);
+  EXPECT_TRUE(list->isScrollAnimating());
+  Step(16);
+  EXPECT_FALSE(list->isScrollAnimating());
+  ASSERT_NE(list->CellAt(1234), nullptr);
+  EXPECT_NEAR(list->CellAt(1234)->rectTransform().WorldRect().y, 200, 0.5);
+  maxCreated = std::max(maxCreated, list->createdCellCount());
   // 600 units of view plus 2 x 50 margin fits at most 700 / 84 + 2 rows.
   EXPECT_LE(maxCreated, 12);
   EXPECT_LE(list->activeCellCount(), 11);
