@@ -208,6 +208,7 @@ int main(int argc, char** argv) {
         const float dt = std::min(0.1f, (now - lastTicks) / 1000.f);
         lastTicks = now;
         engine.Step(dt > 0 ? dt : kFixedStep);
+        UpdateSdlTextInputRect(engine, window);
       } else {
         engine.Step(kFixedStep);
       }

@@ -554,6 +554,7 @@ void Engine::ApplyInput() {
       case InputEvent::Type::PointerMove:
       case InputEvent::Type::PointerUp:
       case InputEvent::Type::PointerCancel:
+      case InputEvent::Type::Scroll:
         if (e.pointerId == 0) DispatchPointer(e);  // the UI follows the first pointer only
         break;
       case InputEvent::Type::TextInput:
@@ -665,6 +666,13 @@ void Engine::DispatchPointer(const InputEvent& e) {
       }
       if (s.dragging) Send(s.dragHandler, &Component::ReceivesDrag, [&](Component& c) { c.OnEndDrag(pe); });
       s = PointerState{};
+      break;
+    }
+    case InputEvent::Type::Scroll: {
+      pe.delta = e.scroll;
+      pe.pressPosition = e.position;
+      GameObject* target = HandlerFrom(Raycast(e.position), &Component::ReceivesDrag);
+      Send(target, &Component::ReceivesDrag, [&](Component& c) { c.OnScroll(pe); });
       break;
     }
     default: break;

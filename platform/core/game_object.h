@@ -143,12 +143,18 @@ class Component {
   virtual void OnBeginDrag(PointerEvent& /*e*/) {}
   virtual void OnDrag(PointerEvent& /*e*/) {}
   virtual void OnEndDrag(PointerEvent& /*e*/) {}
+  // The mouse wheel over the object, for the nearest object that receives
+  // drags (scrolling lists): e.delta is the move a drag would give the content.
+  virtual void OnScroll(PointerEvent& /*e*/) {}
 
   // Text input, delivered to the focused component (Engine::SetFocus).
   virtual void OnTextInput(const std::string& /*utf8*/) {}
   virtual void OnTextComposition(const std::string& /*utf8*/, int /*cursor*/) {}
   virtual void OnKey(int /*key*/, bool /*down*/) {}
   virtual void OnFocusChanged(bool /*focused*/) {}
+  // Where the focused field edits text (canvas units), so the host can place
+  // the IME's candidate window beside it; false when it has no such place.
+  virtual bool GetTextInputRect(Rect& /*out*/) const { return false; }
 
  private:
   friend class GameObject;

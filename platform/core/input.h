@@ -29,13 +29,14 @@ enum Key : int {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, TextInput, TextEditing };
+  enum class Type { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, TextInput, TextEditing, Scroll };
   Type type = Type::PointerMove;
-  Vec2 position;      // canvas units, pointer events
+  Vec2 position;      // canvas units, pointer events (Scroll: where the pointer is)
   int pointerId = 0;  // 0 for the mouse / first finger
   int key = KeyUnknown;
   std::string text;   // TextInput: committed text; TextEditing: the composition
   int cursor = 0;     // TextEditing: cursor inside the composition
+  Vec2 scroll;        // Scroll: the move a drag would give the content, canvas units
 
   static InputEvent Down(Vec2 p, int id = 0) { return {Type::PointerDown, p, id}; }
   static InputEvent Move(Vec2 p, int id = 0) { return {Type::PointerMove, p, id}; }
@@ -43,6 +44,13 @@ struct InputEvent {
   static InputEvent KeyPress(int k) { return {Type::KeyDown, {}, 0, k}; }
   static InputEvent KeyRelease(int k) { return {Type::KeyUp, {}, 0, k}; }
   static InputEvent Text(std::string t) { return {Type::TextInput, {}, 0, KeyUnknown, std::move(t)}; }
+  static InputEvent Wheel(Vec2 at, Vec2 amount) {
+    InputEvent e;
+    e.type = Type::Scroll;
+    e.position = at;
+    e.scroll = amount;
+    return e;
+  }
   static InputEvent Composition(std::string t, int cursor) {
     return {Type::TextEditing, {}, 0, KeyUnknown, std::move(t), cursor};
   }

@@ -80,6 +80,16 @@ bool TranslateSdlEvent(const SDL_Event& e, Engine& engine, SDL_Window* window) {
         engine.QueueInput(e.type == SDL_KEYDOWN ? InputEvent::KeyPress(key) : InputEvent::KeyRelease(key));
       break;
     }
+    case SDL_MOUSEWHEEL: {
+      // One notch moves about a list row, in the direction a drag would move the content.
+      constexpr float kNotch = 60.f;
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      engine.QueueInput(InputEvent::Wheel(WindowPointToCanvas(engine, window, float(mx), float(my)),
+                                          {-e.wheel.preciseX * kNotch * flip, e.wheel.preciseY * kNotch * flip}));
+      break;
+    }
     case SDL_TEXTINPUT: engine.QueueInput(InputEvent::Text(e.text.text)); break;
     case SDL_TEXTEDITING: engine.QueueInput(InputEvent::Composition(e.edit.text, e.edit.start)); break;
     default: break;
@@ -95,6 +105,27 @@ void ConnectSdlTextInput(Engine& engine) {
     else
       SDL_StopTextInput();
   };
+}
+
+void UpdateSdlTextInputRect(Engine& engine, SDL_Window* window) {
+  static SDL_Rect last{-1, -1, -1, -1};
+  Component* focus = engine.focus();
+  Rect r;
+  if (!focus || !focus->GetTextInputRect(r)) return;
+  // Canvas units to window points.
+  const float s = engine.canvasScale();
+  const Vec2 off = engine.canvasOffset();
+  float toWindow = 1;
+  if (window && engine.renderer()) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w > 0 && engine.renderer()->OutputWidth() > 0) toWindow = float(w) / engine.renderer()->OutputWidth();
+  }
+  SDL_Rect rect{int((r.x * s + off.x) * toWindow), int((r.y * s + off.y) * toWindow), int(r.w * s * toWindow),
+                int(r.h * s * toWindow)};
+  if (rect.x == last.x && rect.y == last.y && rect.w == last.w && rect.h == last.h) return;
+  last = rect;
+  SDL_SetTextInputRect(&rect);
 }
 
 }  // namespace hemline

@@ -14,5 +14,7 @@ class Engine;
 bool TranslateSdlEvent(const SDL_Event& event, Engine& engine, SDL_Window* window);
 // Starts or stops SDL text input when a text field takes or loses the focus.
 void ConnectSdlTextInput(Engine& engine);
+// Keeps the IME's candidate window beside the focused field; call once a frame.
+void UpdateSdlTextInputRect(Engine& engine, SDL_Window* window);
 
 }  // namespace hemline

@@ -307,6 +307,7 @@ struct DragProbe : Component {
   void OnBeginDrag(PointerEvent&) override { log.push_back("begin"); }
   void OnDrag(PointerEvent& e) override { log.push_back("drag " + std::to_string(int(e.delta.y))); }
   void OnEndDrag(PointerEvent&) override { log.push_back("end"); }
+  void OnScroll(PointerEvent& e) override { log.push_back("scroll " + std::to_string(int(e.delta.y))); }
 };
 
 TEST(CoreInput, FocusTakesTextAndCompositionUntilAPressElsewhere) {
@@ -353,6 +354,12 @@ TEST(CoreInput, DragStartsPastTheThresholdAndCancelsTheClick) {
   EXPECT_EQ(click->clickCount(), 0);
   EXPECT_EQ(engine.input().touchCount(), 1);
   EXPECT_EQ(engine.input().GetTouch(0).phase, TouchPhase::Ended);
+  // The wheel over a cell reaches the list that scrolls.
+  drag->log.clear();
+  engine.QueueInput(InputEvent::Wheel({360, 640}, {0, 60}));
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(drag->log, std::vector<std::string>{"scroll 60"});
+  EXPECT_EQ(click->clickCount(), 0);
 }
 
 }  // namespace
