@@ -73,6 +73,7 @@ GalleryResult RunUiGallery(const std::string& contentDir, const std::string& out
     result.error = "the UI layer has no UI manager";
     return result;
   }
+  ui->OffInitImage();  // as the logo screen does when it starts
   auto step = [&](float seconds) {
     for (float t = 0; t < seconds; t += kDt) engine.Step(kDt);
   };
