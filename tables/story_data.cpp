@@ -3,6 +3,7 @@
 #include "tables/story_data.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "frame/common/common.h"
 #include "tables/detail/describer.h"
@@ -17,17 +18,27 @@ using Common::Enum::StoryEffectType;
 
 namespace {
 
-// Removes everything but ASCII letters and digits, Hangul syllables and "_".
-std::string CleanSlotPart(std::string_view part) {
-  std::string out;
+// Keeps only ASCII letters and digits, Hangul syllables and "_" of `part`, into `out`.
+void CleanSlotPart(std::string_view part, std::string& out) {
+  out.clear();
   size_t pos = 0;
   while (pos < part.size()) {
+    const unsigned char byte = static_cast<unsigned char>(part[pos]);
+    if (byte < 0x80) {  // the common case: no decoding
+      if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+          byte == '_')
+        out += static_cast<char>(byte);
+      ++pos;
+      continue;
+    }
     const size_t start = pos;
     const char32_t c = Common::DecodeUtf8(part, pos);
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-        Common::IsHangulSyllable(c))
-      out.append(part.substr(start, pos - start));
+    if (Common::IsHangulSyllable(c)) out.append(part.substr(start, pos - start));
   }
+}
+std::string CleanSlotPart(std::string_view part) {
+  std::string out;
+  CleanSlotPart(part, out);
   return out;
 }
 
@@ -58,12 +69,12 @@ CharacterStoryData::CharacterStoryData(CharacterPosition _position, const std::s
   std::string_view rest = text;
   for (int part = 0; part < 4; ++part) {
     const size_t end = rest.find('_');
-    const std::string clean = CleanSlotPart(rest.substr(0, end));
+    const std::string_view piece = rest.substr(0, end);
     switch (part) {
-      case 0: characterId = clean; break;
-      case 1: characterFace = clean; break;
-      case 2: characterCheek = clean == "1"; break;
-      case 3: characterWear = clean; break;
+      case 0: CleanSlotPart(piece, characterId); break;
+      case 1: CleanSlotPart(piece, characterFace); break;
+      case 2: characterCheek = CleanSlotPart(piece) == "1"; break;
+      case 3: CleanSlotPart(piece, characterWear); break;
     }
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
@@ -86,6 +97,53 @@ const RecordDescription& CharacterStoryData::Description() {
         .Build();
   }();
   return d;
+}
+
+// CharacterSlots
+
+int CharacterSlots::Index(key_type position) {
+  const int i = static_cast<int>(position);
+  return i >= 0 && i < kCount ? i : -1;
+}
+
+CharacterSlots& CharacterSlots::operator=(const CharacterSlots& other) {
+  for (int i = 0; i < kCount; ++i) entries_[i].second = other.entries_[i].second;
+  present_ = other.present_;
+  return *this;
+}
+
+CharacterSlots& CharacterSlots::operator=(CharacterSlots&& other) noexcept {
+  for (int i = 0; i < kCount; ++i) entries_[i].second = std::move(other.entries_[i].second);
+  present_ = other.present_;
+  return *this;
+}
+
+CharacterSlots::mapped_type& CharacterSlots::operator[](key_type position) {
+  const int i = Index(position);
+  if (i < 0) throw std::out_of_range("no character slot at this position");
+  present_ |= static_cast<uint8_t>(1u << i);
+  return entries_[i].second;
+}
+
+CharacterSlots::mapped_type& CharacterSlots::at(key_type position) {
+  if (!Present(position)) throw std::out_of_range("no character slot at this position");
+  return entries_[Index(position)].second;
+}
+
+const CharacterSlots::mapped_type& CharacterSlots::at(key_type position) const {
+  if (!Present(position)) throw std::out_of_range("no character slot at this position");
+  return entries_[Index(position)].second;
+}
+
+size_t CharacterSlots::size() const {
+  size_t n = 0;
+  for (int i = 0; i < kCount; ++i) n += present_ >> i & 1;
+  return n;
+}
+
+void CharacterSlots::clear() {
+  for (value_type& entry : entries_) entry.second.reset();
+  present_ = 0;
 }
 
 // StoryData
@@ -172,27 +230,30 @@ void StoryData::SetCharacterIds() {
 }
 
 void StoryData::BuildSlots() {
-  for (const std::string* column : {&left, &center, &right}) {
-    int value;
-    if (Common::TryParseInt(CleanSlotPart(std::string_view(*column).substr(0, column->find('_'))), value))
-      characterIds.push_back(value);
-  }
   const std::pair<CharacterPosition, const std::string*> slots[] = {
       {CharacterPosition::Left, &left}, {CharacterPosition::Center, &center}, {CharacterPosition::Right, &right}};
-  for (const auto& [position, column] : slots)
-    dicCharacterData[position] =
-        column->empty() ? std::nullopt : std::optional<CharacterStoryData>(CharacterStoryData(position, *column));
+  // A non-empty column whose first part has no number stops the load in the
+  // slot's constructor, so the ids are the slots' own (in column order).
+  for (const auto& [position, column] : slots) {
+    std::optional<CharacterStoryData>& slot = dicCharacterData[position];
+    slot.reset();
+    if (column->empty()) continue;
+    slot.emplace(position, *column);
+    characterIds.push_back(slot->charId);
+  }
   boxCharData.reset();
-  if (!box.empty()) boxCharData = CharacterStoryData(CharacterPosition::Box, box);
+  if (!box.empty()) boxCharData.emplace(CharacterPosition::Box, box);
 }
 
-void StoryData::MarkSpeakers() {
+void StoryData::MarkSpeakers() { MarkSpeakers(TableContext::Current().GetIdFromName(speakerColumn())); }
+
+void StoryData::MarkSpeakers(int speakerId) {
   // Only first characters are compared, so speaker 1 also lights a slot of character 12.
-  const std::string speaker = std::to_string(TableContext::Current().GetIdFromName(speakerColumn()));
+  const char speaker = std::to_string(speakerId).front();
   const std::pair<CharacterPosition, const std::string*> slots[] = {
       {CharacterPosition::Left, &left}, {CharacterPosition::Center, &center}, {CharacterPosition::Right, &right}};
   for (const auto& [position, column] : slots)
-    if (!column->empty() && column->front() == speaker.front()) dicCharacterData[position]->isSpeech = true;
+    if (!column->empty() && column->front() == speaker) dicCharacterData[position]->isSpeech = true;
 }
 
 const std::string& StoryData::speakerColumn() const { return TableContext::Current().IsKorean() ? name : name_en; }

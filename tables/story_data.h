@@ -1,8 +1,12 @@
 #pragma once
 // Story script rows, their character slots, and the per-script save data.
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/common/common_enum.h"
@@ -31,6 +35,93 @@ class CharacterStoryData {
   static const RecordDescription& Description();
 };
 
+// The character slots of a script row under their positions, with the part of
+// std::map's interface the game and tools use. The entries live inline (no node
+// per slot): the full set holds tens of thousands of rows.
+class CharacterSlots {
+ public:
+  using key_type = Common::Enum::CharacterPosition;
+  using mapped_type = std::optional<CharacterStoryData>;
+  using value_type = std::pair<const key_type, mapped_type>;
+
+  template <class Value, class Owner>
+  class basic_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = CharacterSlots::value_type;
+    using difference_type = std::ptrdiff_t;
+    using pointer = Value*;
+    using reference = Value&;
+    basic_iterator() = default;
+    basic_iterator(Owner* owner, int index) : owner_(owner), index_(owner ? owner->NextPresent(index) : kCount) {}
+    template <class V, class O>  // iterator to const_iterator
+    basic_iterator(const basic_iterator<V, O>& other) : owner_(other.owner_), index_(other.index_) {}
+    reference operator*() const { return owner_->entries_[index_]; }
+    pointer operator->() const { return &owner_->entries_[index_]; }
+    basic_iterator& operator++() {
+      index_ = owner_->NextPresent(index_ + 1);
+      return *this;
+    }
+    basic_iterator operator++(int) {
+      basic_iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const basic_iterator& other) const { return index_ == other.index_; }
+
+   private:
+    template <class, class>
+    friend class basic_iterator;
+    Owner* owner_ = nullptr;
+    int index_ = kCount;
+  };
+  using iterator = basic_iterator<value_type, CharacterSlots>;
+  using const_iterator = basic_iterator<const value_type, const CharacterSlots>;
+
+  CharacterSlots() = default;
+  CharacterSlots(const CharacterSlots& other) { *this = other; }
+  CharacterSlots& operator=(const CharacterSlots& other);
+  CharacterSlots(CharacterSlots&& other) noexcept { *this = std::move(other); }
+  CharacterSlots& operator=(CharacterSlots&& other) noexcept;
+
+  // Inserts an empty slot when the position has none yet.
+  mapped_type& operator[](key_type position);
+  // Throws std::out_of_range when the position has no entry.
+  mapped_type& at(key_type position);
+  const mapped_type& at(key_type position) const;
+  iterator find(key_type position) { return Present(position) ? iterator(this, Index(position)) : end(); }
+  const_iterator find(key_type position) const {
+    return Present(position) ? const_iterator(this, Index(position)) : end();
+  }
+  size_t count(key_type position) const { return Present(position) ? 1 : 0; }
+  bool contains(key_type position) const { return Present(position); }
+  size_t size() const;
+  bool empty() const { return present_ == 0; }
+  void clear();
+
+  iterator begin() { return iterator(this, 0); }
+  iterator end() { return iterator(nullptr, kCount); }
+  const_iterator begin() const { return const_iterator(this, 0); }
+  const_iterator end() const { return const_iterator(nullptr, kCount); }
+
+ private:
+  static constexpr int kCount = 4;  // Left, Center, Right, Box
+  static int Index(key_type position);
+  bool Present(key_type position) const {
+    const int i = Index(position);
+    return i >= 0 && (present_ >> i & 1);
+  }
+  int NextPresent(int from) const {
+    while (from < kCount && !(present_ >> from & 1)) ++from;
+    return from;
+  }
+  value_type entries_[kCount] = {{key_type::Left, std::nullopt},
+                                 {key_type::Center, std::nullopt},
+                                 {key_type::Right, std::nullopt},
+                                 {key_type::Box, std::nullopt}};
+  uint8_t present_ = 0;  // bit i: entries_[i] is in the map
+};
+
 // One step of a story script. Scripts omit "id": each row gets its 1-based
 // position in the file.
 class StoryData : public TableData {
@@ -57,7 +148,7 @@ class StoryData : public TableData {
   std::vector<std::string> subEffectList;  // aligned with effectTypeList
   std::vector<int> characterIds;
   // Left, Center and Right are always present; empty columns hold nothing.
-  std::map<Common::Enum::CharacterPosition, std::optional<CharacterStoryData>> dicCharacterData;
+  CharacterSlots dicCharacterData;
   std::optional<CharacterStoryData> boxCharData;
 
   // Left to the story player, which keeps its own accumulated row.
@@ -83,6 +174,9 @@ class StoryData : public TableData {
   // (safe on a worker thread), then the speaker marks, which ask the context.
   void SetDataExceptSpeakers();
   void MarkSpeakers();
+  // The same with the speaker's character id already asked of the context
+  // (the loader asks once per distinct speaker text).
+  void MarkSpeakers(int speakerId);
 
   static constexpr const char* kClassName = "StoryData";
   static const RecordDescription& Description();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <unordered_set>
 
@@ -11,6 +12,7 @@
 
 #include "frame/common/common.h"
 #include "tables/encrypt_aes.h"
+#include "tables/table_context.h"
 
 namespace hemline::tables {
 
@@ -242,13 +244,34 @@ void TableStorage::LoadStories(const std::vector<std::string>& names) {
     auto it = dicDownloadTableData.find(name);
     if (it != dicDownloadTableData.end() && seen.insert(name).second) jobs.push_back({&it->first, &it->second, {}, {}});
   }
-  // Conversion and the row-only post-processing touch nothing shared, so they run on worker threads.
+  // Conversion and post-processing run on worker threads while the rows are
+  // fresh in their caches. Speaker marks need the context (the player's
+  // names): a script has a handful of distinct speakers, so each thread asks
+  // once per speaker text, one thread at a time.
+  const TableContext& context = TableContext::Current();
+  const bool korean = context.IsKorean();
+  std::mutex contextMutex;
   std::atomic<size_t> next{0};
-  auto work = [&jobs, &next] {
+  auto work = [&jobs, &next, &context, &contextMutex, korean] {
+    std::vector<std::pair<std::string, int>> speakerIds;
+    auto speakerId = [&](const std::string& speaker) {
+      for (const auto& [name, id] : speakerIds)
+        if (name == speaker) return id;
+      int id;
+      {
+        std::lock_guard<std::mutex> lock(contextMutex);
+        id = context.GetIdFromName(speaker);
+      }
+      speakerIds.emplace_back(speaker, id);
+      return id;
+    };
     for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
       try {
         jobs[i].rows = ConvertJsonToTableData::ConvertJsonToClassList<StoryData>(*jobs[i].text);
-        for (StoryData& row : jobs[i].rows) row.SetDataExceptSpeakers();
+        for (StoryData& row : jobs[i].rows) {
+          row.SetDataExceptSpeakers();
+          row.MarkSpeakers(speakerId(korean ? row.name : row.name_en));
+        }
       } catch (...) {
         jobs[i].error = std::current_exception();
       }
@@ -261,11 +284,10 @@ void TableStorage::LoadStories(const std::vector<std::string>& names) {
   for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
   work();
   for (std::thread& w : workers) w.join();
-  // Speaker marks read the context (the player's names), so they stay on this thread.
+  // Results (and the first error, in load order) are filed on this thread.
   for (Job& job : jobs) {
     try {
       if (job.error) std::rethrow_exception(job.error);
-      for (StoryData& row : job.rows) row.MarkSpeakers();
     } catch (const std::exception& e) {
       throw TableLoadError(Prefixed(*job.name, e));
     }

@@ -241,8 +241,8 @@ class TableStorage {
   // The downloaded table set: file name without ".json" to the file's text.
   std::unordered_map<std::string, std::string> dicDownloadTableData;
   // Threads that convert scripts during SetStoryData (0: one per core, at most
-  // 8). Post-processing and every map write stay on the calling thread, in
-  // load order, so the result is the same for any count.
+  // 8). Every map write stays on the calling thread, in load order, and the
+  // context is asked one thread at a time, so the result is the same for any count.
   int loadThreads = 0;
 
   TableStorage();

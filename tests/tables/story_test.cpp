@@ -94,6 +94,28 @@ TEST_F(Scripts, SpeakerMarksSlotsByFirstCharacter) {
   EXPECT_EQ(other.dicCharacterData.at(CharacterPosition::Left)->action, CharacterAction::AppearLeft);
 }
 
+// The slots keep std::map's behaviour: only inserted positions count, in key order.
+TEST(CharacterSlots, BehaveAsAMapOfPositions) {
+  CharacterSlots slots;
+  EXPECT_TRUE(slots.empty());
+  EXPECT_THROW(slots.at(CharacterPosition::Left), std::out_of_range);
+  EXPECT_EQ(slots.find(CharacterPosition::Left), slots.end());
+  slots[CharacterPosition::Right] = CharacterStoryData(CharacterPosition::Right, "2_3");
+  slots[CharacterPosition::Left];  // inserts an empty slot
+  EXPECT_EQ(slots.size(), 2u);
+  EXPECT_EQ(slots.count(CharacterPosition::Center), 0u);
+  std::vector<CharacterPosition> keys;
+  for (const auto& [position, slot] : slots) keys.push_back(position);
+  EXPECT_EQ(keys, (std::vector<CharacterPosition>{CharacterPosition::Left, CharacterPosition::Right}));
+  const CharacterSlots copy = slots;
+  slots.clear();
+  EXPECT_TRUE(slots.empty());
+  ASSERT_EQ(copy.size(), 2u);
+  EXPECT_FALSE(copy.at(CharacterPosition::Left).has_value());
+  EXPECT_EQ(copy.find(CharacterPosition::Right)->second->charId, 2);
+  EXPECT_EQ(copy.at(CharacterPosition::Right)->characterFace, "3");
+}
+
 TEST_F(Scripts, NamesAndParticlesInTexts) {
   const auto& rows = Script(R"([{"name": "FullName", "name_en": "Name", "ment": "FullName(은)는 Name(을)를 봤다",
                                  "ment_en": "FullName met Name(이)가"},
