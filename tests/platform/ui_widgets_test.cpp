@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/image_io.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -165,6 +166,59 @@ TEST_F(UiWidgets, SliderFollowsPressAndDragAndMovesItsFill) {
   slider->SetNormalizedValue(0.44f);
   EXPECT_FLOAT_EQ(slider->value(), 4);
   EXPECT_FALSE(values.empty());
+}
+
+TEST_F(UiWidgets, SliderDirectionsMapTheTouchAndTheFill) {
+  MakeEngine();
+  struct Case {
+    Slider::Direction direction;
+    Vec2 touch;          // inside a 400 x 400 slider at the canvas origin
+    float value;         // expected, 0..1
+    float fillMin, fillMax;  // anchors of the fill on the slider's axis
+  };
+  const Case cases[] = {
+      {Slider::Direction::LeftToRight, {100, 200}, 0.25f, 0, 0.25f},
+      {Slider::Direction::RightToLeft, {100, 200}, 0.75f, 0.25f, 1},
+      {Slider::Direction::BottomToTop, {200, 100}, 0.75f, 0, 0.75f},  // near the top: high
+      {Slider::Direction::TopToBottom, {200, 100}, 0.25f, 0.75f, 1},
+  };
+  int i = 0;
+  for (const auto& c : cases) {
+    GameObject* o = Make("Slider" + std::to_string(i++), nullptr, 0, 0, 400, 400);
+    GameObject* fill = Make("Fill", Make("Fill Area", o, 0, 0, 400, 400), 0, 0, 0, 0);
+    auto* slider = o->AddComponent<Slider>();
+    slider->direction = c.direction;
+    Step();
+    Tap(c.touch);
+    EXPECT_NEAR(slider->value(), c.value, 1e-4) << i;
+    bool horizontal = c.direction == Slider::Direction::LeftToRight || c.direction == Slider::Direction::RightToLeft;
+    auto& rt = fill->rectTransform();
+    EXPECT_NEAR(horizontal ? rt.anchorMin.x : rt.anchorMin.y, c.fillMin, 1e-4) << i;
+    EXPECT_NEAR(horizontal ? rt.anchorMax.x : rt.anchorMax.y, c.fillMax, 1e-4) << i;
+    o->SetActive(false);
+  }
+}
+
+TEST_F(UiWidgets, ImagesKeepTheirAspectAndTakeTheirNativeSize) {
+  Engine& engine = MakeEngine(/*draw=*/true);
+  Bitmap wide{40, 10, std::vector<uint8_t>(40 * 10 * 4, 255)};
+  ASSERT_TRUE(WritePng(wide, (dir_ / "Wide.png").string()));
+  auto* image = Make("Banner", nullptr, 0, 0, 200, 200)->AddComponent<Image>();
+  ASSERT_TRUE(image->SetSprite("Wide"));
+  image->preserveAspect = true;
+  const std::string png = (dir_ / "aspect.png").string();
+  ASSERT_TRUE(engine.CaptureFrame(png));
+  Bitmap frame;
+  ASSERT_TRUE(LoadImageFile(png, frame));
+  auto white = [&](int x, int y) { return frame.rgba[(static_cast<size_t>(y) * frame.width + x) * 4] > 200; };
+  // 40 x 10 fitted into 200 x 200: a 200 x 50 band in the middle.
+  EXPECT_TRUE(white(100, 100));
+  EXPECT_TRUE(white(5, 80));
+  EXPECT_FALSE(white(100, 70));
+  EXPECT_FALSE(white(100, 130));
+  image->SetNativeSize();
+  EXPECT_FLOAT_EQ(image->rectTransform().LocalSize().x, 40);
+  EXPECT_FLOAT_EQ(image->rectTransform().LocalSize().y, 10);
 }
 
 }  // namespace
