@@ -126,7 +126,6 @@ void LoginManager::LoginVerification(const std::string& _userId, const std::stri
     }
     const json data = answer.contains("res_data") && answer["res_data"].is_object() ? answer["res_data"] : json::object();
     if (data.value("is_block", "") == "Y") {
-      NetUi::Current().EndBufferLoading();
       NetUi::Current().Notice("", data.value("block_message", ""), NetUi::Text("name_900002"),
                               [] { NetUi::Current().Quit(); }, true);
       return;
@@ -143,7 +142,6 @@ void LoginManager::BindLoginVerification(const std::string& _userId, const std::
       const LoginType type = _loginType == "A" ? LoginType::Apple : _loginType == "F" ? LoginType::Facebook
                                                                                         : LoginType::Google;
       dm->SetLoginType(static_cast<int>(type));
-      NetUi::Current().EndBufferLoading();
       dm->ReStart(true);
       return;
     }
@@ -152,7 +150,6 @@ void LoginManager::BindLoginVerification(const std::string& _userId, const std::
     else if (result == static_cast<int>(NetworkError::AlreadyBindingData)) text = "desc_900039";
     else if (result == static_cast<int>(NetworkError::NoBinding)) text = "desc_900041";
     if (text) NetUi::Current().NetworkErrorPopup("", NetUi::Text(text), {});
-    NetUi::Current().EndBufferLoading();
     LoginFailEvent.Invoke();
   });
 }

@@ -94,6 +94,10 @@ class CurlHttpClient : public HttpClient {
 
   void Pump() override {
     if (transfers_.empty()) return;
+    // A short wait for socket activity while something is in flight: a headless
+    // run steps frames far faster than real time and would otherwise spend
+    // whole seconds of game time before a loopback answer is even read.
+    curl_multi_poll(multi_, nullptr, 0, kPollMs, nullptr);
     int running = 0;
     curl_multi_perform(multi_, &running);
     int left = 0;
@@ -169,6 +173,7 @@ class CurlHttpClient : public HttpClient {
                      transfers_.end());
   }
 
+  static constexpr int kPollMs = 2;
   CURLM* multi_ = nullptr;
   long connectTimeout_, timeout_;
   std::vector<std::unique_ptr<Transfer>> transfers_;
