@@ -61,8 +61,10 @@ std::shared_ptr<SkeletonAsset> LoadSkeletonFiles(const std::string& jsonFile, co
     error = FileNameOf(jsonFile) + ": cannot be read";
     return nullptr;
   }
-  asset->data = ParseSkeletonJson(text, FileNameOf(jsonFile), asset->atlas.get(), error);
-  if (!asset->data) return nullptr;
+  auto data = ParseSkeletonJson(text, FileNameOf(jsonFile), asset->atlas.get(), error);
+  if (!data) return nullptr;
+  data->atlas = asset->atlas;
+  asset->data = std::move(data);
   return asset;
 }
 

@@ -273,8 +273,10 @@ void ReadCurve(const json& key, CurveTimeline& t, const std::string& path) {
       throw ReadError{Member(path, "curve"), "expects " + std::to_string(4 * t.channels) + " Bezier values, got " +
                                                  std::to_string(it->size())};
     for (size_t i = 0; i < it->size(); ++i) {
-      if (!(*it)[i].is_number()) throw ReadError{Item(Member(path, "curve"), i), "expects a number"};
-      t.bezier[base + i] = (*it)[i].get<float>();
+      const json& v = (*it)[i];
+      if (!v.is_number() || !std::isfinite(v.get<double>()))
+        throw ReadError{Item(Member(path, "curve"), i), "expects a finite number"};
+      t.bezier[base + i] = v.get<float>();
     }
     t.curves.push_back(CurveTimeline::Curve::Bezier);
   } else {

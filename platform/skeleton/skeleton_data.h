@@ -121,6 +121,8 @@ struct SkeletonData {
   std::vector<SlotData> slots;
   std::vector<Skin> skins;  // "default" first when present
   std::vector<Animation> animations;
+  // The atlas the region attachments point into, kept alive with the data.
+  std::shared_ptr<const Atlas> atlas;
 
   int FindBone(const std::string& name) const;
   int FindSlot(const std::string& name) const;

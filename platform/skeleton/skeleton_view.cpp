@@ -103,16 +103,16 @@ void SkeletonView::ReadProperties(PropertyReader& props) {
   if (props.Get("skeleton", path) && !path.empty()) {
     // Loaded now so that a layout naming a missing or broken skeleton fails at load time.
     if (!SetSkeleton(path)) {
-      props.Error("skeleton: " + lastError_);
+      props.Error("\"skeleton\": " + lastError_);
       return;
     }
   }
   if (!skeleton_) return;
   if (!skinName.empty() && skinName != "default" && !skeleton_->SetSkin(skinName))
-    props.Error("skin: no skin \"" + skinName + "\" in " + path);
+    props.Error("\"skin\": no skin \"" + skinName + "\" in " + path);
   if (!animationName.empty()) {
     if (HasAnimation(animationName)) startAnimationPending_ = true;
-    else props.Error("animation: no animation \"" + animationName + "\" in " + path);
+    else props.Error("\"animation\": no animation \"" + animationName + "\" in " + path);
   }
 }
 
@@ -186,6 +186,10 @@ void SkeletonView::Draw(DrawContext& ctx) {
   }
   flush();
 }
+
+// Registered both ways: statically for programs that use the class in code,
+// and through RegisterSkeletonComponents for those that only name it in layouts.
+HEMLINE_REGISTER_COMPONENT(SkeletonView);
 
 void RegisterSkeletonComponents() {
   ComponentRegistry::Get().Register("SkeletonView", typeid(SkeletonView), [] { return std::make_unique<SkeletonView>(); });
