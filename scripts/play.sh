@@ -11,9 +11,7 @@ jobs="${HEMLINE_JOBS:-$(nproc)}"
 listen="${HEMLINE_PLAY_LISTEN:-127.0.0.1:8080}"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${HEMLINE_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j "$jobs" --target hemline content
-# The server is optional for the game to start; build it when its target exists.
-if cmake --build "$build" -j "$jobs" --target hemline-server >/dev/null 2>&1; then :; fi
+cmake --build "$build" -j "$jobs" --target hemline content hemline-server hemline-tool
 
 server_pid=""
 stop_server() {
@@ -25,9 +23,16 @@ stop_server() {
 trap stop_server EXIT
 
 server="$build/app/hemline-server"
+# The game downloads its tables at every start: pack the sample tables where the
+# server hosts them (both regions' packages, the game's version).
+archive="$build/play/archive"
+for package in com_hemline_game com_hemline_game_gb; do
+  mkdir -p "$archive/live/$package"
+  "$build/tools/hemline-tool" tables pack "$build/content" "$archive/live/$package/template_0_1_0.zip" 2>/dev/null
+done
 if [[ -x "$server" ]]; then
   mkdir -p "$build/play/server"
-  "$server" --data-dir "$build/play/server" --listen "$listen" >"$build/play/server.log" 2>&1 &
+  "$server" --data-dir "$build/play/server" --listen "$listen" --archive-dir "$archive" >"$build/play/server.log" 2>&1 &
   server_pid=$!
   sleep 0.5
   if kill -0 "$server_pid" 2>/dev/null; then
@@ -40,4 +45,4 @@ else
   echo "no server built yet; playing without it" >&2
 fi
 
-"$build/app/hemline" --content "$build/content" "$@"
+"$build/app/hemline" --content "$build/content" --server "http://$listen" "$@"
