@@ -58,6 +58,16 @@ TEST_F(UiAnimation, SamplesEveryTrackWithItsCurve) {
   SampleClip(*clip, *popup, 0.25f);
   EXPECT_NEAR(image->color.r, 0.5f, 1e-5);
   EXPECT_NEAR(image->color.a, 0.75f, 1e-5);  // a missing alpha is 1
+
+  // Sprite tracks step between pictures, whatever curve they name.
+  auto blink = ParseAnimationClip(R"({"tracks": [{"path": "BG", "property": "sprite", "keys": [
+      {"time": 0, "value": "Images/Eyes/Open"}, {"time": 0.1, "value": "Images/Eyes/Closed", "curve": "easeIn"},
+      {"time": 0.2, "value": "Images/Eyes/Open"}]}]})", error);
+  ASSERT_NE(blink, nullptr) << error;
+  for (auto [time, path] : {std::pair{0.05f, "Images/Eyes/Open"}, {0.15f, "Images/Eyes/Closed"}, {0.3f, "Images/Eyes/Open"}}) {
+    SampleClip(*blink, *popup, time);
+    EXPECT_EQ(image->spritePath(), path) << time;
+  }
 }
 
 TEST_F(UiAnimation, PlayerEndsNonLoopingClipsOnceAndLoopsTheOthers) {

@@ -1,6 +1,7 @@
 // Particle effects: seeded determinism, bursts and rates, lifetimes, gravity, the finished callback.
 #include <string>
 
+#include "platform/render/image_io.h"
 #include "platform/ui/particle_emitter.h"
 #include "ui_fixture.h"
 
@@ -68,6 +69,24 @@ TEST_F(UiParticles, BurstRateLifetimeAndGravityShapeTheEffect) {
   e->settings.maxParticles = 5;
   e->Play();
   EXPECT_EQ(e->particles().size(), 5u);
+}
+
+TEST_F(UiParticles, ParticlesAreDrawnAroundTheEmittersPivotInOneCall) {
+  Engine& engine = MakeEngine(/*draw=*/true);
+  auto* e = Make("Burst", nullptr, 300, 600, 20, 20)->AddComponent<ParticleEmitter>();
+  std::string error;
+  ASSERT_TRUE(ParseParticleSettings(R"({"burst": 30, "rate": 0, "speed": 0, "lifetime": 10, "startSize": 24,
+      "colorOverLife": ["#ff0000", "#ff0000"], "loop": false})", e->settings, error)) << error;
+  Step();
+  const std::string png = (dir_ / "fx.png").string();
+  ASSERT_TRUE(engine.CaptureFrame(png));
+  EXPECT_EQ(renderer_->DrawCallCount(), 1);
+  Bitmap frame;
+  ASSERT_TRUE(LoadImageFile(png, frame));
+  auto px = [&](int x, int y) { return frame.rgba.data() + (static_cast<size_t>(y) * frame.width + x) * 4; };
+  EXPECT_EQ(px(310, 610)[0], 255);  // the pivot: the middle of the 20 x 20 rect
+  EXPECT_EQ(px(310, 610)[1], 0);
+  EXPECT_EQ(px(340, 610)[0], 0);    // still particles stay 12 units around it
 }
 
 TEST_F(UiParticles, BadDescriptionsAreErrors) {
