@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/core/component_registry.h"
 #include "platform/render/image_io.h"
+#include "platform/skeleton/atlas.h"
 #include "platform/skeleton/skeleton_asset.h"
 #include "platform/skeleton/skeleton_view.h"
 #include "platform/ui/canvas_group.h"
@@ -106,6 +108,22 @@ TEST_F(SkeletonViewTest, DrawsAtThePivotWithSlotColoursAndOpacity) {
   frame = Capture();
   for (int y = 480; y < 640; y += 4)
     for (int x = 440; x < 640; x += 4) ASSERT_EQ(PixelAt(frame, x, y).g, 0) << x << "," << y;
+}
+
+TEST_F(SkeletonViewTest, AtlasPagesComeThroughTheSpriteHook) {
+  MakeEngine(/*draw=*/true);
+  std::vector<std::string> asked;
+  SetSpriteLoader([&asked](const std::string& path) {
+    asked.push_back(path);
+    return LoadSpriteFromContent(path);
+  });
+  SkeletonView view;
+  bool loaded = view.SetSkeleton("Skel/two_bones");
+  SetSpriteLoader({});
+  ASSERT_TRUE(loaded) << view.lastError();
+  EXPECT_EQ(asked, (std::vector<std::string>{"Skel/two_bones"}));  // the page, by resource path without extension
+  ASSERT_NE(view.skeleton()->data().atlas, nullptr);
+  EXPECT_NE(view.skeleton()->data().atlas->pages[0].texture, nullptr);
 }
 
 TEST_F(SkeletonViewTest, ReadsItsLayoutProperties) {
