@@ -140,7 +140,7 @@ TEST(SkeletonJson, RegionCornersFollowSizeRotationTrimAndPacking) {
   ExpectCorners(body->offsets, {-10, 0, -10, 10, 10, 10, 10, 0}, "body");
   ExpectCorners(body->uvs, {0, 10 / 32.f, 0, 0, 20 / 64.f, 0, 20 / 64.f, 10 / 32.f}, "body uv");
 
-  // 16 x 16 original with a 12 x 10 kept part 2 right and 3 up of its bottom-left.
+  // A 16 x 16 original whose kept 12 x 10 area sits 2 right and 3 up of its bottom-left.
   const Attachment* trimmed = skin.Find(0, "trimmed");
   ASSERT_NE(trimmed, nullptr);
   EXPECT_FLOAT_EQ(trimmed->width, 16);
