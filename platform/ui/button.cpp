@@ -1,14 +1,20 @@
 #include "platform/ui/button.h"
 
 #include "platform/core/component_registry.h"
+#include "platform/core/engine.h"
 #include "platform/core/input.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_props.h"
 
 namespace hemline {
 
 HEMLINE_REGISTER_COMPONENT(Button);
+
+namespace {
+constexpr float kDragDistance = 10;  // the engine starts a drag after this many canvas units
+}
 
 void RunCallbacks(const std::vector<std::function<void()>>& callbacks) {
   auto copy = callbacks;
@@ -49,10 +55,11 @@ void Button::ApplyTint() {
   if (!IsInteractable())
     image->stateTint = tint ? disabledColor : Color{1, 1, 1, 1};
   else
-    image->stateTint = pressed_ && tint ? pressedColor : Color{1, 1, 1, 1};
+    image->stateTint = lookPressed_ && tint ? pressedColor : Color{1, 1, 1, 1};
 }
 
 void Button::SetPressedLook(bool pressed) {
+  lookPressed_ = pressed;
   bool scale = transition == Transition::Scale || transition == Transition::Both;
   auto& rt = rectTransform();
   if (pressed && scale && !scaled_) {
@@ -71,6 +78,7 @@ void Button::OnPointerDown(PointerEvent& e) {
   e.used = true;
   pressed_ = true;
   awaitingClick_ = false;
+  pressPosition_ = e.position;
   SetPressedLook(true);
   RunCallbacks(onPress);
 }
@@ -92,6 +100,13 @@ void Button::OnPointerClick(PointerEvent& e) {
 }
 
 void Button::LateUpdate(float) {
+  // Once the finger travels far enough to scroll what holds the button, it no
+  // longer looks pressed (the release will not click).
+  if (pressed_ && lookPressed_) {
+    Vec2 p = engine().input().pointerPosition();
+    float dx = p.x - pressPosition_.x, dy = p.y - pressPosition_.y;
+    if (dx * dx + dy * dy >= kDragDistance * kDragDistance && ParentDragHandler(*this)) SetPressedLook(false);
+  }
   if (awaitingClick_) {
     awaitingClick_ = false;
     RunCallbacks(onCancel);

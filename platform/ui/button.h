@@ -52,7 +52,9 @@ class Button : public Component, public ClickSource {
   bool pressed_ = false;
   bool awaitingClick_ = false;  // released this frame; a click may still follow
   bool scaled_ = false;
+  bool lookPressed_ = false;
   Vec2 restScale_{1, 1};
+  Vec2 pressPosition_;
 };
 
 // Runs callbacks from a copy, so a callback may add or clear listeners.

@@ -65,7 +65,6 @@ TEST_F(UiWidgets, ButtonReportsClickPressReleaseAndCancel) {
 
 TEST_F(UiWidgets, DraggingAScrollParentCancelsTheButtonsClick) {
   Engine& engine = MakeEngine();
-  (void)engine;
   GameObject* root = Make("Root", nullptr, 0, 0, 720, 1280);
   // A drag handler above the button, as a scroll view is.
   struct DragSink : Component {
@@ -78,7 +77,11 @@ TEST_F(UiWidgets, DraggingAScrollParentCancelsTheButtonsClick) {
   ButtonLog log;
   log.Wire(button);
   Step();
-  Drag({150, 150}, {0, 60}, 4);
+  Drag({150, 150}, {0, 60}, 4, /*release=*/false);
+  EXPECT_TRUE(button->isPressed());
+  EXPECT_FLOAT_EQ(button->gameObject()->rectTransform().localScale.x, 1) << "a scrolling finger does not press";
+  engine.QueueInput(InputEvent::Up({150, 210}));
+  Step();
   EXPECT_EQ(sink->drags, 1);
   EXPECT_EQ(log.events, (Events{"press", "release", "cancel"}));
 }
