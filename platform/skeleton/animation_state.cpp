@@ -227,7 +227,8 @@ void AnimationState::Update(float dt) {
     while (!track.queue.empty() && cur->trackTime >= track.queue.front()->delay) {
       std::shared_ptr<TrackEntry> next = track.queue.front();
       track.queue.pop_front();
-      const float overshoot = cur->trackTime - next->delay;
+      // Never earlier than this frame: an entry queued after a finished one starts now.
+      const float overshoot = std::min(cur->trackTime - next->delay, std::max(0.f, step));
       StartEntry(track, next);
       next->trackTime = overshoot;
       if (next->mixingFrom) next->mixTime = overshoot;

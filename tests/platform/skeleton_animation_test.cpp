@@ -119,6 +119,16 @@ TEST_F(SkeletonTracks, QueuedEntryStartsWhenTheLoopEnds) {
   EXPECT_FLOAT_EQ(later->delay, 1.5f);
 }
 
+TEST_F(SkeletonTracks, QueuedAfterAFinishedEntryStartsFromItsBeginning) {
+  state_->SetAnimation(0, "swap", false);  // no length: done at once
+  Step(5);
+  auto next = state_->AddAnimation(0, "nod", true);
+  Step(0.1f);
+  ASSERT_EQ(state_->GetCurrent(0), next);
+  EXPECT_NEAR(next->trackTime, 0.1f, 1e-5);
+  EXPECT_NEAR(Local(0, kBoneRotation), 2, 1e-4);
+}
+
 TEST_F(SkeletonTracks, HigherTracksLayerOverLowerOnes) {
   state_->SetAnimation(0, "wave", true);
   state_->SetAnimation(1, "nod", true);
