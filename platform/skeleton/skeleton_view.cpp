@@ -136,7 +136,11 @@ void SkeletonView::Start() {
 }
 
 void SkeletonView::Update(float dt) {
-  if (state_) state_->Update(dt);
+  if (!state_) return;
+  state_->Update(dt);
+  // Posed here too (it costs under a microsecond) so game code reads this
+  // frame's slot values even on headless frames that are never drawn.
+  UpdatePose();
 }
 
 void SkeletonView::Draw(DrawContext& ctx) {

@@ -56,7 +56,7 @@ class SkeletonView : public Component {
   std::shared_ptr<TrackEntry> PlayAnimation(int track, const std::string& name, bool loop);
   std::shared_ptr<TrackEntry> QueueAnimation(int track, const std::string& name, bool loop, float delay = 0);
 
-  // Rebuilds the pose from the tracks and overrides (Draw does this itself).
+  // Rebuilds the pose from the tracks and overrides (Update and Draw do this themselves).
   void UpdatePose();
 
   void ReadProperties(PropertyReader& props) override;
