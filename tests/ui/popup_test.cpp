@@ -216,5 +216,23 @@ TEST_F(PopupTest, SheetNeverGoesAboveItsOpenPosition) {
   EXPECT_FLOAT_EQ(sheet->thisRect->anchoredPosition.y, (1280.f - 1000.f) - 640.f + 20.f);
 }
 
+TEST_F(PopupTest, DraggingTheSheetDownWithAFingerClosesIt) {
+  auto* sheet = ui->GetPopup<UISliderPopup>("");
+  sheet->Open(true);
+  StepSeconds(2);
+  // Press on the sheet (its top edge is at the screen's middle), pull down to near the bottom, release.
+  engine->QueueInput(InputEvent::Down({360, 700}));
+  Step();
+  for (int i = 1; i <= 20; ++i) {
+    engine->QueueInput(InputEvent::Move({360, 700.f + 20.f * i}));
+    Step();
+  }
+  EXPECT_LT(sheet->thisRect->anchoredPosition.y, sheet->maxYPos - 300);
+  engine->QueueInput(InputEvent::Up({360, 1100}));
+  Step();
+  EXPECT_TRUE(sheet->isSliderClose);
+  EXPECT_EQ(ui->GetActivePopupCount(), 0);
+}
+
 }  // namespace
 }  // namespace hemline::test

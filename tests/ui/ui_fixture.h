@@ -43,6 +43,7 @@ class UiLayerTest : public ::testing::Test {
     rm = ResourceManager::Instance();
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(rm, nullptr);
+    ui->OffInitImage();  // as the logo screen does
   }
   void TearDown() override {
     engine.reset();
