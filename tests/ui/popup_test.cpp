@@ -97,6 +97,20 @@ TEST_F(PopupTest, ButtonsRunTheirCallbacksInOrderAndTheCloseAfterThem) {
   EXPECT_EQ(ui->GetActivePopupCount(), 0);
 }
 
+TEST_F(PopupTest, TappingTheLaidOutButtonsReachesTheirHandlers) {
+  int oks = 0, cancels = 0;
+  Notice([&] { ++oks; }, [&] { ++cancels; });
+  Step(30);
+  ButtonPopup* p = ui->stackPopup.back()->gameObject()->GetComponent<ButtonPopup>();
+  const Rect cancel = p->twoButton->FindChild("Cancel")->rectTransform().WorldRect();
+  engine->QueueInput(InputEvent::Down({cancel.x + cancel.w / 2, cancel.y + cancel.h / 2}));
+  engine->QueueInput(InputEvent::Up({cancel.x + cancel.w / 2, cancel.y + cancel.h / 2}));
+  Step(2);
+  EXPECT_EQ(oks, 0);
+  EXPECT_EQ(cancels, 2);  // its button, then the close that follows it
+  EXPECT_EQ(ui->GetActivePopupCount(), 0);
+}
+
 TEST_F(PopupTest, PriceEntriesSkipEmptyOnesAndStrikeOnlyADiscount) {
   ButtonPopup* p = ui->GetPopup<ButtonPopup>("");
   ASSERT_NE(p, nullptr);
