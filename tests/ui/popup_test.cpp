@@ -243,9 +243,9 @@ TEST_F(PopupTest, DraggingTheSheetDownWithAFingerClosesIt) {
   }
   EXPECT_LT(sheet->thisRect->anchoredPosition.y, sheet->maxYPos - 300);
   engine->QueueInput(InputEvent::Up({360, 1100}));
-  Step();
-  EXPECT_TRUE(sheet->isSliderClose);
+  Step();  // closed and removed at once: sheets have no close clip
   EXPECT_EQ(ui->GetActivePopupCount(), 0);
+  EXPECT_EQ(ui->popupTrans->childCount(), 0);
 }
 
 }  // namespace
