@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/decimal.h"
 #include "server/storage/storage.h"
 
 namespace hemline::server {
@@ -73,12 +74,7 @@ int64_t ParseCount(const std::string& text, const std::string& what) {
   return v;
 }
 
-bool Digits(const std::string& s) {
-  if (s.empty() || s.size() > 18) return false;
-  for (char ch : s)
-    if (ch < '0' || ch > '9') return false;
-  return true;
-}
+bool Digits(const std::string& s) { return ParseDigits(s).has_value(); }
 
 // TYPE:ID:COUNT, the three decimal numbers the game parses.
 RewardItem ParseReward(const std::string& text) {

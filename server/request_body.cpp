@@ -5,6 +5,8 @@
 
 #include <simdjson.h>
 
+#include "server/decimal.h"
+
 namespace hemline::server {
 
 bool JsonDepthWithin(std::string_view text, int maxDepth) {
@@ -214,11 +216,8 @@ std::optional<std::map<std::string, std::string>> ParseForm(std::string_view tex
 }
 
 bool IsDecimalInteger(std::string_view text) {
-  size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
-  if (i == text.size() || text.size() - i > 18) return false;
-  for (; i < text.size(); ++i)
-    if (text[i] < '0' || text[i] > '9') return false;
-  return true;
+  if (!text.empty() && text[0] == '-') text.remove_prefix(1);
+  return ParseDigits(text).has_value();
 }
 
 }  // namespace hemline::server

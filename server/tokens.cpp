@@ -7,6 +7,8 @@
 #include <cctype>
 #include <vector>
 
+#include "server/decimal.h"
+
 namespace hemline::server {
 namespace {
 
@@ -31,16 +33,6 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     start = at + 1;
   }
   return parts;
-}
-
-std::optional<int64_t> ParseExpiry(std::string_view text) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  int64_t v = 0;
-  for (char ch : text) {
-    if (ch < '0' || ch > '9') return std::nullopt;
-    v = v * 10 + (ch - '0');
-  }
-  return v;
 }
 
 bool PlainField(std::string_view text) {
@@ -81,7 +73,7 @@ std::string SessionTokens::Issue(const std::string& userId, int64_t now) const {
 std::optional<std::string> SessionTokens::Verify(std::string_view token, int64_t now) const {
   auto parts = Split(token, '.');
   if (parts.size() != 4 || parts[0] != "s1" || !PlainField(parts[1])) return std::nullopt;
-  auto expiry = ParseExpiry(parts[2]);
+  auto expiry = ParseDigits(parts[2]);
   if (!expiry) return std::nullopt;
   std::string_view body = token.substr(0, token.size() - parts[3].size() - 1);
   if (!ConstantTimeEquals(HmacSha256Hex(secret_, body), parts[3])) return std::nullopt;
@@ -102,7 +94,7 @@ std::string TestProvider::Issue(const std::string& account, int64_t now) const {
 std::optional<std::string> TestProvider::Verify(std::string_view token, int64_t now) const {
   auto parts = Split(token, '.');
   if (parts.size() != 5 || parts[0] != "tp1" || parts[1] != loginType_) return std::nullopt;
-  auto expiry = ParseExpiry(parts[3]);
+  auto expiry = ParseDigits(parts[3]);
   if (!expiry || parts[2].empty() || parts[2].size() % 2 != 0 || parts[2].size() > 512) return std::nullopt;
   std::string_view body = token.substr(0, token.size() - parts[4].size() - 1);
   if (!ConstantTimeEquals(HmacSha256Hex(key_, body), parts[4]) || *expiry <= now) return std::nullopt;
