@@ -7,10 +7,9 @@
 #include <condition_variable>
 #include <cstdio>
 #include <iterator>
-#include <ctime>
 #include <mutex>
 
-#include "server/storage/storage.h"
+#include "server/storage/engine_rules.h"
 
 namespace hemline::server {
 namespace {
@@ -52,18 +51,6 @@ CREATE INDEX ranks_order ON ranks(tag, channel, point DESC);
 CREATE TABLE settings(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 )sql",
 };
-
-std::optional<int64_t> UserKey(const std::string& userId) {
-  if (userId.empty() || userId.size() > 18) return std::nullopt;
-  int64_t v = 0;
-  for (char ch : userId) {
-    if (ch < '0' || ch > '9') return std::nullopt;
-    v = v * 10 + (ch - '0');
-  }
-  return v;
-}
-
-int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
 
 using Param = std::optional<std::string>;  // nullopt is SQL NULL
 
@@ -326,10 +313,7 @@ class PostgresStorage final : public Storage {
       CouponUse use;
       // FOR UPDATE on the coupon row: every use of one code, from any process, queues here.
       use.status = Evaluate(c, code, *key, now, &use.items, true);
-      if (use.status != CouponStatus::Usable) {
-        use.items.clear();
-        return use;
-      }
+      if (use.status != CouponStatus::Usable) return use;
       c.Exec("UPDATE coupons SET used_count=used_count+1 WHERE code=$1", {code});
       c.Exec("INSERT INTO coupon_uses(code, user_id, uses) VALUES($1,$2,1) ON CONFLICT(code, user_id) DO UPDATE SET uses=coupon_uses.uses+1",
              {code, S(*key)});
@@ -432,12 +416,7 @@ class PostgresStorage final : public Storage {
     return With([&](Conn& c) {
       ServerSettings settings;
       auto r = c.Exec("SELECT name, value FROM settings");
-      for (int i = 0; i < r.Rows(); ++i) {
-        std::string name = r.Text(i, 0), value = r.Text(i, 1);
-        if (name == "maintenance") settings.maintenance = value == "1";
-        else if (name == "maintenance_message") settings.maintenanceMessage = value;
-        else if (name == "min_version") settings.minVersion = value;
-      }
+      for (int i = 0; i < r.Rows(); ++i) ApplySetting(settings, r.Text(i, 0), r.Text(i, 1));
       return settings;
     });
   }
@@ -585,13 +564,11 @@ class PostgresStorage final : public Storage {
                          : "SELECT items, uses_total, uses_per_player, expires_at, used_count FROM coupons WHERE code=$1",
                     {code});
     if (r.Rows() == 0) return CouponStatus::Unknown;
-    if (r.Int(0, 3) != 0 && r.Int(0, 3) <= now) return CouponStatus::Expired;
-    if (r.Int(0, 1) != 0 && r.Int(0, 4) >= r.Int(0, 1)) return CouponStatus::Used;
-    const int64_t perPlayer = r.Int(0, 2);
-    if (items) *items = RewardItemsFromJson(r.Text(0, 0));
     auto u = c.Exec("SELECT uses FROM coupon_uses WHERE code=$1 AND user_id=$2", {code, S(user)});
-    if (u.Rows() > 0 && perPlayer != 0 && u.Int(0, 0) >= perPlayer) return CouponStatus::Used;
-    return CouponStatus::Usable;
+    const CouponStatus status =
+        JudgeCoupon({r.Int(0, 1), r.Int(0, 2), r.Int(0, 3), r.Int(0, 4), u.Rows() > 0 ? u.Int(0, 0) : 0}, now);
+    if (items && status == CouponStatus::Usable) *items = RewardItemsFromJson(r.Text(0, 0));
+    return status;
   }
 
   static void PutSetting(Conn& c, const char* name, const std::string& value) {

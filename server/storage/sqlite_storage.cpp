@@ -8,14 +8,13 @@
 #include <condition_variable>
 #include <iterator>
 #include <chrono>
-#include <ctime>
 #include <deque>
 #include <future>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
 
-#include "server/storage/storage.h"
+#include "server/storage/engine_rules.h"
 
 namespace hemline::server {
 namespace {
@@ -43,7 +42,6 @@ class Stmt {
   }
   int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
   double Real(int col) const { return sqlite3_column_double(stmt_, col); }
-  bool IsNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
   std::string Text(int col) const {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
     return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
@@ -145,22 +143,10 @@ CREATE TABLE settings(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 )sql",
 };
 
-std::optional<int64_t> UserKey(const std::string& userId) {
-  if (userId.empty() || userId.size() > 18) return std::nullopt;
-  int64_t v = 0;
-  for (char ch : userId) {
-    if (ch < '0' || ch > '9') return std::nullopt;
-    v = v * 10 + (ch - '0');
-  }
-  return v;
-}
-
-int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
-
 class SqliteStorage final : public Storage {
  public:
   SqliteStorage(const std::string& file, const StorageOptions& options)
-      : file_(file), batchLimit_(options.groupCommit ? std::max(1, options.maxBatch) : 1) {
+      : batchLimit_(options.groupCommit ? std::max(1, options.maxBatch) : 1) {
     writer_ = std::make_unique<Db>(file);
     Migrate();
     for (int i = 0; i < std::max(1, options.sqliteReaders); ++i) readers_.push_back(std::make_unique<Db>(file));
@@ -385,10 +371,7 @@ class SqliteStorage final : public Storage {
     return Write([&](Db& db) {
       CouponUse use;
       use.status = Evaluate(db, code, *key, now, &use.items);
-      if (use.status != CouponStatus::Usable) {
-        use.items.clear();
-        return use;
-      }
+      if (use.status != CouponStatus::Usable) return use;
       db.Prepare("UPDATE coupons SET used_count=used_count+1 WHERE code=?").Bind(1, code).Step();
       db.Prepare("INSERT INTO coupon_uses(code, user_id, uses) VALUES(?,?,1) ON CONFLICT(code, user_id) DO UPDATE SET uses=uses+1")
           .Bind(1, code).Bind(2, *key).Step();
@@ -506,12 +489,7 @@ class SqliteStorage final : public Storage {
     return Read([&](Db& db) {
       ServerSettings settings;
       auto s = db.Prepare("SELECT name, value FROM settings");
-      while (s.Step()) {
-        std::string name = s.Text(0), value = s.Text(1);
-        if (name == "maintenance") settings.maintenance = value == "1";
-        else if (name == "maintenance_message") settings.maintenanceMessage = value;
-        else if (name == "min_version") settings.minVersion = value;
-      }
+      while (s.Step()) ApplySetting(settings, s.Text(0), s.Text(1));
       return settings;
     });
   }
@@ -715,14 +693,12 @@ class SqliteStorage final : public Storage {
     auto s = db.Prepare("SELECT items, uses_total, uses_per_player, expires_at, used_count FROM coupons WHERE code=?");
     s.Bind(1, code);
     if (!s.Step()) return CouponStatus::Unknown;
-    if (s.Int(3) != 0 && s.Int(3) <= now) return CouponStatus::Expired;
-    if (s.Int(1) != 0 && s.Int(4) >= s.Int(1)) return CouponStatus::Used;
-    const int64_t perPlayer = s.Int(2);
-    if (items) *items = RewardItemsFromJson(s.Text(0));
     auto u = db.Prepare("SELECT uses FROM coupon_uses WHERE code=? AND user_id=?");
     u.Bind(1, code).Bind(2, user);
-    if (u.Step() && perPlayer != 0 && u.Int(0) >= perPlayer) return CouponStatus::Used;
-    return CouponStatus::Usable;
+    const int64_t playerUses = u.Step() ? u.Int(0) : 0;
+    const CouponStatus status = JudgeCoupon({s.Int(1), s.Int(2), s.Int(3), s.Int(4), playerUses}, now);
+    if (items && status == CouponStatus::Usable) *items = RewardItemsFromJson(s.Text(0));
+    return status;
   }
 
   static void PutSetting(Db& db, const char* name, const std::string& value) {
@@ -730,7 +706,6 @@ class SqliteStorage final : public Storage {
         .Bind(1, std::string(name)).Bind(2, value).Step();
   }
 
-  std::string file_;
   int batchLimit_;
   std::unique_ptr<Db> writer_;
   std::vector<std::unique_ptr<Db>> readers_;
