@@ -3,24 +3,44 @@
 #include <sstream>
 
 namespace hemline::server {
+namespace {
+
+// The first bucket whose upper bound holds `value`; the last slot is "+Inf".
+template <size_t N>
+size_t BucketOf(const std::array<double, N>& bounds, double value) {
+  size_t i = 0;
+  while (i < bounds.size() && value > bounds[i]) ++i;
+  return i;
+}
+
+template <size_t N, class Sum>
+void WriteHistogram(std::ostringstream& out, const char* name, const std::array<double, N>& bounds,
+                    const std::array<uint64_t, N + 1>& counts, Sum sum, uint64_t count) {
+  uint64_t cumulative = 0;
+  for (size_t i = 0; i < N; ++i) {
+    cumulative += counts[i];
+    out << name << "_bucket{le=\"" << bounds[i] << "\"} " << cumulative << "\n";
+  }
+  cumulative += counts.back();
+  out << name << "_bucket{le=\"+Inf\"} " << cumulative << "\n";
+  out << name << "_sum " << sum << "\n" << name << "_count " << count << "\n";
+}
+
+}  // namespace
 
 // One mutex: a handful of map updates per request costs far less than the request.
 void Metrics::RecordRequest(const std::string& route, int httpStatus, int result, double seconds) {
   std::lock_guard lock(mutex_);
   ++requests_[{route, httpStatus}];
   if (result != 0) ++results_[result];
-  size_t i = 0;
-  while (i < kLatencyBounds.size() && seconds > kLatencyBounds[i]) ++i;
-  ++latency_[i];
+  ++latency_[BucketOf(kLatencyBounds, seconds)];
   latencySum_ += seconds;
   ++latencyCount_;
 }
 
 void Metrics::RecordCommit(size_t writes) {
   std::lock_guard lock(mutex_);
-  size_t i = 0;
-  while (i < kBatchBounds.size() && static_cast<double>(writes) > kBatchBounds[i]) ++i;
-  ++batches_[i];
+  ++batches_[BucketOf(kBatchBounds, static_cast<double>(writes))];
   batchSum_ += writes;
   ++batchCount_;
 }
@@ -34,23 +54,9 @@ std::string Metrics::Render() const {
   out << "# HELP hemline_results_total Game API answers by result code.\n# TYPE hemline_results_total counter\n";
   for (const auto& [code, n] : results_) out << "hemline_results_total{result=\"" << code << "\"} " << n << "\n";
   out << "# HELP hemline_request_seconds Request handling time.\n# TYPE hemline_request_seconds histogram\n";
-  uint64_t cumulative = 0;
-  for (size_t i = 0; i < kLatencyBounds.size(); ++i) {
-    cumulative += latency_[i];
-    out << "hemline_request_seconds_bucket{le=\"" << kLatencyBounds[i] << "\"} " << cumulative << "\n";
-  }
-  cumulative += latency_.back();
-  out << "hemline_request_seconds_bucket{le=\"+Inf\"} " << cumulative << "\n";
-  out << "hemline_request_seconds_sum " << latencySum_ << "\nhemline_request_seconds_count " << latencyCount_ << "\n";
+  WriteHistogram(out, "hemline_request_seconds", kLatencyBounds, latency_, latencySum_, latencyCount_);
   out << "# HELP hemline_commit_writes Writes made durable by one storage commit.\n# TYPE hemline_commit_writes histogram\n";
-  cumulative = 0;
-  for (size_t i = 0; i < kBatchBounds.size(); ++i) {
-    cumulative += batches_[i];
-    out << "hemline_commit_writes_bucket{le=\"" << kBatchBounds[i] << "\"} " << cumulative << "\n";
-  }
-  cumulative += batches_.back();
-  out << "hemline_commit_writes_bucket{le=\"+Inf\"} " << cumulative << "\n";
-  out << "hemline_commit_writes_sum " << batchSum_ << "\nhemline_commit_writes_count " << batchCount_ << "\n";
+  WriteHistogram(out, "hemline_commit_writes", kBatchBounds, batches_, batchSum_, batchCount_);
   return out.str();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// Counters for /metrics in the Prometheus text format. Lock-free on the request path.
+// Counters for /metrics in the Prometheus text format.
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
