@@ -41,8 +41,15 @@ struct ColumnCache {
   };
   std::vector<Slot> slots;
 
+  // Names are short: a plain loop beats a call to memcmp.
+  static bool Same(std::string_view a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
   int Resolve(const RecordDescription& d, size_t position, std::string_view name) {
-    if (position < slots.size() && slots[position].name == name) return slots[position].member;
+    if (position < slots.size() && Same(name, slots[position].name)) return slots[position].member;
     if (position >= slots.size()) slots.resize(position + 1);
     slots[position].name.assign(name);
     slots[position].member = d.Find(TrimName(name));

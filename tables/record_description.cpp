@@ -41,17 +41,22 @@ bool SetInteger(void* member, std::string_view cell) {
   return true;
 }
 
+// A field's text: "\\n" (backslash, n) becomes a line break.
+bool HasEscapedBreak(std::string_view cell) {
+  if (cell.size() >= 32) return cell.find("\\n") != std::string_view::npos;
+  const char* data = cell.data();
+  for (size_t i = 0; i + 1 < cell.size(); ++i)  // most cells are short: no call to memchr
+    if (data[i] == '\\' && data[i + 1] == 'n') return true;
+  return false;
+}
+
 bool SetValue(void* member, CellType type, MemberKind kind, std::string_view cell) {
   switch (type) {
     case CellType::Text:
-      if (kind == MemberKind::Field) {
-        if (cell.find("\\n") == std::string_view::npos)
-          static_cast<std::string*>(member)->assign(cell);
-        else
-          *static_cast<std::string*>(member) = FieldText(cell);
-      } else {
+      if (kind == MemberKind::Field && HasEscapedBreak(cell))
+        *static_cast<std::string*>(member) = FieldText(cell);
+      else
         static_cast<std::string*>(member)->assign(cell);
-      }
       return true;
     case CellType::Int32:
       if (kind == MemberKind::Field && cell.empty()) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
@@ -18,31 +19,44 @@ namespace hemline::tables {
 
 namespace {
 
-using Builder = std::unique_ptr<Storage> (*)(const std::string& fileName, const std::string& text, const char* key);
+// Tables load in two steps: the conversion of the text into rows, which
+// touches nothing shared (so tables convert in parallel), then the rows'
+// post-processing and filing, in load order on the calling thread.
+using Converter = std::unique_ptr<Storage> (*)(const std::string& fileName, const std::string& text);
+using Finisher = void (*)(Storage& storage, const char* key);
 
 template <class T>
-std::unique_ptr<Storage> BuildDictionary(const std::string& fileName, const std::string& text, const char* key) {
+std::unique_ptr<Storage> ConvertDictionary(const std::string& fileName, const std::string& text) {
   auto storage = std::make_unique<DictionaryStorage<T>>();
   storage->tableName = fileName;
   storage->Setup(text, false);
-  storage->SetDictionary(key);
   return storage;
+}
+template <class T>
+void FinishDictionary(Storage& storage, const char* key) {
+  static_cast<DictionaryStorage<T>&>(storage).SetDictionary(key);
 }
 
 template <class T>
-std::unique_ptr<Storage> BuildGroup(const std::string&, const std::string& text, const char*) {
+std::unique_ptr<Storage> ConvertGroup(const std::string&, const std::string& text) {
   auto storage = std::make_unique<GroupStorage<T>>();
-  storage->Setup(text, false);
+  storage->AppendRows(text, false);
   return storage;
+}
+template <class T>
+void FinishGroup(Storage& storage, const char*) {
+  static_cast<GroupStorage<T>&>(storage).Group(0);
 }
 
 struct Table {
   TableEntry entry;
-  Builder build;
+  Converter convert;
+  Finisher finish;
 };
 
-#define HEMLINE_DICTIONARY(file, T, key) Table{{file, T::kClassName, false, key}, &BuildDictionary<T>}
-#define HEMLINE_GROUP(file, T) Table{{file, T::kClassName, true, ""}, &BuildGroup<T>}
+#define HEMLINE_DICTIONARY(file, T, key) \
+  Table{{file, T::kClassName, false, key}, &ConvertDictionary<T>, &FinishDictionary<T>}
+#define HEMLINE_GROUP(file, T) Table{{file, T::kClassName, true, ""}, &ConvertGroup<T>, &FinishGroup<T>}
 
 // File names and record classes differ only for the social-network posts.
 const std::vector<Table>& Tables() {
@@ -91,6 +105,18 @@ const std::vector<Table>& Tables() {
 #undef HEMLINE_GROUP
 
 std::string Prefixed(const std::string& name, const std::exception& e) { return name + ": " + e.what(); }
+
+// Runs job(0) .. job(count - 1) on up to `threads` threads (this one included).
+void RunJobs(size_t count, size_t threads, const std::function<void(size_t)>& job) {
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < count;) job(i);
+  };
+  std::vector<std::thread> workers;
+  for (size_t t = 1; t < std::min(count, threads); ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& w : workers) w.join();
+}
 
 }  // namespace
 
@@ -163,9 +189,17 @@ bool TableStorage::SetTextData() {
   // Both lists parse before any text is filed, so a broken file changes nothing.
   std::vector<TextData> rows[2];
   const std::pair<const std::string, std::string>* files[2] = {&*names, &*descriptions};
-  for (int i = 0; i < 2; ++i) {
+  std::exception_ptr errors[2];
+  RunJobs(2, WorkerThreads(), [&](size_t i) {
     try {
       rows[i] = ConvertJsonToTableData::ConvertJsonToClassList<TextData>(files[i]->second);
+    } catch (...) {
+      errors[i] = std::current_exception();
+    }
+  });
+  for (int i = 0; i < 2; ++i) {
+    try {
+      if (errors[i]) std::rethrow_exception(errors[i]);
     } catch (const std::exception& e) {
       lastError_ = Prefixed(files[i]->first, e);
       return false;
@@ -188,22 +222,44 @@ void TableStorage::Register(const std::string& className, std::unique_ptr<Storag
   ++generation_;
 }
 
+size_t TableStorage::WorkerThreads() const {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  return loadThreads > 0 ? static_cast<size_t>(loadThreads) : std::min(cores, 8u);
+}
+
 bool TableStorage::Init() {
   isInit = false;
   lastError_.clear();
   try {
+    struct Job {
+      const Table* table;
+      const std::string* text;
+      std::unique_ptr<Storage> storage;
+      std::exception_ptr error;
+    };
+    std::vector<Job> jobs;
     for (const Table& t : Tables()) {
       auto it = dicDownloadTableData.find(t.entry.fileName);
-      if (it == dicDownloadTableData.end()) continue;  // absent tables are skipped
-      std::unique_ptr<Storage> storage;
+      if (it != dicDownloadTableData.end()) jobs.push_back({&t, &it->second, {}, {}});  // absent tables are skipped
+    }
+    RunJobs(jobs.size(), WorkerThreads(), [&jobs](size_t i) {
       try {
-        storage = t.build(t.entry.fileName, it->second, t.entry.keyName);
+        jobs[i].storage = jobs[i].table->convert(jobs[i].table->entry.fileName, *jobs[i].text);
+      } catch (...) {
+        jobs[i].error = std::current_exception();
+      }
+    });
+    for (Job& job : jobs) {
+      const TableEntry& entry = job.table->entry;
+      try {
+        if (job.error) std::rethrow_exception(job.error);
+        job.table->finish(*job.storage, entry.keyName);
       } catch (const TableLoadError&) {
         throw;
       } catch (const std::exception& e) {
-        throw TableLoadError(Prefixed(t.entry.fileName, e));
+        throw TableLoadError(Prefixed(entry.fileName, e));
       }
-      Register(t.entry.className, std::move(storage));
+      Register(entry.className, std::move(job.storage));
     }
     SetGlobalData();
     SetStoryData();
@@ -277,9 +333,7 @@ void TableStorage::LoadStories(const std::vector<std::string>& names) {
       }
     }
   };
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t threads =
-      std::min<size_t>(jobs.size(), loadThreads > 0 ? static_cast<size_t>(loadThreads) : std::min(cores, 8u));
+  const size_t threads = std::min(jobs.size(), WorkerThreads());
   std::vector<std::thread> workers;
   for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
   work();

@@ -162,13 +162,27 @@ class GroupStorage : public Storage {
   // Appends the rows, then post-processes each and files it under its id.
   size_t Setup(std::string_view text, bool decrypt) {
     const size_t before = listData.size();
+    AppendRows(text, decrypt);
+    Group(before);
+    return listData.size() - before;
+  }
+  // Setup in its two steps (the loader converts tables in parallel): the rows
+  // alone, then the post-processing and grouping of rows from `from` on.
+  void AppendRows(std::string_view text, bool decrypt) {
     ConvertJsonToTableData::ConvertRows(text, decrypt, T::Description(), [this](int position) -> void* {
       T& row = listData.emplace_back();
       row.sourceIndex = position;
       return &row;
     });
-    Group(before);
-    return listData.size() - before;
+  }
+  void Group(size_t from) {
+    for (size_t i = from; i < listData.size(); ++i) {
+      T& row = listData[i];
+      row.SetData();  // may rewrite its own id to choose its group
+      auto [it, added] = groupData.try_emplace(row.id);
+      if (added) groupOrder.push_back(row.id);
+      it->second.push_back(&row);
+    }
   }
   size_t Setup(const std::string& filePath, TYPE_PARSER parser) {
     BaseStorage<T> rows;
@@ -210,16 +224,6 @@ class GroupStorage : public Storage {
         [this](const std::string& k, size_t i) -> const void* { return groupData.at(k)[i]; }, out);
   }
 
- private:
-  void Group(size_t from) {
-    for (size_t i = from; i < listData.size(); ++i) {
-      T& row = listData[i];
-      row.SetData();  // may rewrite its own id to choose its group
-      auto [it, added] = groupData.try_emplace(row.id);
-      if (added) groupOrder.push_back(row.id);
-      it->second.push_back(&row);
-    }
-  }
 };
 
 // One entry of the load order.
@@ -240,9 +244,10 @@ class TableStorage {
   bool isInit = false;
   // The downloaded table set: file name without ".json" to the file's text.
   std::unordered_map<std::string, std::string> dicDownloadTableData;
-  // Threads that convert scripts during SetStoryData (0: one per core, at most
-  // 8). Every map write stays on the calling thread, in load order, and the
-  // context is asked one thread at a time, so the result is the same for any count.
+  // Threads that convert texts, tables and scripts (0: one per core, at most
+  // 8). Post-processing of tables and every map write stay on the calling
+  // thread, in load order, and the context is asked one thread at a time, so
+  // the result is the same for any count.
   int loadThreads = 0;
 
   TableStorage();
@@ -355,7 +360,7 @@ class TableStorage {
 
  private:
   static void FillKeyValue(const std::vector<KeyValueData>& pairs, const RecordDescription& d, void* settings);
-  void BuildTable(const TableEntry& entry, const std::string& text);
+  size_t WorkerThreads() const;  // from loadThreads
   std::vector<std::unique_ptr<Storage>> retired_;
   std::string lastError_;
   uint64_t generation_ = 0;
