@@ -44,16 +44,22 @@ float RubberDelta(float overStretching, float viewSize) {
 }
 }  // namespace
 
+// Objects are freed only at the end of a frame, so a lookup is kept for the
+// frame it was made in and made again in the next (the content may be replaced).
 GameObject* ScrollView::content() const {
-  if (!content_ || content_->isDestroyed())
+  const uint64_t frame = engine().frameCount();
+  if (!content_ || lookupFrame_ != frame || content_->isDestroyed()) {
     content_ = contentName.find('/') != std::string::npos ? gameObject()->Find(contentName)
                                                           : gameObject()->FindChildObject(contentName);
+    viewport_ = viewportName.empty() ? nullptr : gameObject()->Find(viewportName);
+    lookupFrame_ = frame;
+  }
   return content_;
 }
 
 GameObject* ScrollView::viewport() const {
   if (viewportName.empty()) return gameObject();
-  if (!viewport_ || viewport_->isDestroyed()) viewport_ = gameObject()->Find(viewportName);
+  content();  // refreshes both lookups
   return viewport_ ? viewport_ : gameObject();
 }
 

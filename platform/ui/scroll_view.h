@@ -8,6 +8,7 @@
 // to spring back), "inertia", "decelerationRate" (velocity kept per second),
 // "content" (path of the content object, default "Content" searched below),
 // "viewport" (path; default this object).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,6 +70,7 @@ class ScrollView : public Component {
   void Notify();
   mutable GameObject* content_ = nullptr;
   mutable GameObject* viewport_ = nullptr;
+  mutable uint64_t lookupFrame_ = 0;
   bool dragging_ = false;
   Vec2 velocity_;
   Vec2 pointerStart_, contentStart_, prevPosition_;
