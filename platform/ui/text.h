@@ -6,6 +6,7 @@
 // "bold", "color", "alignment" ("UpperLeft" ... "MiddleCenter" ... "LowerRight"),
 // "wrap" (default true), "bestFit", "minFontSize", "lineSpacing", "richText"
 // (default true), "visibleCharacters" (-1: all), "raycastTarget" (default false).
+// Text follows its object's position and scale; rotation is not applied to text.
 #include <memory>
 #include <string>
 
