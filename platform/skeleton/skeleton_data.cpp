@@ -448,6 +448,21 @@ void ReadDrawOrder(const json& keys, Animation& anim, const SkeletonData& data, 
   anim.duration = std::max(anim.duration, LastTime(anim.drawOrder.times));
 }
 
+// The latest key time anywhere in an animation, timelines this player skips
+// included, so a one-shot completes when its author's tool says it does.
+float MaxKeyTime(const json& j) {
+  float latest = 0;
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (it.key() == "time" && it->is_number()) latest = std::max(latest, it->get<float>());
+      else latest = std::max(latest, MaxKeyTime(it.value()));
+    }
+  } else if (j.is_array()) {
+    for (const auto& item : j) latest = std::max(latest, MaxKeyTime(item));
+  }
+  return latest;
+}
+
 void ReadAnimations(const json& root, SkeletonData& data) {
   auto it = root.find("animations");
   if (it == root.end()) return;
@@ -463,6 +478,7 @@ void ReadAnimations(const json& root, SkeletonData& data) {
     if (auto b = j.find("bones"); b != j.end()) ReadBoneTimelines(*b, anim, data, Member(path, "bones"));
     if (auto s = j.find("slots"); s != j.end()) ReadSlotTimelines(*s, anim, data, Member(path, "slots"));
     if (auto d = j.find("drawOrder"); d != j.end()) ReadDrawOrder(*d, anim, data, Member(path, "drawOrder"));
+    anim.duration = std::max(anim.duration, MaxKeyTime(j));
     data.animations.push_back(std::move(anim));
   }
   std::sort(data.animations.begin(), data.animations.end(),

@@ -196,6 +196,37 @@ TEST(SkeletonJson, MistakesNameTheFileAndThePath) {
   }
 }
 
+// Parts of the format this player does not draw are read past, not refused.
+TEST(SkeletonJson, UndrawnAttachmentsAndTimelinesAreSkipped) {
+  const std::string text = R"({
+    "bones": [{"name": "root"}],
+    "slots": [{"name": "s", "bone": "root", "attachment": "m"}],
+    "ik": [{"name": "reach", "bones": ["root"], "target": "root"}],
+    "skins": [{"name": "default", "attachments": {"s": {
+      "m": {"type": "mesh", "uvs": [0, 0], "vertices": [0, 0], "triangles": [0, 0, 0]},
+      "r": {"width": 4, "height": 4}}}}],
+    "animations": {"a": {
+      "bones": {"root": {"inherit": [{"inherit": "noScale"}], "rotate": [{"time": 2, "value": 5}]}},
+      "slots": {"s": {"rgba2": [{"light": "ffffffff", "dark": "000000"}]}},
+      "events": [{"time": 1, "name": "step"}],
+      "attachments": {"default": {"s": {"m": {"deform": [{"time": 3}]}}}}}}
+  })";
+  std::string error;
+  auto atlas = ParseAtlas("p.png\nsize:8,8\nr\nbounds:0,0,4,4\n", "p.atlas", error);
+  ASSERT_NE(atlas, nullptr) << error;
+  auto data = ParseSkeletonJson(text, "other.json", atlas.get(), error);
+  ASSERT_NE(data, nullptr) << error;
+  const Attachment* mesh = data->DefaultSkin()->Find(0, "m");
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->type, Attachment::Type::Unsupported);
+  EXPECT_EQ(mesh->region, nullptr);
+  const Animation* a = data->FindAnimation("a");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->bones.size(), 1u);
+  EXPECT_TRUE(a->colors.empty());
+  EXPECT_FLOAT_EQ(a->duration, 3);  // every key counts towards the length, played or not
+}
+
 TEST(SkeletonJson, RegionMissingFromTheAtlasIsAnError) {
   std::string error;
   auto atlas = ParseAtlas("p.png\nsize:8,8\nonly\nbounds:0,0,8,8\n", "p.atlas", error);
