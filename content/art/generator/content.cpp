@@ -90,11 +90,6 @@ int toInt(const std::string& s) {
   }
 }
 
-std::string get(const Row& r, const std::string& col) {
-  auto it = r.find(col);
-  return it == r.end() ? "" : it->second;
-}
-
 // Keeps the characters the script slot cleaner keeps: ASCII letters and digits,
 // Hangul syllables and "_"; action markers and spaces fall away.
 std::string cleanSlotPart(const std::string& s) {
@@ -120,6 +115,21 @@ bool usable(const std::string& name) { return !name.empty() && name != "0"; }
 
 }  // namespace
 
+std::string cell(const Row& r, const std::string& col) {
+  auto it = r.find(col);
+  return it == r.end() ? "" : it->second;
+}
+
+int cellInt(const Row& r, const std::string& col) {
+  auto it = r.find(col);
+  if (it == r.end()) return 0;
+  try {
+    return std::stoi(it->second);
+  } catch (...) {
+    return 0;
+  }
+}
+
 const Table& ContentTables::table(const std::string& name) const {
   static const Table empty;
   auto it = tables.find(name);
@@ -129,7 +139,7 @@ const Table& ContentTables::table(const std::string& name) const {
 std::string ContentTables::text(const std::string& key, bool english) const {
   for (const char* t : {"textDescriptionList", "textNameList"}) {
     for (const Row& r : table(t)) {
-      if (get(r, "KEY") == key) return get(r, english ? "English" : "Korean");
+      if (cell(r, "KEY") == key) return cell(r, english ? "English" : "Korean");
     }
   }
   return "";
@@ -160,9 +170,9 @@ int characterIdFromSpeaker(const std::string& name, const ContentTables& c) {
   if (name.empty()) return 0;
   if (name == "Name" || name == "FullName" || name.find("Name") != std::string::npos) return 5;
   for (const Row& r : c.table("characterList")) {
-    int id = toInt(get(r, "id"));
+    int id = toInt(cell(r, "id"));
     if (id < 1 || id > 4) continue;
-    std::string key = get(r, "textNameId");
+    std::string key = cell(r, "textNameId");
     for (bool en : {false, true}) {
       std::string shown = c.text(key, en);
       if (shown.empty()) continue;
@@ -182,11 +192,11 @@ Needs collectNeeds(const ContentTables& c) {
     auto it = c.scripts.find(script);
     if (it == c.scripts.end()) return {};
     for (const Row& r : it->second) {
-      std::string ko = split(get(r, "ment"), '|')[0];
+      std::string ko = split(cell(r, "ment"), '|')[0];
       if (ko.empty()) continue;
-      int who = r.count("characterId") ? toInt(get(r, "characterId")) : characterIdFromSpeaker(get(r, "name"), c);
-      if (who == 0) who = characterIdFromSpeaker(get(r, "name_en"), c);
-      if (who == charId) return {ko, split(get(r, "ment_en"), '|')[0]};
+      int who = r.count("characterId") ? toInt(cell(r, "characterId")) : characterIdFromSpeaker(cell(r, "name"), c);
+      if (who == 0) who = characterIdFromSpeaker(cell(r, "name_en"), c);
+      if (who == charId) return {ko, split(cell(r, "ment_en"), '|')[0]};
     }
     return {};
   };
@@ -208,12 +218,12 @@ Needs collectNeeds(const ContentTables& c) {
   // Characters: the leading four and the heroine always exist; the table may add more.
   for (int id = 1; id <= 5; ++id) n.characters.insert(id);
   for (const Row& r : c.table("characterList")) {
-    int id = toInt(get(r, "id"));
+    int id = toInt(cell(r, "id"));
     if (id >= 1 && id <= 5) n.characters.insert(id);
     for (const char* col : {"pushPortraitFileName", "snsPortraitFileName", "smallPortraitFileName", "gachaPortraitFileName"})
-      if (usable(get(r, col))) pic("Images/UI/1_Main/1_Public/" + get(r, col), "portrait", get(r, col), id);
-    if (usable(get(r, "storyBGImageFileName")))
-      pic("Images/BG/2_Story/" + get(r, "storyBGImageFileName"), "background", get(r, "storyBGImageFileName"), id);
+      if (usable(cell(r, col))) pic("Images/UI/1_Main/1_Public/" + cell(r, col), "portrait", cell(r, col), id);
+    if (usable(cell(r, "storyBGImageFileName")))
+      pic("Images/BG/2_Story/" + cell(r, "storyBGImageFileName"), "background", cell(r, "storyBGImageFileName"), id);
   }
   for (int id : n.characters) {
     std::string s = std::to_string(id);
@@ -228,98 +238,98 @@ Needs collectNeeds(const ContentTables& c) {
 
   // Icons of resources and reward kinds, shop goods and grade badges.
   for (const Row& r : c.table("resourceList"))
-    if (usable(get(r, "iconFileName"))) pic("Images/UI/3_item/" + get(r, "iconFileName"), "resource_icon", get(r, "iconFileName"), 0, toInt(get(r, "id")));
+    if (usable(cell(r, "iconFileName"))) pic("Images/UI/3_item/" + cell(r, "iconFileName"), "resource_icon", cell(r, "iconFileName"), 0, toInt(cell(r, "id")));
   for (const Row& r : c.table("rewardTypeList"))
-    if (usable(get(r, "iconFileName"))) pic("Images/UI/3_item/" + get(r, "iconFileName"), "reward_icon", get(r, "iconFileName"), 0, toInt(get(r, "id")));
+    if (usable(cell(r, "iconFileName"))) pic("Images/UI/3_item/" + cell(r, "iconFileName"), "reward_icon", cell(r, "iconFileName"), 0, toInt(cell(r, "id")));
   pic("Images/UI/3_item/item_puzzle_1", "reward_icon", "item_puzzle_1", 0, 11);
   pic("Images/UI/1_Main/1_Public/Public_pop_icon_comment", "reward_icon", "comment", 0, 50);
   for (const Row& r : c.table("shopContentsList"))
-    if (usable(get(r, "imageFileName"))) pic("Images/UI/3_item/" + get(r, "imageFileName"), "shop_good", get(r, "imageFileName"), 0, toInt(get(r, "id")));
+    if (usable(cell(r, "imageFileName"))) pic("Images/UI/3_item/" + cell(r, "imageFileName"), "shop_good", cell(r, "imageFileName"), 0, toInt(cell(r, "id")));
   for (const Row& r : c.table("wearGradeList"))
-    if (usable(get(r, "imageFileName")))
-      pic("Images/UI/1_Main/1_Public/" + get(r, "imageFileName"), "grade_badge", get(r, "imageFileName"), toInt(get(r, "isSetWear")), toInt(get(r, "id")));
+    if (usable(cell(r, "imageFileName")))
+      pic("Images/UI/1_Main/1_Public/" + cell(r, "imageFileName"), "grade_badge", cell(r, "imageFileName"), toInt(cell(r, "isSetWear")), toInt(cell(r, "id")));
 
   // Wear thumbnails; the attachments themselves go into the skeletons.
   for (const char* t : {"wearList", "wearSetList"})
     for (const Row& r : c.table(t))
-      if (usable(get(r, "thumbnailFileName")))
-        pic("Images/UI/4_Thumbnail/Fitting_room/" + get(r, "thumbnailFileName"), std::string(t) == "wearList" ? "wear_thumb" : "set_thumb",
-            get(r, "thumbnailFileName"), toInt(get(r, "characterId")), toInt(get(r, "id")));
+      if (usable(cell(r, "thumbnailFileName")))
+        pic("Images/UI/4_Thumbnail/Fitting_room/" + cell(r, "thumbnailFileName"), std::string(t) == "wearList" ? "wear_thumb" : "set_thumb",
+            cell(r, "thumbnailFileName"), toInt(cell(r, "characterId")), toInt(cell(r, "id")));
 
   // Stories: episode pictures, branch icons, posts.
   for (const Row& r : c.table("stageList")) {
-    int id = toInt(get(r, "id"));
+    int id = toInt(cell(r, "id"));
     for (const char* col : {"imageFileName", "listImageFileName"})
-      if (usable(get(r, col))) pic("Images/UI/4_Thumbnail/Main_story/" + get(r, col), "episode", get(r, col), 0, id);
-    if (usable(get(r, "branchIconImageFileName")))
-      pic("Images/UI/2_Story/1_Story/" + get(r, "branchIconImageFileName"), "branch_icon", get(r, "branchIconImageFileName"), 0, id);
+      if (usable(cell(r, col))) pic("Images/UI/4_Thumbnail/Main_story/" + cell(r, col), "episode", cell(r, col), 0, id);
+    if (usable(cell(r, "branchIconImageFileName")))
+      pic("Images/UI/2_Story/1_Story/" + cell(r, "branchIconImageFileName"), "branch_icon", cell(r, "branchIconImageFileName"), 0, id);
   }
   for (const Row& r : c.table("characterSNSPostList")) {
-    int ch = toInt(get(r, "characterId")), id = toInt(get(r, "id"));
-    if (usable(get(r, "thumbnailFileName"))) pic("Images/UI/4_Thumbnail/SNS/" + get(r, "thumbnailFileName"), "sns_post", get(r, "thumbnailFileName"), ch, id);
-    if (usable(get(r, "imageFileName"))) {
-      pic("Images/UI/4_Thumbnail/SNS/" + get(r, "imageFileName"), "sns_post", get(r, "imageFileName"), ch, id);
-      pic("Images/Global/UI/4_Thumbnail/SNS/" + get(r, "imageFileName"), "sns_post", get(r, "imageFileName"), ch, id);
+    int ch = toInt(cell(r, "characterId")), id = toInt(cell(r, "id"));
+    if (usable(cell(r, "thumbnailFileName"))) pic("Images/UI/4_Thumbnail/SNS/" + cell(r, "thumbnailFileName"), "sns_post", cell(r, "thumbnailFileName"), ch, id);
+    if (usable(cell(r, "imageFileName"))) {
+      pic("Images/UI/4_Thumbnail/SNS/" + cell(r, "imageFileName"), "sns_post", cell(r, "imageFileName"), ch, id);
+      pic("Images/Global/UI/4_Thumbnail/SNS/" + cell(r, "imageFileName"), "sns_post", cell(r, "imageFileName"), ch, id);
     }
-    if (usable(get(r, "illustFileName"))) pic("Images/UI/" + get(r, "illustFileName"), "illust", get(r, "illustFileName"), ch, id);
-    auto [ko, en] = firstLine(get(r, "scriptFileName"), ch);
-    voice(get(r, "voiceFileName"), ch, ko, en);
+    if (usable(cell(r, "illustFileName"))) pic("Images/UI/" + cell(r, "illustFileName"), "illust", cell(r, "illustFileName"), ch, id);
+    auto [ko, en] = firstLine(cell(r, "scriptFileName"), ch);
+    voice(cell(r, "voiceFileName"), ch, ko, en);
   }
   pic("Images/UI/4_Thumbnail/SNS/thumbnail_post_sns_white", "sns_empty", "white");
   pic("Images/Global/UI/4_Thumbnail/SNS/thumbnail_post_sns_4006", "sns_post", "thumbnail_post_sns_4006", 4, 4006);
 
   for (const Row& r : c.table("guideList"))
-    if (usable(get(r, "imageFileName"))) {
-      pic("Images/UI/1_Main/0_Tutorial/" + get(r, "imageFileName"), "tutorial", get(r, "imageFileName"), 0, toInt(get(r, "page")));
-      pic("Images/Global/UI/1_Main/0_Tutorial/" + get(r, "imageFileName"), "tutorial", get(r, "imageFileName"), 0, toInt(get(r, "page")));
+    if (usable(cell(r, "imageFileName"))) {
+      pic("Images/UI/1_Main/0_Tutorial/" + cell(r, "imageFileName"), "tutorial", cell(r, "imageFileName"), 0, toInt(cell(r, "page")));
+      pic("Images/Global/UI/1_Main/0_Tutorial/" + cell(r, "imageFileName"), "tutorial", cell(r, "imageFileName"), 0, toInt(cell(r, "page")));
     }
   for (const Row& r : c.table("eventList"))
-    if (usable(get(r, "iconFileName"))) pic("Images/UI/1_Main/1_Public/" + get(r, "iconFileName"), "event_icon", get(r, "iconFileName"));
+    if (usable(cell(r, "iconFileName"))) pic("Images/UI/1_Main/1_Public/" + cell(r, "iconFileName"), "event_icon", cell(r, "iconFileName"));
   for (const Row& r : c.table("shopGachaList"))
-    if (usable(get(r, "bgFileName"))) pic("Images/BG/1_Main/" + get(r, "bgFileName"), "gacha_bg", get(r, "bgFileName"));
+    if (usable(cell(r, "bgFileName"))) pic("Images/BG/1_Main/" + cell(r, "bgFileName"), "gacha_bg", cell(r, "bgFileName"));
   for (const Row& r : c.table("shopPackageDisplayList")) {
     for (const char* col : {"bannerFileName", "imageFileName"})
-      if (usable(get(r, col))) {
-        pic("Images/UI/1_Main/3_Store/Banner/" + get(r, col), "banner", get(r, col), 0, toInt(get(r, "id")));
-        pic("Images/Global/UI/1_Main/3_Store/Banner/" + get(r, col), "banner", get(r, col), 0, toInt(get(r, "id")));
+      if (usable(cell(r, col))) {
+        pic("Images/UI/1_Main/3_Store/Banner/" + cell(r, col), "banner", cell(r, col), 0, toInt(cell(r, "id")));
+        pic("Images/Global/UI/1_Main/3_Store/Banner/" + cell(r, col), "banner", cell(r, col), 0, toInt(cell(r, "id")));
       }
     for (const char* col : {"ImageButtonBuy", "ImageButtonBuyOff"})
-      if (usable(get(r, col))) pic("Images/UI/1_Main/3_Store/" + get(r, col), "ui", get(r, col));
+      if (usable(cell(r, col))) pic("Images/UI/1_Main/3_Store/" + cell(r, col), "ui", cell(r, col));
   }
   for (const Row& r : c.table("shopLandingList"))
-    if (usable(get(r, "imageFileName"))) pic("Images/UI/1_Main/1_Public/" + get(r, "imageFileName"), "event_icon", get(r, "imageFileName"));
+    if (usable(cell(r, "imageFileName"))) pic("Images/UI/1_Main/1_Public/" + cell(r, "imageFileName"), "event_icon", cell(r, "imageFileName"));
 
   // Speech tables carry voices with their text ids.
   for (const char* t : {"characterIdleSpeechList", "characterNotHaveWearEquipSpeechList", "characterWearEquipSpeechList",
                         "characterTouchSpeechList"}) {
     for (const Row& r : c.table(t)) {
-      std::string key = get(r, "textDescriptionId");
-      if (key.empty()) key = trim(split(get(r, "textDescriptionIdList"), ',')[0]);
-      int ch = toInt(get(r, "characterId"));
-      voice(get(r, "voiceFileName"), ch, c.text(key, false), c.text(key, true));
+      std::string key = cell(r, "textDescriptionId");
+      if (key.empty()) key = trim(split(cell(r, "textDescriptionIdList"), ',')[0]);
+      int ch = toInt(cell(r, "characterId"));
+      voice(cell(r, "voiceFileName"), ch, c.text(key, false), c.text(key, true));
     }
   }
   // Which character speaks an idle or equip line is only known from characterList.
   for (const Row& r : c.table("characterList")) {
-    int id = toInt(get(r, "id"));
+    int id = toInt(cell(r, "id"));
     for (const auto& [col, t] : std::vector<std::pair<std::string, std::string>>{
              {"idleSpeechIdList", "characterIdleSpeechList"},
              {"wearEquipSpeechIdList", "characterWearEquipSpeechList"},
              {"notHaveWearEquipSpeechIdList", "characterNotHaveWearEquipSpeechList"}}) {
-      for (const std::string& idText : split(get(r, col), ',')) {
+      for (const std::string& idText : split(cell(r, col), ',')) {
         for (const Row& s : c.table(t))
-          if (trim(get(s, "id")) == trim(idText) && voices.count(get(s, "voiceFileName")) && voices[get(s, "voiceFileName")].charId == 0)
-            voices[get(s, "voiceFileName")].charId = id;
+          if (trim(cell(s, "id")) == trim(idText) && voices.count(cell(s, "voiceFileName")) && voices[cell(s, "voiceFileName")].charId == 0)
+            voices[cell(s, "voiceFileName")].charId = id;
       }
     }
   }
   for (const Row& r : c.table("wearSetList"))
-    voice(get(r, "voiceEquipFileName"), toInt(get(r, "characterId")), c.text(get(r, "textEquipDescriptionId"), false),
-          c.text(get(r, "textEquipDescriptionId"), true));
+    voice(cell(r, "voiceEquipFileName"), toInt(cell(r, "characterId")), c.text(cell(r, "textEquipDescriptionId"), false),
+          c.text(cell(r, "textEquipDescriptionId"), true));
   for (const Row& r : c.table("characterPhoneCallList")) {
-    int ch = toInt(get(r, "characterId"));
-    auto [ko, en] = firstLine(get(r, "scriptFileName"), ch);
-    voice(get(r, "voiceFileName"), ch, ko, en);
+    int ch = toInt(cell(r, "characterId"));
+    auto [ko, en] = firstLine(cell(r, "scriptFileName"), ch);
+    voice(cell(r, "voiceFileName"), ch, ko, en);
   }
 
   // Scripts: backgrounds, faces, effects, sounds and voiced lines.
@@ -327,9 +337,9 @@ Needs collectNeeds(const ContentTables& c) {
   n.faceIds.insert("99");
   for (const auto& [scriptName, rows] : c.scripts) {
     for (const Row& r : rows) {
-      if (!get(r, "bgm").empty()) n.music.insert(get(r, "bgm"));
-      if (!get(r, "soundFx").empty()) n.effects.insert(get(r, "soundFx"));
-      std::string bg = get(r, "background");
+      if (!cell(r, "bgm").empty()) n.music.insert(cell(r, "bgm"));
+      if (!cell(r, "soundFx").empty()) n.effects.insert(cell(r, "soundFx"));
+      std::string bg = cell(r, "background");
       if (!bg.empty()) {
         if (bg.find("illust") != std::string::npos) {
           pic("Images/CH/2_Illust/" + bg, "illust", bg);
@@ -339,14 +349,14 @@ Needs collectNeeds(const ContentTables& c) {
         }
       }
       for (const char* col : {"left", "center", "right", "box"}) {
-        std::string slot = get(r, col);
+        std::string slot = cell(r, col);
         if (slot.empty()) continue;
         auto parts = split(slot, '_');
         int id = toInt(cleanSlotPart(parts[0]));
         if (id >= 1 && id <= 5) n.characters.insert(id);
         if (parts.size() > 1 && !cleanSlotPart(parts[1]).empty()) n.faceIds.insert(cleanSlotPart(parts[1]));
       }
-      for (const std::string& item : split(get(r, "effect"), '|')) {
+      for (const std::string& item : split(cell(r, "effect"), '|')) {
         auto hash = item.find('#');
         if (hash == std::string::npos) continue;
         int type = toInt(item.substr(0, hash));
@@ -357,10 +367,10 @@ Needs collectNeeds(const ContentTables& c) {
         if (type == 9) pic("Images/UI/4_Thumbnail/Talk/" + sub, "talk_image", sub);
         if ((type == 11 || type == 12) && sub != "0") n.particles.insert(sub);
       }
-      std::string speaker = get(r, "name").empty() ? get(r, "name_en") : get(r, "name");
+      std::string speaker = cell(r, "name").empty() ? cell(r, "name_en") : cell(r, "name");
       int ch = characterIdFromSpeaker(speaker, c);
-      if (ch == 0) ch = characterIdFromSpeaker(get(r, "name_en"), c);
-      voice(get(r, "voice"), ch, split(get(r, "ment"), '|')[0], split(get(r, "ment_en"), '|')[0]);
+      if (ch == 0) ch = characterIdFromSpeaker(cell(r, "name_en"), c);
+      voice(cell(r, "voice"), ch, split(cell(r, "ment"), '|')[0], split(cell(r, "ment_en"), '|')[0]);
     }
   }
   // Comment scripts of posts name voices too, in the same columns.

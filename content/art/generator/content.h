@@ -12,6 +12,11 @@ namespace artgen {
 using Row = std::map<std::string, std::string>;
 using Table = std::vector<Row>;
 
+// A row's cell, "" when the row has no such column.
+std::string cell(const Row& r, const std::string& col);
+// A row's cell as std::stoi reads it (leading whole number), 0 when missing or not a number.
+int cellInt(const Row& r, const std::string& col);
+
 struct ContentTables {
   std::map<std::string, Table> tables;   // file name without .json -> rows
   std::map<std::string, Table> scripts;  // story and comment scripts

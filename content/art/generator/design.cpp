@@ -139,20 +139,6 @@ const std::vector<std::string>& kindsOf(WearType t) {
   };
   return kinds.at(t);
 }
-
-int cellInt(const Row& r, const char* col) {
-  auto it = r.find(col);
-  if (it == r.end()) return 0;
-  try {
-    return std::stoi(it->second);
-  } catch (...) {
-    return 0;
-  }
-}
-std::string cell(const Row& r, const char* col) {
-  auto it = r.find(col);
-  return it == r.end() ? "" : it->second;
-}
 }  // namespace
 
 // Shapes that read alike from a distance share a family: two of them need another colour or print.

@@ -27,20 +27,6 @@ namespace artgen {
 
 namespace {
 
-int cellInt(const Row& r, const char* col) {
-  auto it = r.find(col);
-  if (it == r.end()) return 0;
-  try {
-    return std::stoi(it->second);
-  } catch (...) {
-    return 0;
-  }
-}
-std::string cell(const Row& r, const char* col) {
-  auto it = r.find(col);
-  return it == r.end() ? "" : it->second;
-}
-
 struct World {
   const ContentTables& content;
   const ArtSources& art;

@@ -9,21 +9,6 @@
 
 namespace artgen {
 
-namespace {
-int num(const Row& r, const char* col) {
-  auto it = r.find(col);
-  try {
-    return it == r.end() ? 0 : std::stoi(it->second);
-  } catch (...) {
-    return 0;
-  }
-}
-std::string str(const Row& r, const char* col) {
-  auto it = r.find(col);
-  return it == r.end() ? "" : it->second;
-}
-}  // namespace
-
 void writeCharacterSheets(const std::string& builtDir, const std::string& contentDir, const std::string& artDir,
                           const std::string& sheetDir) {
   ContentTables content = loadContent(contentDir);
@@ -33,9 +18,9 @@ void writeCharacterSheets(const std::string& builtDir, const std::string& conten
   std::map<int, std::map<int, std::vector<std::string>>> wearByType;  // char -> type -> images (non-base)
   std::map<int, std::map<std::string, std::string>> base;
   for (const Row& r : content.table("wearList")) {
-    int ch = num(r, "characterId"), type = num(r, "type");
-    if (num(r, "isBaseWear") == 1) putOn(skel[ch], type, str(r, "wearImageFileName"), base[ch]);
-    else wearByType[ch][type].push_back(str(r, "wearImageFileName"));
+    int ch = cellInt(r, "characterId"), type = cellInt(r, "type");
+    if (cellInt(r, "isBaseWear") == 1) putOn(skel[ch], type, cell(r, "wearImageFileName"), base[ch]);
+    else wearByType[ch][type].push_back(cell(r, "wearImageFileName"));
   }
   Color paper = art.palette.get("paper");
   const double scale = 0.42;
