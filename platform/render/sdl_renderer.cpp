@@ -100,10 +100,11 @@ void SdlRenderer::BeginFrame(Color clear) {
   impl_->EnsureFrameTarget();
   clips_.clear();
   clipEmpty_ = false;
-  SDL_RenderSetClipRect(impl_->renderer, nullptr);
+  SDL_RenderSetClipRect(impl_->renderer, nullptr);  // the clear covers the bars too
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(impl_->renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
   SDL_RenderClear(impl_->renderer);
+  ApplyClip();
 }
 
 void SdlRenderer::EndFrame() {
@@ -192,16 +193,23 @@ void SdlRenderer::PopClip() {
 
 void SdlRenderer::ApplyClip() {
   if (!impl_->renderer) return;
+  // The canvas sits centred in the output; nothing may spill into the bars beside it.
+  const int w = impl_->Width(), h = impl_->Height();
+  const int bx = std::max(0, static_cast<int>(std::lround(offset_.x))), by = std::max(0, static_cast<int>(std::lround(offset_.y)));
+  SDL_Rect bounds{bx, by, w - 2 * bx, h - 2 * by};
+  const bool letterboxed = bx > 0 || by > 0;
   if (clips_.empty()) {
-    clipEmpty_ = false;
-    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    clipEmpty_ = bounds.w <= 0 || bounds.h <= 0;
+    SDL_RenderSetClipRect(impl_->renderer, letterboxed && !clipEmpty_ ? &bounds : nullptr);
     return;
   }
   const Rect& c = clips_.back();
   // Whole output pixels that the clip covers (a pixel is in when its centre is).
   Vec2 a = ToOutput({c.x, c.y}), b = ToOutput({c.x + c.w, c.y + c.h});
-  int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
-  int x1 = static_cast<int>(std::lround(b.x)), y1 = static_cast<int>(std::lround(b.y));
+  int x0 = std::max(static_cast<int>(std::lround(a.x)), bounds.x);
+  int y0 = std::max(static_cast<int>(std::lround(a.y)), bounds.y);
+  int x1 = std::min(static_cast<int>(std::lround(b.x)), bounds.x + bounds.w);
+  int y1 = std::min(static_cast<int>(std::lround(b.y)), bounds.y + bounds.h);
   clipEmpty_ = x1 <= x0 || y1 <= y0;
   if (clipEmpty_) return;
   SDL_Rect r{x0, y0, x1 - x0, y1 - y0};

@@ -55,6 +55,23 @@ TEST(RenderSdl, CanvasTransformLetterboxesTheCanvas) {
   EXPECT_EQ(r->DrawCallCount(), 2);
 }
 
+TEST(RenderSdl, NothingSpillsIntoTheLetterboxBars) {
+  auto r = CreateHeadlessRenderer(720, 1480);
+  r->SetCanvasTransform(1, {0, 100});  // a 1280 tall canvas with 100 px bars above and below
+  r->BeginFrame(kBlack);
+  r->FillRect({0, -300, 720, 1900}, kRed);  // a backdrop larger than the canvas
+  r->PushClip({0, -500, 720, 3000});       // a clip beyond the canvas does not widen it
+  r->FillRect({0, -300, 360, 1900}, {0, 0, 1, 1});
+  r->PopClip();
+  r->EndFrame();
+  Bitmap f = r->Capture();
+  ExpectPixel(f, 500, 50, {0, 0, 0, 255});
+  ExpectPixel(f, 500, 1430, {0, 0, 0, 255});
+  ExpectPixel(f, 100, 50, {0, 0, 0, 255});
+  ExpectPixel(f, 500, 150, {255, 0, 0, 255});
+  ExpectPixel(f, 100, 150, {0, 0, 255, 255});
+}
+
 TEST(RenderSdl, ClipStackIntersectsAndRestores) {
   auto r = CreateHeadlessRenderer(100, 100);
   r->BeginFrame(kBlack);
