@@ -41,6 +41,15 @@ Args Positional(const Args& args, const std::vector<std::string>& valueFlags) {
   return positional;
 }
 
+int RunSubcommand(const Args& args, const char* usage, const std::vector<Subcommand>& subcommands) {
+  if (!args.empty()) {
+    for (const Subcommand& sub : subcommands)
+      if (sub.name == args[0]) return sub.run(Args(args.begin() + 1, args.end()));
+  }
+  std::cerr << usage;
+  return 2;
+}
+
 }  // namespace hemline::tools
 
 namespace {

@@ -106,17 +106,7 @@ int Check(const Args& args) {
   return unreadable.empty() && missing.empty() ? 0 : 1;
 }
 
-int Run(const Args& args) {
-  if (args.empty()) {
-    std::cerr << kUsage;
-    return 2;
-  }
-  const Args rest(args.begin() + 1, args.end());
-  if (args[0] == "new") return New(rest);
-  if (args[0] == "check") return Check(rest);
-  std::cerr << kUsage;
-  return 2;
-}
+int Run(const Args& args) { return RunSubcommand(args, kUsage, {{"new", New}, {"check", Check}}); }
 
 }  // namespace
 

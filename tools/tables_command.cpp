@@ -128,16 +128,7 @@ int GenLarge(const Args& args) {
 }
 
 int Run(const Args& args) {
-  if (args.empty()) {
-    std::cerr << kUsage;
-    return 2;
-  }
-  const Args rest(args.begin() + 1, args.end());
-  if (args[0] == "dump") return Dump(rest);
-  if (args[0] == "pack") return Pack(rest);
-  if (args[0] == "gen-large") return GenLarge(rest);
-  std::cerr << kUsage;
-  return 2;
+  return RunSubcommand(args, kUsage, {{"dump", Dump}, {"pack", Pack}, {"gen-large", GenLarge}});
 }
 
 }  // namespace

@@ -30,6 +30,14 @@ bool HasFlag(const Args& args, const std::string& flag);
 // Arguments that are neither flags nor flag values. `valueFlags` lists the flags that take a value.
 Args Positional(const Args& args, const std::vector<std::string>& valueFlags);
 
+struct Subcommand {
+  std::string name;  // e.g. "dump" in "hemline-tool tables dump"
+  int (*run)(const Args& args);
+};
+// Runs the subcommand args[0] names with the arguments after it; with none, or an
+// unknown one, prints `usage` to stderr and returns 2.
+int RunSubcommand(const Args& args, const char* usage, const std::vector<Subcommand>& subcommands);
+
 }  // namespace hemline::tools
 
 #define HEMLINE_TOOL_CONCAT_INNER(a, b) a##b
