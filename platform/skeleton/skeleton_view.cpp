@@ -1,5 +1,6 @@
 #include "platform/skeleton/skeleton_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/component_registry.h"
@@ -143,20 +144,53 @@ void SkeletonView::Update(float dt) {
   UpdatePose();
 }
 
+Vec2 SkeletonView::Placement::Map(float x, float y) const {
+  float px = x * sx, py = y * sy;
+  return {origin.x + px * cos - py * sin, origin.y + px * sin + py * cos};
+}
+
+SkeletonView::Placement SkeletonView::PlacementOf(Vec2 worldPivot, Vec2 worldScale, float worldRotation) const {
+  // Skeleton space is y up; the canvas is y down. Rotation is clockwise on screen.
+  const float rad = worldRotation * static_cast<float>(M_PI) / 180.f;
+  return {worldPivot, scale * worldScale.x, -scale * worldScale.y, std::cos(rad), std::sin(rad)};
+}
+
+SkeletonView::Placement SkeletonView::CurrentPlacement() const {
+  if (!gameObject()) return PlacementOf({0, 0}, {1, 1}, 0);
+  const RectTransform& rt = gameObject()->rectTransform();
+  return PlacementOf(rt.WorldPivot(), rt.WorldScale(), rt.WorldRotation());
+}
+
+Rect SkeletonView::CanvasBounds() const {
+  if (!skeleton_) return {};
+  Rect box = skeleton_->Bounds();
+  if (box.w <= 0 && box.h <= 0) return {};
+  Placement p = CurrentPlacement();
+  const Vec2 corners[4] = {p.Map(box.x, box.y), p.Map(box.x, box.y + box.h), p.Map(box.x + box.w, box.y + box.h),
+                           p.Map(box.x + box.w, box.y)};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vec2& c : corners) {
+    minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+std::optional<Vec2> SkeletonView::BoneCanvasPosition(const std::string& bone) const {
+  if (!skeleton_) return std::nullopt;
+  int index = skeleton_->data().FindBone(bone);
+  if (index < 0) return std::nullopt;
+  const Bone& b = skeleton_->bones()[static_cast<size_t>(index)];
+  return CurrentPlacement().Map(b.worldX, b.worldY);
+}
+
 void SkeletonView::Draw(DrawContext& ctx) {
   if (!skeleton_ || !ctx.renderer) return;
   UpdatePose();
   const float opacity = ctx.opacity;
   if (opacity <= 0 || color.a <= 0) return;
-  // Skeleton space is y up; the canvas is y down.
-  const float sx = scale * ctx.worldScale.x, sy = -scale * ctx.worldScale.y;
-  const float rad = ctx.worldRotation * static_cast<float>(M_PI) / 180.f;
-  const float cs = std::cos(rad), sn = std::sin(rad);
-  const Vec2 origin = ctx.worldPivot;
-  auto toCanvas = [&](float x, float y) {
-    float px = x * sx, py = y * sy;
-    return Vec2{origin.x + px * cs - py * sn, origin.y + px * sn + py * cs};
-  };
+  const Placement placement = PlacementOf(ctx.worldPivot, ctx.worldScale, ctx.worldRotation);
+  auto toCanvas = [&placement](float x, float y) { return placement.Map(x, y); };
 
   const Atlas* atlas = asset_ ? asset_->atlas.get() : nullptr;
   Texture* batchTexture = nullptr;

@@ -56,6 +56,12 @@ class SkeletonView : public Component {
   std::shared_ptr<TrackEntry> PlayAnimation(int track, const std::string& name, bool loop);
   std::shared_ptr<TrackEntry> QueueAnimation(int track, const std::string& name, bool loop, float delay = 0);
 
+  // Where the posed character is on the canvas (y down), for touch zones and
+  // balloons that follow it: the box of its drawn attachments (empty when
+  // nothing is drawn), and a bone's origin (nullopt for an unknown bone).
+  Rect CanvasBounds() const;
+  std::optional<Vec2> BoneCanvasPosition(const std::string& bone) const;
+
   // Rebuilds the pose from the tracks and overrides (Update and Draw do this themselves).
   void UpdatePose();
 
@@ -66,6 +72,15 @@ class SkeletonView : public Component {
   void Draw(DrawContext& ctx) override;
 
  private:
+  // Skeleton space (y up, origin at the pivot) to the canvas.
+  struct Placement {
+    Vec2 origin;
+    float sx = 1, sy = -1, cos = 1, sin = 0;
+    Vec2 Map(float x, float y) const;
+  };
+  Placement PlacementOf(Vec2 worldPivot, Vec2 worldScale, float worldRotation) const;
+  Placement CurrentPlacement() const;
+
   std::shared_ptr<const SkeletonAsset> asset_;
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;

@@ -94,12 +94,34 @@ TEST_F(SkeletonViewTest, DrawsAtThePivotWithSlotColoursAndOpacity) {
   // Hand: skeleton (105, 10)-(115, 30) on the turned arm: canvas x 510..530, y 540..580.
   ExpectPixel(frame, 520, 560, {0, 255, 0, 255}, "hand");
   ExpectPixel(frame, 420, 560, {0, 0, 0, 255}, "between");
+  // The same placement for code that follows the character.
+  Rect box = view->CanvasBounds();
+  EXPECT_NEAR(box.x, 300, 1e-3);
+  EXPECT_NEAR(box.y, 540, 1e-3);
+  EXPECT_NEAR(box.w, 230, 1e-3);
+  EXPECT_NEAR(box.h, 40, 1e-3);
+  auto arm = view->BoneCanvasPosition("arm");
+  ASSERT_TRUE(arm.has_value());
+  EXPECT_NEAR(arm->x, 520, 1e-3);
+  EXPECT_NEAR(arm->y, 560, 1e-3);
+  EXPECT_FALSE(view->BoneCanvasPosition("leg").has_value());
 
   ASSERT_TRUE(view->SetSlotColor("body", {1, 1, 1, 1}));
   canvasGroup->alpha = 0.5f;
   frame = Capture();
   ExpectPixel(frame, 320, 543, {128, 128, 128, 255}, "white at half opacity");
   ExpectPixel(frame, 320, 557, {0, 0, 128, 255}, "blue at half opacity");
+
+  // Turned a quarter clockwise about the pivot: the hand's centre, 220 right
+  // and 40 up of the pivot, goes to 40 right and 220 down.
+  canvasGroup->alpha = 1;
+  character->rectTransform().localRotation = 90;
+  frame = Capture();
+  ExpectPixel(frame, 340, 820, {0, 255, 0, 255}, "turned hand");
+  ExpectPixel(frame, 520, 560, {0, 0, 0, 255}, "where the hand was");
+  EXPECT_NEAR(view->BoneCanvasPosition("arm")->x, 340, 1e-2);
+  EXPECT_NEAR(view->BoneCanvasPosition("arm")->y, 820, 1e-2);
+  character->rectTransform().localRotation = 0;
 
   // Taking the hand off, and an animation keying it, leave it off.
   ASSERT_TRUE(view->SetAttachment("hand", ""));
