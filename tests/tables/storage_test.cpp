@@ -74,6 +74,22 @@ TEST_F(Storages, BrokenTableFileNamesTheFile) {
   EXPECT_NE(storage.lastError().find("stageList: not a JSON table"), std::string::npos) << storage.lastError();
 }
 
+// Tables convert in parallel, but errors and filing follow the load order.
+TEST_F(Storages, FirstFailureInLoadOrderIsReportedForAnyThreadCount) {
+  Add("characterList", R"([{"id": "1"}])");
+  Add("characterStoryList", R"([{"id": "1"}, {"id": "1"}])");  // duplicate, earlier in load order
+  Add("stageList", "[{");                                         // broken, later
+  Add("guideList", "not json");                                   // broken, last
+  for (int threads : {1, 2, 8}) {
+    storage.loadThreads = threads;
+    ASSERT_TRUE(storage.SetTextData());
+    EXPECT_FALSE(storage.Init()) << threads;
+    EXPECT_EQ(storage.lastError(), "characterStoryList: duplicate key '1' in rows 1 and 2") << threads;
+    EXPECT_NE(storage.GetData<characterList>(1), nullptr) << threads;  // tables before the failure are filed
+    EXPECT_EQ(storage.GetStorage(stageList::kClassName), nullptr) << threads;
+  }
+}
+
 TEST_F(Storages, NumericIdIsConvertedOnceExceptForTheMarkerValue) {
   Add("questList", R"([{"id": "9999999"}, {"id": "12"}, {"id": "abc"}])");
   Load();
