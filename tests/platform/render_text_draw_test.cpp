@@ -62,6 +62,29 @@ TEST(RenderTextDraw, AtlasGlyphsMatchDirectRasterisation) {
   EXPECT_EQ(differing, 0);
 }
 
+TEST(RenderTextDraw, TextIsRasterisedAtTheOutputsDensity) {
+  // A canvas shown at twice its size: 32-unit text must be drawn from 64 px glyphs, not blown up.
+  auto r = CreateHeadlessRenderer(200, 200);
+  r->SetCanvasTransform(2, {0, 0});
+  TextStyle style;
+  style.size = 32;
+  auto layout = LayoutText("\xEA\xB0\x80", style, {100, 100});  // U+AC00
+  TextPainter painter;
+  r->BeginFrame({0, 0, 0, 1});
+  painter.Draw(*r, *layout, {0, 0}, {1, 1, 1, 1});
+  r->EndFrame();
+  Bitmap shown = r->Capture();
+  Bitmap sharp = RasterizeText("", 64, false, "\xEA\xB0\x80");
+  ASSERT_GT(sharp.width, 0);
+  int differing = 0;
+  for (int y = 0; y < sharp.height; ++y)
+    for (int x = 0; x < sharp.width; ++x)
+      if (std::abs(sharp.rgba[(static_cast<size_t>(y) * sharp.width + x) * 4 + 3] -
+                   shown.rgba[(static_cast<size_t>(y) * shown.width + x) * 4]) > 2)
+        ++differing;
+  EXPECT_EQ(differing, 0);
+}
+
 TEST(RenderTextDraw, RevealShowsOnlyTheFirstCharacters) {
   const std::string text = "가나다라마바사";
   auto font = FontLibrary::Get().Open("", 32, false);
