@@ -174,7 +174,7 @@ std::shared_ptr<TextLayout> Build(std::string_view text, const TextStyle& style,
         pieces.push_back({lineStart, contentEnd});
         break;
       }
-      // Where the width runs out, from the font's cached advances (cheap).
+      // Where the width runs out: cached advances, or HarfBuzz for text that needs shaping.
       size_t fitEnd = lineStart + (shaped ? font->FitBytesShaped(rest, maxWidth) : font->FitBytes(rest, maxWidth));
       auto chooseBreak = [&](size_t fit) -> size_t {
         if (fit >= contentEnd) return contentEnd;
@@ -192,7 +192,7 @@ std::shared_ptr<TextLayout> Build(std::string_view text, const TextStyle& style,
         return cut;
       };
       size_t breakAt = chooseBreak(fitEnd);
-      // The shaped width decides: step back while shaping (kerning, ligatures) makes the line too wide.
+      // The line's measured width decides: step back while it is still too wide.
       for (;;) {
         size_t visibleEnd = breakAt;
         while (visibleEnd > lineStart && p[visibleEnd - 1] == ' ') --visibleEnd;
