@@ -17,13 +17,6 @@ std::string FlagValue(const Args& args, const std::string& flag, const std::stri
   return fallback;
 }
 
-std::vector<std::string> FlagValues(const Args& args, const std::string& flag) {
-  std::vector<std::string> values;
-  for (size_t i = 0; i + 1 < args.size(); ++i)
-    if (args[i] == flag) values.push_back(args[++i]);
-  return values;
-}
-
 bool HasFlag(const Args& args, const std::string& flag) {
   return std::find(args.begin(), args.end(), flag) != args.end();
 }

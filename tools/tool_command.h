@@ -24,8 +24,6 @@ struct ToolCommandRegistration {
 // Small helpers for the subcommands' own argument parsing.
 // Returns the value after `flag` ("--table NAME"), or `fallback` when absent.
 std::string FlagValue(const Args& args, const std::string& flag, const std::string& fallback = "");
-// Every value given for a repeatable flag ("--reward A --reward B").
-std::vector<std::string> FlagValues(const Args& args, const std::string& flag);
 bool HasFlag(const Args& args, const std::string& flag);
 // Arguments that are neither flags nor flag values. `valueFlags` lists the flags that take a value.
 Args Positional(const Args& args, const std::vector<std::string>& valueFlags);

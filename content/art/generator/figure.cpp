@@ -777,8 +777,6 @@ void drawAccBody(Canvas& c, const ArtSources& art, const CharacterDesign& d, con
 }
 }  // namespace
 
-double headCentreY(const CharacterDesign& d) { return bodyOf(d).hcy; }
-
 bool drawBodyPiece(Canvas& c, const ArtSources& art, const CharacterDesign& d, const std::string& piece) {
   if (piece == "body") drawBody(c, art, d);
   else if (piece == "head") drawHead(c, d);

@@ -12,9 +12,6 @@ namespace artgen {
 
 constexpr double kFigureBase = 800.0;
 
-// Where the head sits in figure space (the head bone's pivot and the face centre).
-double headCentreY(const CharacterDesign& d);
-
 // Body pieces: "body", "head", "hair_front", "hair_back", "hair_back_e",
 // "hair_back_h", "eyes_<style>", "brows_<style>", "mouth_<style>", "eyes_off",
 // "cheek", "glasses". Returns false for an unknown piece.
