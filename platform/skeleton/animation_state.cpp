@@ -28,6 +28,8 @@ int KeyAt(const std::vector<float>& times, float time) {
   return static_cast<int>(std::upper_bound(times.begin(), times.end(), time) - times.begin()) - 1;
 }
 
+constexpr int kMaxMixDepth = 4;
+
 const std::string& EmptyName() {
   static const std::string empty = "<empty>";
   return empty;
@@ -117,9 +119,19 @@ void AnimationState::StartEntry(Track& track, std::shared_ptr<TrackEntry> entry)
   std::shared_ptr<TrackEntry> previous = std::move(track.current);
   if (previous) {
     Emit(AnimationEvent::Type::End, previous);
-    // One level of mixing: an interrupted mix continues from its newer side.
-    previous->mixingFrom.reset();
-    if (entry->mixDuration > 0) entry->mixingFrom = std::move(previous);
+    // An interrupted mix goes on underneath the new one, so nothing jumps;
+    // past a few levels the oldest is dropped.
+    if (entry->mixDuration > 0) {
+      int depth = 1;
+      for (TrackEntry* e = previous.get(); e->mixingFrom; e = e->mixingFrom.get())
+        if (++depth >= kMaxMixDepth) {
+          e->mixingFrom.reset();
+          break;
+        }
+      entry->mixingFrom = std::move(previous);
+    } else {
+      previous->mixingFrom.reset();
+    }
   }
   entry->mixTime = 0;
   track.current = entry;
@@ -206,10 +218,14 @@ void AnimationState::Update(float dt) {
     const float before = cur->trackTime;
     const float step = delta * cur->timeScale;
     cur->trackTime += step;
-    if (cur->mixingFrom) {
-      cur->mixingFrom->trackTime += delta * cur->mixingFrom->timeScale;
-      cur->mixTime += step;
-      if (cur->mixTime >= cur->mixDuration) cur->mixingFrom.reset();
+    // Every entry still mixing out plays on; a finished mix drops what lies below it.
+    for (TrackEntry* e = cur.get(); e->mixingFrom; e = e->mixingFrom.get()) {
+      e->mixingFrom->trackTime += delta * e->mixingFrom->timeScale;
+      e->mixTime += delta * e->timeScale;
+      if (e->mixTime >= e->mixDuration) {
+        e->mixingFrom.reset();
+        break;
+      }
     }
     // Completion: each pass over the end of a loop, or the end of a one-shot once.
     const float d = cur->Duration();
@@ -238,39 +254,62 @@ void AnimationState::Update(float dt) {
   Deliver();
 }
 
+namespace {
+
+// True when `entry` or anything it is still mixing from keys the value.
+bool ChainKeysBone(const TrackEntry& entry, size_t bone, size_t channel) {
+  for (const TrackEntry* e = &entry; e; e = e->mixingFrom.get())
+    if (e->animation && e->animation->keyedBone[bone][channel]) return true;
+  return false;
+}
+bool ChainKeysColor(const TrackEntry& entry, size_t slot, size_t channel) {
+  for (const TrackEntry* e = &entry; e; e = e->mixingFrom.get())
+    if (e->animation && e->animation->keyedColor[slot][channel]) return true;
+  return false;
+}
+
+}  // namespace
+
+void AnimationState::ApplyEntry(const TrackEntry& entry, Skeleton& skeleton) const {
+  const TrackEntry* from = entry.mixingFrom.get();
+  if (!from || entry.mixDuration <= 0) {
+    if (entry.animation) ApplyAnimation(*entry.animation, skeleton, entry.AnimationTime(), 1, true);
+    return;
+  }
+  // The older side's pose first (itself possibly a mix), then this entry over it.
+  ApplyEntry(*from, skeleton);
+  const float a = std::clamp(entry.mixTime / entry.mixDuration, 0.f, 1.f);
+  const Animation* now = entry.animation;
+  if (now) ApplyAnimation(*now, skeleton, entry.AnimationTime(), a, true);
+  // What only the older side keyed eases back to the pose below this track.
+  auto& bones = skeleton.bones();
+  auto& slots = skeleton.slots();
+  for (size_t b = 0; b < bones.size(); ++b)
+    for (size_t ch = 0; ch < kBoneChannels; ++ch)
+      if (!(now && now->keyedBone[b][ch]) && ChainKeysBone(*from, b, ch))
+        bones[b].local[ch] = BlendChannel(static_cast<int>(ch), bones[b].local[ch], baseBones_[b][ch], a);
+  for (size_t sl = 0; sl < slots.size(); ++sl)
+    for (size_t ch = 0; ch < 4; ++ch)
+      if (!(now && now->keyedColor[sl][ch]) && ChainKeysColor(*from, sl, ch)) {
+        float* v = ColorChannel(slots[sl].color, static_cast<int>(ch));
+        *v += (*ColorChannel(baseColors_[sl], static_cast<int>(ch)) - *v) * a;
+      }
+}
+
 void AnimationState::Apply(Skeleton& skeleton) const {
   auto& bones = skeleton.bones();
   auto& slots = skeleton.slots();
   for (const Track& track : tracks_) {
     const TrackEntry* cur = track.current.get();
     if (!cur) continue;
-    const TrackEntry* from = cur->mixingFrom.get();
-    if (!from || cur->mixDuration <= 0) {
-      if (cur->animation) ApplyAnimation(*cur->animation, skeleton, cur->AnimationTime(), 1, true);
-      continue;
+    if (cur->mixingFrom && cur->mixDuration > 0) {
+      // The pose below this track, for what mixes back to it.
+      baseBones_.resize(bones.size());
+      for (size_t i = 0; i < bones.size(); ++i) baseBones_[i] = bones[i].local;
+      baseColors_.resize(slots.size());
+      for (size_t i = 0; i < slots.size(); ++i) baseColors_[i] = slots[i].color;
     }
-    const float a = std::clamp(cur->mixTime / cur->mixDuration, 0.f, 1.f);
-    baseBones_.resize(bones.size());
-    for (size_t i = 0; i < bones.size(); ++i) baseBones_[i] = bones[i].local;
-    baseColors_.resize(slots.size());
-    for (size_t i = 0; i < slots.size(); ++i) baseColors_[i] = slots[i].color;
-
-    if (from->animation) ApplyAnimation(*from->animation, skeleton, from->AnimationTime(), 1, true);
-    if (cur->animation) ApplyAnimation(*cur->animation, skeleton, cur->AnimationTime(), a, true);
-    // What only the old animation keyed eases back to the pose below this track.
-    if (!from->animation) continue;
-    const Animation& old = *from->animation;
-    const Animation* now = cur->animation;
-    for (size_t b = 0; b < bones.size(); ++b)
-      for (size_t ch = 0; ch < kBoneChannels; ++ch)
-        if (old.keyedBone[b][ch] && !(now && now->keyedBone[b][ch]))
-          bones[b].local[ch] = BlendChannel(static_cast<int>(ch), bones[b].local[ch], baseBones_[b][ch], a);
-    for (size_t s = 0; s < slots.size(); ++s)
-      for (int ch = 0; ch < 4; ++ch)
-        if (old.keyedColor[s][static_cast<size_t>(ch)] && !(now && now->keyedColor[s][static_cast<size_t>(ch)])) {
-          float* v = ColorChannel(slots[s].color, ch);
-          *v += (*ColorChannel(baseColors_[s], ch) - *v) * a;
-        }
+    ApplyEntry(*cur, skeleton);
   }
 }
 

@@ -31,7 +31,7 @@ struct TrackEntry {
   float delay = 0;       // queued entries: start once the previous entry's trackTime reaches this
   float mixDuration = 0;
   float mixTime = 0;
-  std::shared_ptr<TrackEntry> mixingFrom;  // the entry being mixed out; null once the mix is done
+  std::shared_ptr<TrackEntry> mixingFrom;  // the entry being mixed out (itself maybe mixing); null once done
   int completions = 0;
 
   const std::string& AnimationName() const;
@@ -93,6 +93,7 @@ class AnimationState {
   Track& TrackAt(int index);
   std::shared_ptr<TrackEntry> NewEntry(int track, const Animation* animation, bool loop, const TrackEntry* previous);
   void StartEntry(Track& track, std::shared_ptr<TrackEntry> entry);
+  void ApplyEntry(const TrackEntry& entry, Skeleton& skeleton) const;
   void Emit(AnimationEvent::Type type, const std::shared_ptr<TrackEntry>& entry);
   void Deliver();
 

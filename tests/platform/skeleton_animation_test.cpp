@@ -68,6 +68,32 @@ TEST_F(SkeletonTracks, MixEasesFromTheOldAnimationToTheNew) {
   EXPECT_EQ(events_, (std::vector<std::string>{"start 0 wave", "end 0 wave", "start 0 nod"}));
 }
 
+TEST_F(SkeletonTracks, InterruptingAMixDoesNotJump) {
+  state_->defaultMix = 1.0f;
+  state_->SetAnimation(0, "wave", true);
+  Step(0.25f);
+  state_->SetAnimation(0, "nod", true);
+  Step(0.5f);  // half way from wave (at 0.75) to nod
+  const float armBefore = Local(1, kBoneRotation), rootBefore = Local(0, kBoneRotation);
+  ASSERT_GT(armBefore, 91.f);  // wave's arm still shows
+  state_->SetAnimation(0, "curvy", true);
+  Step(0);  // curvy mixes in from nothing yet: the picture is unchanged
+  EXPECT_NEAR(Local(1, kBoneRotation), armBefore, 1e-3);
+  EXPECT_NEAR(Local(0, kBoneRotation), rootBefore, 1e-3);
+  Step(1.0f);  // every mix done: only curvy, the rest back to the setup pose
+  EXPECT_EQ(state_->GetCurrent(0)->mixingFrom, nullptr);
+  EXPECT_NEAR(Local(1, kBoneRotation), 90, 1e-4);
+  EXPECT_NEAR(Local(0, kBoneRotation), 0, 1e-4);
+  // Replacing the entry every frame keeps only a few levels mixing.
+  for (int i = 0; i < 50; ++i) {
+    state_->SetAnimation(0, i % 2 ? "wave" : "nod", true);
+    Step(0.01f);
+  }
+  int depth = 0;
+  for (auto e = state_->GetCurrent(0); e; e = e->mixingFrom) ++depth;
+  EXPECT_LE(depth, 4);
+}
+
 TEST_F(SkeletonTracks, WithoutAMixTheNewAnimationCutsIn) {
   state_->SetAnimation(0, "wave", false);
   Step(0.75f);
