@@ -1,5 +1,7 @@
-// JSON table files to records, with simdjson's on-demand reader: the table
-// set is the bulk of start-up, so rows are filled straight from the parse.
+// JSON table files to records, with simdjson's DOM parser: the table set is
+// the bulk of start-up, so rows are filled straight from the parsed document.
+// (The on-demand reader walks these files barely faster and validates values
+// it skips less strictly, so a broken file could load.)
 #include "tables/convert_json.h"
 
 #include <fstream>
