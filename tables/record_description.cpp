@@ -52,12 +52,16 @@ bool HasEscapedBreak(std::string_view cell) {
 
 bool SetValue(void* member, CellType type, MemberKind kind, std::string_view cell) {
   switch (type) {
-    case CellType::Text:
-      if (kind == MemberKind::Field && HasEscapedBreak(cell))
-        *static_cast<std::string*>(member) = FieldText(cell);
+    case CellType::Text: {
+      std::string& text = *static_cast<std::string*>(member);
+      if (cell.empty())
+        text.clear();  // many cells are empty: no call into the string's replace
+      else if (kind == MemberKind::Field && HasEscapedBreak(cell))
+        text = FieldText(cell);
       else
-        static_cast<std::string*>(member)->assign(cell);
+        text.assign(cell);
       return true;
+    }
     case CellType::Int32:
       if (kind == MemberKind::Field && cell.empty()) {
         *static_cast<int32_t*>(member) = 0;
