@@ -149,8 +149,10 @@ void LoginManager::BindLoginVerification(const std::string& _userId, const std::
     if (result == static_cast<int>(NetworkError::AlreadyAccountData)) text = "desc_900038";
     else if (result == static_cast<int>(NetworkError::AlreadyBindingData)) text = "desc_900039";
     else if (result == static_cast<int>(NetworkError::NoBinding)) text = "desc_900041";
-    if (text) NetUi::Current().NetworkErrorPopup("", NetUi::Text(text), {});
+    // The failure first: it closes the login popup, and closing pops the top of the
+    // popup stack, which would otherwise be this notice.
     LoginFailEvent.Invoke();
+    if (text) NetUi::Current().NetworkErrorPopup("", NetUi::Text(text), {});
   });
 }
 

@@ -42,12 +42,21 @@ std::string NetUi::Text(const std::string& key) {
   return dm ? dm->GetLocalization(key) : key;
 }
 
+// Every notice also goes to the log, so a headless run shows what the player was told.
+namespace {
+void LogNotice(const std::string& text) { std::fprintf(stderr, "hemline: notice: %s\n", text.c_str()); }
+}  // namespace
+
 void NetUi::NetworkErrorPopup(const std::string& title, const std::string& text, Callback ok) {
+  LogNotice(text);
+  // The notice popup shows its button only for a set action: a notice without one still gets OK.
+  if (!ok) ok = [] {};
   if (auto* ui = UIManager::Instance()) ui->NetworkErrorPopup(title, text, std::move(ok));
 }
 
 void NetUi::Notice(const std::string& title, const std::string& text, const std::string& okLabel, Callback ok,
                    bool closable) {
+  LogNotice(text);
   UIManager* ui = UIManager::Instance();
   auto* popup = ui ? ui->GetPopup<ButtonPopup>("") : nullptr;
   if (!popup) {

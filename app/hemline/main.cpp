@@ -10,7 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "data/data_manager.h"
 #include "frame/manager_frame_services.h"
+#include "frame/state_manager.h"
 #include "platform/core/bot.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
@@ -19,8 +21,14 @@
 #include "platform/audio/audio_device.h"
 #include "ui/ui_gallery.h"
 #include "platform/ui/ui_components.h"
+#include "platform/skeleton/skeleton_view.h"
+#include "platform/services/analytics.h"
+#include "tables/localization_components.h"
 #include "net/net_platform.h"
 #include "net/net_settings.h"
+#include "net/net_ui.h"
+#include "ui/login_popups.h"
+#include "ui/popup_loader.h"
 
 #ifndef HEMLINE_DEFAULT_CONTENT_DIR
 #define HEMLINE_DEFAULT_CONTENT_DIR "content"
@@ -38,20 +46,22 @@ struct Options {
   std::string contentDir = HEMLINE_DEFAULT_CONTENT_DIR;
   std::string script;
   std::string gallery;  // --gallery: draw the UI gallery into this folder and exit
+  bool bindPopup = false;  // --bind-popup: open the account-binding popup once in the game
   int width = 540, height = 960;
 };
 
 void Usage(std::FILE* out) {
   std::fputs(
       "usage: hemline [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--draw-every-frame]\n"
-      "               [--window WxH] [--gallery DIR]\n"
+      "               [--window WxH] [--gallery DIR] [--bind-popup]\n"
       "  --headless          run without a window on a fixed 1/60 s step\n"
       "  --data-dir DIR      preferences and caches (default: $XDG_DATA_HOME/hemline or ~/.local/share/hemline)\n"
       "  --content DIR       the built content folder\n"
       "  --script FILE       bot script: wait S, frames N, until PATH [S], tap PATH, back, type TEXT, shot FILE, quit\n"
       "  --draw-every-frame  headless: draw every frame, not only the captured ones\n"
       "  --window WxH        window size in pixels (default 540x960)\n"
-      "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n",
+      "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n"
+      "  --bind-popup        open the account-binding login popup once the player is in the game\n",
       out);
   std::fputs(hemline::NetSettings::FlagUsage(), out);
 }
@@ -76,6 +86,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     };
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--bind-popup") {
+      o.bindPopup = true;
     } else if (a == "--draw-every-frame") {
       o.drawEveryFrame = true;
     } else if (a == "--data-dir") {
@@ -123,9 +135,63 @@ bool ParseArgs(int argc, char** argv, Options& o) {
 
 }  // namespace
 
+namespace hemline {
+namespace {
+
+// --bind-popup: the login popup in its binding form (no guest button), opened
+// once the player is in the lobby or a story with nothing loading. It is the
+// popup the settings screen opens for binding; this flag reaches it from a bot
+// script before that screen exists.
+class BindPopupTrigger {
+ public:
+  explicit BindPopupTrigger(bool armed) : armed_(armed) {}
+  void Poll() {
+    if (!armed_) return;
+    if (!InGameAndIdle()) {
+      settledFrames_ = 0;
+      return;
+    }
+    if (++settledFrames_ < kSettleFrames) return;  // let the screen's own entry finish
+    armed_ = false;
+    auto* popup = LoadPopup<LoginPopup>("Popup/LoginPopup");
+    if (!popup) {
+      std::fprintf(stderr, "hemline: the login popup does not load\n");
+      return;
+    }
+    popup->Set(false, {}, {});
+    popup->Open(true);
+  }
+
+ private:
+  static bool InGameAndIdle() {
+    if (!StateManager::HasInstance() || !DataManager::HasInstance() || !DataManager::Instance()->userData) return false;
+    if (!NetUi::Current().IsBufferLoadingClose()) return false;
+    const StateManager* sm = StateManager::Instance();
+    const StateID state = sm->GetCurrentStateID();
+    return (state == StateID::Main || state == StateID::Story) && sm->GetCurrentSceneScript();
+  }
+  static constexpr int kSettleFrames = 60;
+  bool armed_;
+  int settledFrames_ = 0;
+};
+
+// Window focus reaches the data manager (it refreshes the server time on return).
+void ForwardFocus(const SDL_Event& e) {
+  if (e.type != SDL_WINDOWEVENT) return;
+  const bool gained = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+  if (!gained && e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+  if (DataManager::HasInstance()) DataManager::Instance()->OnApplicationFocus(gained);
+}
+
+}  // namespace
+}  // namespace hemline
+
 int main(int argc, char** argv) {
   using namespace hemline;
+  // Types named only in layout files: the static libraries keep them when asked.
   RegisterUiComponents();
+  RegisterSkeletonComponents();
+  tables::RegisterLocalizationComponents();
   Options opt;
   if (!ParseArgs(argc, argv, opt)) return 2;
 
@@ -138,6 +204,7 @@ int main(int argc, char** argv) {
   Preferences::SetCurrent(Preferences::OpenFile(opt.dataDir + "/preferences.json"));
   FrameServices::SetCurrent(std::make_unique<ManagerFrameServices>());
   InstallDesktopNetwork(opt.dataDir);
+  Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
 
   std::vector<BotCommand> commands;
   if (!opt.script.empty()) {
@@ -188,12 +255,15 @@ int main(int argc, char** argv) {
       return 1;
     }
 
+    BindPopupTrigger bindPopup(opt.bindPopup);
     bool quit = false;
     uint64_t lastTicks = SDL_GetTicks64();
     auto pump = [&] {
       SDL_Event e;
-      while (SDL_PollEvent(&e))
+      while (SDL_PollEvent(&e)) {
+        ForwardFocus(e);
         if (!TranslateSdlEvent(e, engine, window)) quit = true;
+      }
     };
     // One frame: a fixed step headless, the real elapsed time (capped) in a window.
     auto step = [&] {
@@ -212,14 +282,19 @@ int main(int argc, char** argv) {
       } else {
         engine.Step(kFixedStep);
       }
+      bindPopup.Poll();
     };
 
     if (!commands.empty()) {
       const std::string outDir = std::filesystem::current_path().string();
-      BotRunner bot(engine, opt.headless ? std::function<void()>([&] { engine.Step(kFixedStep); })
+      BotRunner bot(engine, opt.headless ? std::function<void()>([&] {
+                                           engine.Step(kFixedStep);
+                                           bindPopup.Poll();
+                                         })
                                          : std::function<void()>([&] {
                                              pump();
                                              engine.Step(kFixedStep);
+                                             bindPopup.Poll();
                                            }),
                     outDir);
       BotResult result = bot.Run(commands);

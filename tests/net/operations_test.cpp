@@ -215,7 +215,8 @@ TEST_F(NetTest, BlockedOrStoppedAccountsNeverLoad) {
   }
 }
 
-TEST_F(NetTest, BindingAnswersShowTheirNoticeThenTheLoginFailure) {
+// The failure comes first: it closes the login popup, which pops the popup stack's top.
+TEST_F(NetTest, BindingAnswersReportTheLoginFailureThenShowTheirNotice) {
   const std::pair<int, const char*> cases[] = {{-88, "desc_900038"}, {-87, "desc_900039"}, {-85, "desc_900041"}};
   client->UserID = "7";
   size_t signIns = 0;
@@ -225,11 +226,15 @@ TEST_F(NetTest, BindingAnswersShowTheirNoticeThenTheLoginFailure) {
     ui->popups.clear();
     ui->toasts.clear();
     int failed = 0;
+    size_t popupsAtFailure = 99;
     http->On("/auth/bind_login", [code = code](const HttpRequest& r) {
       EXPECT_EQ(BodyOf(r), json({{"LOGIN_TYPE", "G"}, {"AUTH_ID", "provider-token"}, {"USER_ID", "7"}}));
       return Json({{"result", code}});
     });
-    net->Login(Common::Enum::LoginType::Google, true, {}, [&] { ++failed; });
+    net->Login(Common::Enum::LoginType::Google, true, {}, [&] {
+      ++failed;
+      popupsAtFailure = ui->popups.size();
+    });
     Step(2);
     ASSERT_EQ(signIn->requests.size(), ++signIns);
     signIn->Finish({SignInResult::Kind::Success, "provider-token", ""});
@@ -238,6 +243,7 @@ TEST_F(NetTest, BindingAnswersShowTheirNoticeThenTheLoginFailure) {
     EXPECT_EQ(ui->popups[0].text, NetUi::Text(key));
     EXPECT_EQ(ui->toasts, std::vector<std::string>{"로그인 실패"});
     EXPECT_EQ(failed, 1);
+    EXPECT_EQ(popupsAtFailure, 0u) << "the notice opened before the login popup closed";
   }
 }
 
