@@ -26,4 +26,6 @@ e2e_play second device "$here/second_start.bot"
 [[ -s "$out/second/lobby.png" ]] || { echo "missing screenshot lobby.png" >&2; exit 1; }
 # The second start logged in again and loaded the record it had saved: no new account.
 [[ "$(grep -c '"path":"/auth/login","result":1' "$out/access.log")" -eq 2 ]] || { echo "expected two logins" >&2; exit 1; }
+# The desktop analytics service recorded the logins in the data folder.
+grep -q '"event":"af_login"' "$out/device/analytics.jsonl" || { echo "no analytics events were written" >&2; exit 1; }
 echo "e2e: ok (screenshots in $out)"
