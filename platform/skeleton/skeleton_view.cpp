@@ -111,10 +111,8 @@ void SkeletonView::ReadProperties(PropertyReader& props) {
   if (!skeleton_) return;
   if (!skinName.empty() && skinName != "default" && !skeleton_->SetSkin(skinName))
     props.Error("\"skin\": no skin \"" + skinName + "\" in " + path);
-  if (!animationName.empty()) {
-    if (HasAnimation(animationName)) startAnimationPending_ = true;
-    else props.Error("\"animation\": no animation \"" + animationName + "\" in " + path);
-  }
+  if (!animationName.empty() && !HasAnimation(animationName))
+    props.Error("\"animation\": no animation \"" + animationName + "\" in " + path);
 }
 
 void SkeletonView::OnInstantiated(const Component& source) {
@@ -128,12 +126,11 @@ void SkeletonView::OnInstantiated(const Component& source) {
   SetTimeScale(other.timeScale_);
   SetSkeletonAsset(other.asset_);
   if (skeleton_ && !skinName.empty()) skeleton_->SetSkin(skinName);
-  startAnimationPending_ = !animationName.empty() && HasAnimation(animationName);
 }
 
 void SkeletonView::Start() {
-  if (startAnimationPending_ && state_ && !state_->GetCurrent(0)) state_->SetAnimation(0, animationName, loop);
-  startAnimationPending_ = false;
+  // The layout's animation, unless code already started one on track 0.
+  if (!animationName.empty() && state_ && !state_->GetCurrent(0)) state_->SetAnimation(0, animationName, loop);
 }
 
 void SkeletonView::Update(float dt) {

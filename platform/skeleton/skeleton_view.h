@@ -87,7 +87,6 @@ class SkeletonView : public Component {
   std::string skeletonPath_;
   std::string lastError_;
   float timeScale_ = 1;
-  bool startAnimationPending_ = false;
   std::vector<Renderer::Vertex> vertices_;  // reused between frames
   std::vector<int> indices_;
 };
