@@ -11,7 +11,7 @@ namespace hemline {
 
 HEMLINE_REGISTER_COMPONENT(SceneLogo);
 HEMLINE_BIND_TABLE(SceneLogo, Bind(&SceneLogo::logoBGObj, "LogoBG"), Bind(&SceneLogo::gradeObj, "Grade"),
-                   Bind(&SceneLogo::gradeCG, "Grade"), Bind(&SceneLogo::tavrelObj, "MakerLogo"),
+                   Bind(&SceneLogo::gradeCG, "Grade"), Optional(&SceneLogo::safeAreaObj, "SafeArea"), Bind(&SceneLogo::tavrelObj, "MakerLogo"),
                    Bind(&SceneLogo::tavrelCG, "MakerLogo"), Bind(&SceneLogo::veskObj, "SecondLogo"),
                    Bind(&SceneLogo::veskCG, "SecondLogo"))
 
@@ -46,8 +46,11 @@ Sequence SceneLogo::IEFadeInOut(CanvasGroup* group, bool _isIn, float _time) {
 Sequence SceneLogo::IEInit() {
   DataManager* dm = DataManager::Instance();
   dm->InitServer();
-  if (auto* ui = UIManager::Instance()) ui->OffInitImage();
-  gradeObj->rectTransform().anchoredPosition = {0, 0};  // the rating sits in the safe area's middle
+  if (auto* ui = UIManager::Instance()) {
+    ui->OffInitImage();
+    // The rating sits in the middle of its holder, which is fitted to the safe area.
+    if (safeAreaObj) ui->ApplySafeAreaPosition(&safeAreaObj->rectTransform());
+  }
 
   if (dm->IsKRServer()) {
     co_await WaitForSeconds(0.5);

@@ -11,6 +11,7 @@ class SceneLogo : public Scene {
  public:
   GameObject* logoBGObj = nullptr;
   GameObject* gradeObj = nullptr;
+  GameObject* safeAreaObj = nullptr;  // full-screen holder of the rating, fitted to the safe area
   CanvasGroup* gradeCG = nullptr;
   GameObject* tavrelObj = nullptr;
   CanvasGroup* tavrelCG = nullptr;

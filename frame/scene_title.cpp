@@ -45,6 +45,9 @@ void SceneTitle::Update(float) {
 
 Sequence SceneTitle::IEInit() {
   DataManager* dm = DataManager::Instance();
+  // Once per run (the UI manager guards it): touch effect, top bar in the safe area.
+  // The hosts keep the frame rate and the screen awake themselves.
+  if (auto* ui = UIManager::Instance()) ui->SetInit();
   if (!Device::Current().IsNetworkReachable()) {
     const bool korean = dm->IsKRServer();
     auto* popup = LoadPopup<AlarmPopup>("Popup/AlarmPopup");
@@ -135,7 +138,10 @@ Sequence SceneTitle::IEGoToInGame() {
     co_await WaitUntil([dm] { return dm->userData && !dm->userData->firstName.empty(); });
     co_await NextFrame();
   }
-  if (auto* ui = UIManager::Instance()) ui->CloseAllPopup();
+  if (auto* ui = UIManager::Instance()) {
+    ui->CloseAllPopup();
+    ui->SetTopUI();
+  }
   co_await NextFrame();
   const std::string userId = NetworkManager::Instance()->GetUserID();
   (void)userId;  // the rewarded-ad and offerwall services start with it once they exist
