@@ -181,6 +181,7 @@ void PermissionPopup::DoOnClickToggle() { agreedButton->interactable = agreedTog
 
 void PermissionPopup::DoOnClickAgreed() {
   if (!agreedButton->interactable) return;
+  agreedButton->interactable = false;  // agreed once: a second press must not enter the game twice
   Common::Pref::Set("permission", true);
   if (agreedCallback) agreedCallback();
   isClose = true;
