@@ -38,12 +38,12 @@ mood_of() {
 }
 
 make_music() {
-  local name="$1" spec key tmp beat pad lead bar i chord n1 n2 n3 root parts=()
-  spec="$(mood_of "$name")"
-  key="$(printf 'm%s|%s' "$recipe_version" "$spec" | md5sum | cut -c1-16)"
+  local name="$1" recipe key tmp beat pad lead bar i chord n1 n2 n3 root parts=()
+  recipe="$(mood_of "$name")"
+  key="$(printf 'm%s|%s' "$recipe_version" "$recipe" | md5sum | cut -c1-16)"
   if [ ! -s "$cache/$key.ogg" ]; then
     tmp="$(mktemp -d)"
-    IFS='|' read -r beat c1 c2 c3 c4 pad lead <<<"$spec"
+    IFS='|' read -r beat c1 c2 c3 c4 pad lead <<<"$recipe"
     bar="$(awk "BEGIN{print $beat*4}")"
     i=0
     for chord in "$c1" "$c2" "$c3" "$c4" "$c1" "$c2" "$c3" "$c4"; do

@@ -325,9 +325,9 @@ std::string Format(std::string_view _format, const std::vector<std::string>& _ar
       const size_t close = _format.find('}', i);
       if (close != std::string_view::npos) {
         std::string_view inner = _format.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view padding;
         if (size_t colon = inner.find(':'); colon != std::string_view::npos) {
-          spec = inner.substr(colon + 1);
+          padding = inner.substr(colon + 1);
           inner = inner.substr(0, colon);
         }
         int index = -1;
@@ -336,8 +336,8 @@ std::string Format(std::string_view _format, const std::vector<std::string>& _ar
           std::string arg = _args[index];
           // "00" / "D2": zero-pad a number to that many digits.
           size_t width = 0;
-          if (!spec.empty() && spec.find_first_not_of('0') == std::string_view::npos) width = spec.size();
-          if (spec.size() > 1 && (spec[0] == 'D' || spec[0] == 'd')) width = ToIntLenient(spec.substr(1));
+          if (!padding.empty() && padding.find_first_not_of('0') == std::string_view::npos) width = padding.size();
+          if (padding.size() > 1 && (padding[0] == 'D' || padding[0] == 'd')) width = ToIntLenient(padding.substr(1));
           const bool negative = !arg.empty() && arg[0] == '-';
           const size_t digits = arg.size() - (negative ? 1 : 0);
           if (width > digits && !arg.empty() && arg.find_first_not_of("-0123456789") == std::string::npos)
