@@ -7,4 +7,9 @@ bin="$1" corpus="$2" seconds="${3:-20}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/ 2>/dev/null || true
-"$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work"
+# libFuzzer's own exit code for a finding is 77, which CTest would read as
+# "skipped": make a finding fail, and keep the crashing input in the build folder.
+artifacts="$(dirname "$bin")/artifacts"
+mkdir -p "$artifacts"
+"$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  -error_exitcode=1 -artifact_prefix="$artifacts/" "$work"

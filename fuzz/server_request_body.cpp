@@ -2,6 +2,7 @@
 // routes read, and the form bodies of the cross-promotion list.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     // What a save stores must read back as the same JSON.
     std::string stored = body->ObjectJson("USER_DATA");
-    auto again = hemline::server::RequestBody::Parse("{\"USER_DATA\":" + stored + "}");
+    const std::string wrapped = "{\"USER_DATA\":" + stored + "}";  // must outlive `again`
+    auto again = hemline::server::RequestBody::Parse(wrapped);
     if (!again || again->ObjectJson("USER_DATA") != stored) __builtin_trap();
   } catch (const FieldError&) {
   }
