@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
+#include "tables/localization_components.h"
 #include "ui/login_popups.h"
 #include "ui/popup_loader.h"
 
@@ -18,6 +19,11 @@ using json = nlohmann::json;
 
 class PopupTest : public NetTest {
  protected:
+  void SetUp() override {
+    NetTest::SetUp();
+    tables::RegisterLocalizationComponents();  // the labels of the start-up popups
+  }
+
   template <class T>
   T* Open(const char* path) {
     T* popup = LoadPopup<T>(path);
