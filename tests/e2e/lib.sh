@@ -37,7 +37,7 @@ e2e_play() {
   local name="$1" device="$2" script="$3"
   shift 3
   mkdir -p "$out/$name"
-  (cd "$out/$name" && LANG=C.UTF-8 "$build/app/hemline" --headless --data-dir "$out/$device" \
+  (cd "$out/$name" && env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$build/app/hemline" --headless --data-dir "$out/$device" \
      --content "$build/content" --server "http://127.0.0.1:$port" --script "$script" "$@") >"$out/$name.log" 2>&1 || {
     echo "$name failed:" >&2
     tail -n 20 "$out/$name.log" >&2
