@@ -518,7 +518,6 @@ Sequence NetworkManager::CachingImg(std::string imageUrl, std::string fileName) 
   HttpResponsePtr download = HttpClient::Current().Get(imageUrl);
   co_await WaitForResponse(download.get());
   const std::string status = download->GetHeader("STATUS");
-  if (status.find("200") == std::string::npos) std::fprintf(stderr, "STATUS=%s\n", status.c_str());
   Bitmap bitmap;
   const bool decodes = !download->body.empty() && DecodeImage(download->body.data(), download->body.size(), bitmap);
   if (!download->hasError() && decodes && !download->headers.empty() && status.find("200") != std::string::npos) {
@@ -551,9 +550,6 @@ Sequence NetworkManager::IEGetAdInfoList() {
       {"appOs", "Android"},
       {"appOrientation", "Portrait"},
       {"appLanguag", dm->IsKRServer() ? "KO" : "EN"}};
-  std::string formText;
-  for (const auto& [k, v] : form) formText += (formText.empty() ? "" : "&") + k + "=" + v;
-  std::fprintf(stderr, "hemline: promotion list %s %s\n", url.c_str(), formText.c_str());
   HttpResponsePtr response = HttpClient::Current().PostForm(url, form);
   promoSentAt_ = engine().unscaledTime();
   promoResponse_ = response;
