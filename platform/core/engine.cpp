@@ -350,17 +350,17 @@ std::shared_ptr<SceneOperation> Engine::LoadSceneAsync(const std::string& name, 
   auto op = std::make_shared<SceneOperation>();
   op->sceneName = name;
   op->mode = mode;
-  auto pending = std::make_unique<PendingLoad>();
-  pending->op = op;
-  pending->requestFrame = frameCount_;
-  pendingLoads_.push_back(std::move(pending));
-  return op;
+  return QueueSceneOperation(std::move(op));
 }
 
 std::shared_ptr<SceneOperation> Engine::UnloadSceneAsync(const std::string& name) {
   auto op = std::make_shared<SceneOperation>();
   op->sceneName = name;
   op->isLoad = false;
+  return QueueSceneOperation(std::move(op));
+}
+
+std::shared_ptr<SceneOperation> Engine::QueueSceneOperation(std::shared_ptr<SceneOperation> op) {
   auto pending = std::make_unique<PendingLoad>();
   pending->op = op;
   pending->requestFrame = frameCount_;

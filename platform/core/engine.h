@@ -146,6 +146,8 @@ class Engine {
   void ApplyInput();
   void DispatchPointer(const InputEvent& e);
   void AdvanceSceneOperations();
+  // Queues a load or unload; it starts advancing on the next frame.
+  std::shared_ptr<SceneOperation> QueueSceneOperation(std::shared_ptr<SceneOperation> op);
   void RunUpdate(bool late, float dt);
   void DrawFrame();
   void DrawObject(GameObject& o, const RectTransform::Frame& parent, DrawContext ctx);
