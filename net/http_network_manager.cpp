@@ -241,20 +241,22 @@ void HttpNetworkManager::MailLoad(Listener _listener) {
   CreateWebRequest(GameUrl("/mail/mail_load"), body, std::move(_listener));
 }
 
-void HttpNetworkManager::Mail_Read(const ordered_json& _mailNo_Container, Listener _listener) {
+// Read and delete send the same body: the player and a non-empty list of mail numbers.
+void HttpNetworkManager::MailListRequest(const char* _path, const char* _field, const ordered_json& _mailNo_Container,
+                                         Listener _listener) {
   if (!_mailNo_Container.is_array() || _mailNo_Container.empty()) return;
   ordered_json body;
   body["USER_ID"] = UserID;
-  body["READ_MAILS"] = _mailNo_Container;
-  CreateWebRequest(GameUrl("/mail/mail_read"), body, std::move(_listener));
+  body[_field] = _mailNo_Container;
+  CreateWebRequest(GameUrl(_path), body, std::move(_listener));
+}
+
+void HttpNetworkManager::Mail_Read(const ordered_json& _mailNo_Container, Listener _listener) {
+  MailListRequest("/mail/mail_read", "READ_MAILS", _mailNo_Container, std::move(_listener));
 }
 
 void HttpNetworkManager::Mail_Delete(const ordered_json& _mailNo_Container, Listener _listener) {
-  if (!_mailNo_Container.is_array() || _mailNo_Container.empty()) return;
-  ordered_json body;
-  body["USER_ID"] = UserID;
-  body["DELETE_MAILS"] = _mailNo_Container;
-  CreateWebRequest(GameUrl("/mail/mail_delete"), body, std::move(_listener));
+  MailListRequest("/mail/mail_delete", "DELETE_MAILS", _mailNo_Container, std::move(_listener));
 }
 
 void HttpNetworkManager::Coupon_Check(const std::string& _couponId, Listener _listener) {

@@ -89,6 +89,8 @@ class HttpNetworkManager : public Component {
   void OnDestroy() override;
 
  private:
+  void MailListRequest(const char* _path, const char* _field, const nlohmann::ordered_json& _mailNo_Container,
+                       Listener _listener);
   Sequence IECreateWebRequest(std::string url, std::string body, Listener listener);
   Sequence IECreateWebRequestCustomer(std::string url, std::string body, Listener listener);
   std::string GameUrl(const std::string& path) const;
