@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -309,27 +311,38 @@ void drawGradeBadge(Canvas& c, const ArtSources& art, int grade, bool set) {
   }
 }
 
+// ui.json holds the shared kit; each screen may add its own pictures in ui_<screen>.json.
 std::vector<UiPicture> loadUiPictures(const std::string& artDir) {
-  std::ifstream in(artDir + "/ui.json");
-  if (!in) throw std::runtime_error("cannot read " + artDir + "/ui.json");
-  nlohmann::json j = nlohmann::json::parse(in);
+  std::vector<std::string> files{artDir + "/ui.json"};
+  std::vector<std::string> extra;
+  for (const auto& entry : std::filesystem::directory_iterator(artDir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("ui_", 0) == 0 && entry.path().extension() == ".json") extra.push_back(entry.path().string());
+  }
+  std::sort(extra.begin(), extra.end());
+  files.insert(files.end(), extra.begin(), extra.end());
   std::vector<UiPicture> out;
-  for (const auto& e : j.at("pictures")) {
-    UiPicture p;
-    p.path = e.at("path");
-    if (p.path.rfind("Images/", 0) != 0) p.path = "Images/UI/" + p.path;
-    p.kind = e.at("kind");
-    p.w = e.at("size").at(0);
-    p.h = e.at("size").at(1);
-    p.color = e.value("color", "");
-    p.icon = e.value("icon", "");
-    p.shape = e.value("shape", "");
-    p.state = e.value("state", "");
-    p.night = e.value("night", false);
-    p.open = e.value("open", false);
-    p.rare = e.value("rare", false);
-    if (e.contains("slice")) p.slice = e.at("slice").get<std::vector<int>>();
-    out.push_back(p);
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file);
+    nlohmann::json j = nlohmann::json::parse(in);
+    for (const auto& e : j.at("pictures")) {
+      UiPicture p;
+      p.path = e.at("path");
+      if (p.path.rfind("Images/", 0) != 0) p.path = "Images/UI/" + p.path;
+      p.kind = e.at("kind");
+      p.w = e.at("size").at(0);
+      p.h = e.at("size").at(1);
+      p.color = e.value("color", "");
+      p.icon = e.value("icon", "");
+      p.shape = e.value("shape", "");
+      p.state = e.value("state", "");
+      p.night = e.value("night", false);
+      p.open = e.value("open", false);
+      p.rare = e.value("rare", false);
+      if (e.contains("slice")) p.slice = e.at("slice").get<std::vector<int>>();
+      out.push_back(p);
+    }
   }
   return out;
 }

@@ -5,7 +5,8 @@
     python3 content/tables/src/build.py --check   # exit 1 when a file differs from its sources
 
 Rewrites content/tables/*.json and content/texts/*.json from the sources in
-this folder (cast.py, wear.py, story_texts.py, ui_texts.py) and the numbers
+this folder (cast.py, wear.py, story_texts.py, ui_texts.py and
+the per-screen ui_texts_*.py) and the numbers
 below. The story scripts in content/scripts/ are read (when present) to count
 each episode's choices. Output is deterministic: run it after every change and
 commit the JSON it writes together with the change.
@@ -19,6 +20,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cast  # noqa: E402
 import story_texts as st  # noqa: E402
+import glob  # noqa: E402
+import importlib  # noqa: E402
 import ui_texts  # noqa: E402
 import wear as W  # noqa: E402
 
@@ -642,6 +645,11 @@ def main():
     build_misc()
     for key, pair in ui_texts.UI_TEXTS.items():
         text(key, *pair)
+    # Each screen keeps its own texts in ui_texts_<screen>.py (a UI_TEXTS dict).
+    for path in sorted(glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "ui_texts_*.py"))):
+        module = importlib.import_module(os.path.splitext(os.path.basename(path))[0])
+        for key, pair in module.UI_TEXTS.items():
+            text(key, *pair)
     for name, rows in tables.items():
         write_json(os.path.join(TABLES, name + ".json"), rows)
 
