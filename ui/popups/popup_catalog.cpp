@@ -54,12 +54,20 @@ std::vector<CatalogPopup> Build() {
                     return true;
                   }});
   list.push_back({"PostPopup", "the mailbox with its rows and Collect all", [](bool sample) {
+                    // As the lobby does: the mailbox is loaded from the server, then shown.
+                    auto open = [] {
+                      if (auto* p = Get<PostPopup>()) {
+                        p->Set();
+                        p->Open(true);
+                      }
+                    };
                     DataManager* dm = DataManager::Instance();
-                    if (sample) SampleMails(*dm);
-                    auto* p = Get<PostPopup>();
-                    if (!p) return false;
-                    p->Set();
-                    p->Open(true);
+                    if (sample) {
+                      SampleMails(*dm);
+                      open();
+                    } else {
+                      dm->services().LoadPostData(open);
+                    }
                     return true;
                   }});
   list.push_back({"CouponPopup", "coupon code entry", [](bool) {
