@@ -129,6 +129,8 @@ class DataManager : public MonoSingleton<DataManager> {
   // --- login type and guest id (per server)
   void SetLoginType(int type);
   int GetLoginType();
+  // Forgets the current server's login type: its next title start is a first start.
+  void DeleteLoginType();
   void SetGuestUserID(const std::string& id);
   std::string GetGuestUserID();
 

@@ -117,22 +117,25 @@ void NamePopup::Awake() {
   firstNameInput->onEndEdit.push_back([this](const std::string&) { FirstNameInputEndCallback(); });
 }
 
+std::string NamePopup::FilterName(const std::string& _text, bool _isFamily) {
+  return Common::GetLimitByteString(Common::GetReplaceNameString(_text),
+                                    _isFamily ? GlobalInt("maxSurLength", 4) : GlobalInt("maxNameLength", 8));
+}
+
+int NamePopup::InputLimit(bool _isFamily) {
+  return (_isFamily ? GlobalInt("maxSurLength", 4) : GlobalInt("maxNameLength", 8)) + 1;
+}
+
 void NamePopup::Set(std::function<void()> _callback) {
   callback = std::move(_callback);
-  lastNameInput->characterLimit = GlobalInt("maxSurLength", 4) + 1;
-  firstNameInput->characterLimit = GlobalInt("maxNameLength", 8) + 1;
+  lastNameInput->characterLimit = InputLimit(true);
+  firstNameInput->characterLimit = InputLimit(false);
 }
 
-void NamePopup::LastNameInputEndCallback() {
-  lastNameInput->SetText(
-      Common::GetLimitByteString(Common::GetReplaceNameString(lastNameInput->text()), GlobalInt("maxSurLength", 4)),
-      false);
-}
+void NamePopup::LastNameInputEndCallback() { lastNameInput->SetText(FilterName(lastNameInput->text(), true), false); }
 
 void NamePopup::FirstNameInputEndCallback() {
-  firstNameInput->SetText(
-      Common::GetLimitByteString(Common::GetReplaceNameString(firstNameInput->text()), GlobalInt("maxNameLength", 8)),
-      false);
+  firstNameInput->SetText(FilterName(firstNameInput->text(), false), false);
 }
 
 void NamePopup::DoOnClickOK() {

@@ -64,6 +64,11 @@ class NamePopup : public UIPopup {
   bool isButton = false;
 
   void Set(std::function<void()> _callback);
+  // A typed name as the game keeps it: the name filter, then the byte limit
+  // "maxSurLength" (family) or "maxNameLength" (given). The settings use it too.
+  static std::string FilterName(const std::string& _text, bool _isFamily);
+  // The character limits of the two inputs: the global limit plus one.
+  static int InputLimit(bool _isFamily);
   void LastNameInputEndCallback();
   void FirstNameInputEndCallback();
   void DoOnClickOK();

@@ -2,7 +2,9 @@
 
 #include "data/data_manager.h"
 #include "data/user.h"
+#include "ui/popups/code_popup.h"
 #include "ui/popups/coupon_popup.h"
+#include "ui/popups/settings_popup.h"
 #include "ui/popups/popup_kit.h"
 #include "ui/popups/post_popup.h"
 #include "ui/popups/reward_popup.h"
@@ -81,6 +83,20 @@ std::vector<CatalogPopup> Build() {
                     auto* p = Get<StoreReviewPopup>();
                     if (!p) return false;
                     p->Set();
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"SettingsPopup", "names, volumes, account, coupon, server and deletion", [](bool) {
+                    auto* p = Get<SettingsPopup>();
+                    if (!p) return false;
+                    p->Set(Localized("name_930003"), "");
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"CodePopup", "the account deletion's typed code", [](bool) {
+                    auto* p = Get<CodePopup>();
+                    if (!p) return false;
+                    p->Set(Localized("name_900021"), Localized("desc_900057"), [] {});
                     p->Open(true);
                     return true;
                   }});

@@ -240,6 +240,77 @@ def StoreReviewPopup():
     ], title_key="name_930015")
 
 
+def section(name, y, h, children, caption_key=None):
+    kids = []
+    if caption_key:
+        kids.append(label("Caption", at(8, -4, 300, 36, 0, 1), "", size=24, color=PINK, bold=True, align="MiddleLeft",
+                          key=caption_key))
+    return node(name, top(0, y, 600, h), None, kids + children)
+
+
+def radio(name, x, caption_key):
+    return node(name, at(x, -34, 270, 72, 0.5, 1), [image("Public_btn_white", sliced=[48, 40, 48, 48]),
+                                                 {"type": "Button", "transition": "Both"}], [
+        node("Toggle", at(26, 0, 44, 44, 0, 0.5), [image("Public_toggle_off", aspect=True, raycast=False),
+                                                  {"type": "Toggle", "isOn": False, "interactable": False}],
+             [node("Checkmark", stretch(), [image("Public_toggle_on", aspect=True, raycast=False)])]),
+        label("Text", at(20, 2, 190, 56), "", size=24, color=PLUM, bold=True, key=caption_key),
+    ])
+
+
+@layout
+def SettingsPopup():
+    def name_row(y, which):
+        return [label(which + "Label", at(8, y, 110, 60, 0, 1), "", size=26, color=PLUM, bold=True, align="MiddleLeft"),
+                label(which + "Name", at(120, y, 140, 60, 0, 1), "", size=24, color=MUTED, align="MiddleLeft", wrap=False),
+                input_field(which + "NameInput", at(-8, y, 320, 68, 1, 1))]
+
+    def volume_row(name, y, key):
+        return node(name, top(0, y, 600, 60), None, [
+            label("Label", at(8, 0, 150, 56, 0, 0.5), "", size=24, color=PLUM, align="MiddleLeft", key=key),
+            slider("Slider", at(-24, 0, 400, 28, 1, 0.5), 1.0)])
+
+    return popup("SettingsPopup", 680, 1180, [
+        section("Names", -96, 190, name_row(-40, "Last") + name_row(-116, "First"), "name_230013"),
+        section("Sound", -290, 240, [volume_row("BGM", -60, "name_930004"), volume_row("FX", -124, "name_930005"),
+                                     volume_row("Voice", -188, "name_930006")], "name_930004"),
+        section("Account", -534, 130, [
+            button("LoginButton", at(-150, -36, 280, 84, 0.5, 1), "", size=26, key="name_930014"),
+            node("Login", at(-150, -36, 280, 84, 0.5, 1), [image("Public_panel_inner", sliced=[28, 28, 28, 28])], [
+                node("Icon", at(14, 0, 48, 48, 0, 0.5), [image("Public_icon_check", aspect=True, raycast=False)]),
+                label("Text", at(30, 0, 200, 64), "", size=20, color=PLUM, bold=True)], active=False),
+            node("AppleLogin", at(-150, -36, 280, 84, 0.5, 1), [image("Public_panel_inner", sliced=[28, 28, 28, 28])], [
+                label("Text", stretch(), "", size=20, color=PLUM, bold=True, key="name_930013")], active=False),
+            button("CouponButton", at(150, -36, 280, 84, 0.5, 1), "", sprite="Public_btn_blue", size=26,
+                   key="name_930008"),
+        ], "name_930007"),
+        section("Server", -672, 120, [radio("KrButton", -140, "name_230011"), radio("GbButton", 140, "name_230012")],
+                "name_930012"),
+        section("Footer", -800, 260, [
+            label("IdLabel", at(8, -10, 160, 48, 0, 1), "", size=22, color=MUTED, align="MiddleLeft", key="name_930009"),
+            label("Id", at(170, -10, 260, 48, 0, 1), "", size=24, color=PLUM, bold=True, align="MiddleLeft", wrap=False),
+            button("CopyButton", at(-8, -6, 140, 60, 1, 1), "", sprite="Public_btn_white", size=22, color=PLUM,
+                   key="name_930010"),
+            button("DeleteButton", at(0, -86, 300, 70, 0.5, 1), "", sprite="Public_btn_gray", size=24,
+                   key="name_900021"),
+            label("PrivacyKr", at(0, -176, 400, 40, 0.5, 1), "", size=20, color=MUTED, key="name_930011"),
+            label("PrivacyEn", at(0, -176, 400, 40, 0.5, 1), "", size=20, color=MUTED, key="name_930011"),
+        ]),
+    ], title_key="name_930003", close=True)
+
+
+@layout
+def CodePopup():
+    return popup("CodePopup", 600, 640, [
+        label("Desc", band(-104, 70, 50), "", size=26, color=PLUM, minsize=16),
+        inner("CodePlate", top(0, -186, 300, 92), [
+            label("Code", stretch(), "", size=48, color=PINK, bold=True, wrap=False)]),
+        input_field("Input", top(0, -300, 360, 84), "", limit=6),
+        button("Cancel", at(-128, 40, 240, 96, 0.5, 0), "", sprite="Public_btn_white", color=PLUM, key="name_900001"),
+        button("OK", at(128, 40, 240, 96, 0.5, 0), "", key="name_900002"),
+    ])
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, fn in LAYOUTS.items():
