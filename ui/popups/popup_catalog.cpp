@@ -4,6 +4,10 @@
 #include "data/user.h"
 #include "ui/popups/code_popup.h"
 #include "ui/popups/coupon_popup.h"
+#include "ui/popups/illust_popup.h"
+#include "ui/popups/tutorial_popup.h"
+#include "ui/alarm_popup.h"
+#include "ui/login_popups.h"
 #include "ui/popups/settings_popup.h"
 #include "ui/popups/popup_kit.h"
 #include "ui/popups/post_popup.h"
@@ -99,6 +103,41 @@ std::vector<CatalogPopup> Build() {
                     p->Set(Localized("name_900021"), Localized("desc_900057"), [] {});
                     p->Open(true);
                     return true;
+                  }});
+  list.push_back({"AlarmPopup", "a short notice whose close runs its callback", [](bool) {
+                    auto* p = Get<AlarmPopup>();
+                    if (!p) return false;
+                    p->Set(Localized("name_930022"), Localized("desc_100008"), [] {});
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"PermissionPopup", "the terms, agreed once per device", [](bool) {
+                    auto* p = Get<PermissionPopup>();
+                    if (!p) return false;
+                    p->Init([] {});
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"TutorialPopup", "the guide list", [](bool) {
+                    auto* p = Get<TutorialPopup>();
+                    if (!p) return false;
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"TutorialPopup.Guide", "a guide page with its highlight window", [](bool) {
+                    auto* p = Get<TutorialPopup>();
+                    if (!p) return false;
+                    p->Open(true);
+                    p->DoOnClickOpenGuide(1);
+                    p->DoOnClickRight();
+                    return true;
+                  }});
+  list.push_back({"IllustPopup", "a post's illustration, full screen", [](bool) {
+                    auto* p = Get<IllustPopup>();
+                    if (!p) return false;
+                    const bool shown = p->Set("illust_post_1002");
+                    p->Open(true);
+                    return shown;
                   }});
   return list;
 }

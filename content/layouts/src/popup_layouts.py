@@ -311,6 +311,52 @@ def CodePopup():
     ])
 
 
+@layout
+def TutorialPopup():
+    def type_button(i, key):
+        y = -110 - i * 118
+        return node("Type%d" % (i + 1), top(0, y, 520, 100),
+                    [image("Public_btn_white", sliced=[48, 40, 48, 48]), {"type": "Button", "transition": "Both"},
+                     {"type": "GuideTypeButton", "guideType": i + 1}], [
+                        node("Icon", at(30, 2, 56, 56, 0, 0.5), [image("Public_icon_story", aspect=True, raycast=False)]),
+                        label("Text", at(20, 4, 360, 60), "", size=28, color=PLUM, bold=True, key=key),
+                        node("Arrow", at(-30, 2, 40, 40, 1, 0.5), [image("Public_btn_arrow_right", aspect=True,
+                                                                         raycast=False)])])
+
+    page = node("Page", stretch(), [{"type": "GuideSubPopup"}], [
+        # The guide's margins are in the picture's own 720 x 1280 units: the page shows it at 0.5625.
+        node("Frame", top(0, -10, 425, 740), [image("Public_panel_inner", sliced=[28, 28, 28, 28], raycast=False)]),
+        node("Picture", dict(top(0, -20, 720, 1280), scale=[0.5625, 0.5625]), [image(raycast=False)]),
+        node("Highlight", dict(top(0, -20, 720, 1280), scale=[0.5625, 0.5625]), None, [
+            node("Dim", stretch(), [image(color="#2a1f2eaa", raycast=False)]),
+            node("Window", stretch(), [image(color="#ffffff00", raycast=False), {"type": "ClipMask"}], [
+                node("Picture", at(0, 0, 720, 1280), [image(raycast=False)])]),
+        ], active=False),
+        label("Desc", top(0, -770, 560, 110), "", size=28, color=PLUM, minsize=16),
+        label("Index", top(0, -880, 300, 40), "", size=24, color=MUTED),
+    ], active=False)
+    guide = node("Guide", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, -46],
+                           "size": [-12, -104]}, [image(color="#fffaf6"), {"type": "ClickArea"}], [
+        node("Pages", stretch()),
+        page,
+        icon_button("Left", at(-6, 80, 80, 80, 0, 0.5, 0, 0.5), "Public_btn_arrow_left"),
+        icon_button("Right", at(6, 80, 80, 80, 1, 0.5, 1, 0.5), "Public_btn_arrow_right"),
+        button("Back", at(0, 30, 260, 84, 0.5, 0), "", sprite="Public_btn_white", color=PLUM, size=28,
+               key="name_900003"),
+    ], active=False)
+    keys = ["name_930018", "name_930019", "name_930020", "name_930021"]
+    return popup("TutorialPopup", 680, 1120, [type_button(i, k) for i, k in enumerate(keys)] + [guide],
+                 title_key="name_930017", close=True)
+
+
+@layout
+def IllustPopup():
+    return node("IllustPopup", stretch(), [{"type": "IllustPopup"}, {"type": "AnimationPlayer", "unscaledTime": True}], [
+        node("Dim", stretch(), [image(color="#1a1320e6"), {"type": "Button", "transition": "None"}]),
+        node("Illust", at(0, 0, 720, 720), [image(), {"type": "Button", "transition": "None"}]),
+    ])
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, fn in LAYOUTS.items():
