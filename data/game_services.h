@@ -94,6 +94,7 @@ class GameServices {
 
   // Screens and platform
   virtual void GotoLogoState() {}
+  virtual void GotoGacha() {}  // StateManager::GotoState(Gacha, false, {})
   virtual void ActiveFrontAd() {}
   virtual void SubscribeOfferwall(Callback /*loginSuccess*/, std::function<void(int)> /*reward*/) {}
   virtual void RequestAdvertisingId(std::function<void(const std::string&)> /*done*/) {}
@@ -158,6 +159,7 @@ class RecordingGameServices : public GameServices {
   void DeleteAccount(Callback done) override { accountDeletes.push_back(std::move(done)); }
   void GetPaymentAmount(std::function<void(int)> done) override { paymentRequests.push_back(std::move(done)); }
   void GotoLogoState() override { ++logoGotos; }
+  void GotoGacha() override { ++gachaGotos; }
   void ActiveFrontAd() override { ++frontAds; }
   void SubscribeOfferwall(Callback loginSuccess, std::function<void(int)> reward) override {
     offerwallLogin = std::move(loginSuccess);
@@ -194,7 +196,7 @@ class RecordingGameServices : public GameServices {
   std::vector<Callback> endOfFrame, nextFrame;
   std::vector<std::pair<double, Callback>> delayed;
   int audioStops = 0, topUIUpdates = 0, popupCloses = 0, bufferLoadingEnds = 0, reviewPopups = 0, deletes = 0,
-      logoGotos = 0, frontAds = 0, serverTimeRequests = 0;
+      logoGotos = 0, gachaGotos = 0, frontAds = 0, serverTimeRequests = 0;
   bool systemKorean = false;
 };
 

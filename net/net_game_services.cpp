@@ -91,6 +91,9 @@ void NetworkGameServices::GetPaymentAmount(std::function<void(int)> done) {
 void NetworkGameServices::GotoLogoState() {
   if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::Logo, true, {});
 }
+void NetworkGameServices::GotoGacha() {
+  if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::Gacha, false, {});
+}
 void NetworkGameServices::ActiveFrontAd() { NetworkManager::Instance()->ActiveFrontAdView(); }
 
 void NetworkGameServices::RequestAdvertisingId(std::function<void(const std::string&)> done) {

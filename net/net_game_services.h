@@ -40,6 +40,7 @@ class NetworkGameServices : public GameServices {
   void GetPaymentAmount(std::function<void(int)> done) override;
 
   void GotoLogoState() override;
+  void GotoGacha() override;
   void ActiveFrontAd() override;
   void SubscribeOfferwall(Callback loginSuccess, std::function<void(int)> reward) override {
     inner_->SubscribeOfferwall(std::move(loginSuccess), std::move(reward));

@@ -2,8 +2,13 @@
 
 #include "data/data_manager.h"
 #include "data/user.h"
+#include "tables/records_characters.h"
+#include "tables/records_wear_shop.h"
 #include "ui/popups/code_popup.h"
 #include "ui/popups/coupon_popup.h"
+#include "ui/popups/goods_event_popup.h"
+#include "ui/popups/select_popup.h"
+#include "ui/popups/slider_review_popup.h"
 #include "ui/popups/illust_popup.h"
 #include "ui/popups/tutorial_popup.h"
 #include "ui/alarm_popup.h"
@@ -138,6 +143,33 @@ std::vector<CatalogPopup> Build() {
                     const bool shown = p->Set("illust_post_1002");
                     p->Open(true);
                     return shown;
+                  }});
+  list.push_back({"SelectPopup", "one reward to choose from several", [](bool) {
+                    auto* p = Get<SelectPopup>();
+                    if (!p) return false;
+                    std::vector<ItemData> items{ItemData(20, 101, 5000), ItemData(20, 102, 10)};
+                    const auto wears = DataManager::Instance()->table.GetDataList<tables::wearList>();
+                    if (!wears.empty()) items.emplace_back(10, wears.back()->nId(), 1);
+                    p->Set(Localized("name_900013"), items, [] {}, {});
+                    p->CallbackActSelect(0);
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"GoodsEventPopup", "the spending event's tiers and entry", [](bool sample) {
+                    auto* p = Get<GoodsEventPopup>();
+                    if (!p) return false;
+                    const auto events = DataManager::Instance()->GetActiveEventDataList();
+                    p->Set(events.empty() ? 1 : events.front()->nId());
+                    if (sample) p->UpdateUI(35000);
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"SliderReviewPopup", "the leads' affection review sheet", [](bool) {
+                    auto* p = Get<SliderReviewPopup>();
+                    if (!p) return false;
+                    p->Set();
+                    p->Open(true);
+                    return true;
                   }});
   return list;
 }

@@ -357,6 +357,67 @@ def IllustPopup():
     ])
 
 
+@layout
+def SelectPopup():
+    choice = node("Choice", top(0, 0, 176, 236), [{"type": "PopupSelectItem"}], [
+        node("Plate", top(0, 0, 170, 170), [image("Public_card", sliced=[36, 36, 36, 40]),
+                                            {"type": "Button", "transition": "Scale"}]),
+        node("Item", top(0, -18, 132, 132), [image(raycast=False, aspect=True)]),
+        node("Profile", at(6, -6, 56, 56, 0, 1), [image(raycast=False, aspect=True)], active=False),
+        node("Grade", at(-8, -8, 48, 48, 1, 1), [image(raycast=False, aspect=True)], active=False),
+        node("Char", at(8, 72, 44, 44, 0, 0), [image(raycast=False, aspect=True)], [
+            label("Factor", at(48, 0, 80, 36, 0, 0.5, 0, 0.5), "", size=20, color=PINK, bold=True, align="MiddleLeft")],
+             active=False),
+        node("Selected", top(0, 0, 170, 170), [image(color="#e0607e33", raycast=False)], [
+            node("Check", at(6, 6, 44, 44, 1, 1), [image("Public_check_on", raycast=False, aspect=True)])], active=False),
+        button("Preview", at(0, 66, 150, 44, 0.5, 0), "", sprite="Public_btn_blue", size=20, key="name_930028"),
+        label("Name", top(0, -176, 176, 56), "", size=20, color=PLUM, bold=True, minsize=14),
+    ], active=False)
+    return popup("SelectPopup", 640, 720, [
+        node("Choices", top(0, -120, 600, 480)),
+        choice,
+        button("OK", at(0, 40, 300, 96, 0.5, 0), "", key="name_900002"),
+    ], close=True)
+
+
+@layout
+def GoodsEventPopup():
+    tiers = [node("Tier%d" % i, at(-190 + 190 * i, 0, 170, 200), [image("Public_tab_off", sliced=[30, 30, 30, 30])], [
+        node("Icon", top(0, -20, 110, 110), [image("Images/UI/3_item/item_gold", raycast=False, aspect=True)]),
+        label("Price", top(0, -140, 160, 40), "", size=22, color=PLUM, bold=True)])
+             for i in range(3)]
+    return popup("GoodsEventPopup", 640, 760, [
+        label("Desc", band(-100, 70, 40), "", size=26, color=PLUM, key="desc_930012"),
+        label("Term", band(-170, 40, 40), "", size=22, color=MUTED),
+        node("Tiers", top(0, -240, 600, 200), None, tiers),
+        label("Amount", band(-470, 60, 40), "", size=28, color=PINK, bold=True),
+        button("Send", at(0, 40, 300, 96, 0.5, 0), "", key="name_930025"),
+    ], title_key="name_930024", close=True)
+
+
+@layout
+def SliderReviewPopup():
+    def row(i):
+        return node("Char%d" % (i + 1), top(0, -i * 170, 660, 160), [{"type": "SliderReviewCharItem"}], [
+            node("Plate", stretch(), [image("Public_card", sliced=[36, 36, 36, 40]), {"type": "Button",
+                                                                                    "transition": "None"}]),
+            node("Profile", at(20, 0, 116, 116, 0, 0.5), [image(raycast=False, aspect=True)]),
+            label("Name", at(156, -18, 220, 44, 0, 1), "", size=28, color=PLUM, bold=True, align="MiddleLeft"),
+            label("Ending", at(-24, -18, 200, 40, 1, 1), "", size=22, bold=True, align="MiddleRight"),
+            node("Stars", at(156, -66, 240, 36, 0, 1), None, [
+                node("Star%d" % k, at(k * 40, 0, 34, 34, 0, 0.5), [image("Public_icon_star", color="#ffffff44",
+                                                                          raycast=False, aspect=True)],
+                     [node("On", stretch(), [image("Public_icon_star", raycast=False, aspect=True)])])
+                for k in range(5)]),
+            label("Desc", at(156, 14, 470, 56, 0, 0), "", size=20, color=MUTED, align="UpperLeft", minsize=14),
+            reddot("RedDot", -8, -8),
+        ])
+    return sheet("SliderReviewPopup", 930, [
+        node("Rows", top(0, -110, 660, 680), None, [row(i) for i in range(4)]),
+        button("GachaButton", at(0, 36, 340, 96, 0.5, 0), "", key="name_930027"),
+    ], title_key="name_930026")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, fn in LAYOUTS.items():
