@@ -28,6 +28,9 @@
 #include "net/net_settings.h"
 #include "net/net_ui.h"
 #include "ui/login_popups.h"
+#include "ads/desktop_ad_services.h"
+#include "ads/offerwall_manager.h"
+#include "net/http_network_manager.h"
 #include "ui/popup_loader.h"
 #include "ui/popups/popup_catalog.h"
 #include "ui/ui_services.h"
@@ -50,6 +53,8 @@ struct Options {
   std::string script;
   std::string gallery;  // --gallery: draw the UI gallery into this folder and exit
   bool bindPopup = false;  // --bind-popup: open the account-binding popup once in the game
+  bool adsOffline = false;  // --ads-offline: no ad service at all
+  hemline::DesktopVideoOptions video;
   int width = 540, height = 960;
 };
 
@@ -64,7 +69,11 @@ void Usage(std::FILE* out) {
       "  --draw-every-frame  headless: draw every frame, not only the captured ones\n"
       "  --window WxH        window size in pixels (default 540x960)\n"
       "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n"
-      "  --bind-popup        open the account-binding login popup once the player is in the game\n",
+      "  --bind-popup        open the account-binding login popup once the player is in the game\n"
+      "  --ads-offline       start with no rewarded-video or offerwall service\n"
+      "  --ads-fail-load     every rewarded video fails to load\n"
+      "  --ads-never-ready   rewarded video loads never answer (no ad is ever ready)\n"
+      "  --ad-seconds S      length of the stand-in video's countdown (default 5)\n",
       out);
   std::fputs(hemline::NetSettings::FlagUsage(), out);
 }
@@ -91,6 +100,18 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (a == "--bind-popup") {
       o.bindPopup = true;
+    } else if (a == "--ads-offline") {
+      o.adsOffline = true;
+    } else if (a == "--ads-fail-load") {
+      o.video.failLoads = true;
+    } else if (a == "--ads-never-ready") {
+      o.video.neverReady = true;
+    } else if (a == "--ad-seconds") {
+      std::string seconds;
+      if (!value(seconds) || std::sscanf(seconds.c_str(), "%lf", &o.video.clipSeconds) != 1 || o.video.clipSeconds < 0) {
+        std::fprintf(stderr, "hemline: --ad-seconds wants a number of seconds\n");
+        return false;
+      }
     } else if (a == "--draw-every-frame") {
       o.drawEveryFrame = true;
     } else if (a == "--data-dir") {
@@ -178,12 +199,27 @@ class BindPopupTrigger {
   int settledFrames_ = 0;
 };
 
+// The rewarded video and the two offerwalls: the desktop stand-ins, or none.
+void InstallAdServices(const Options& o) {
+  if (o.adsOffline) {
+    RewardedVideoService::SetCurrent(std::make_unique<OfflineRewardedVideo>());
+    OfferwallService::SetCurrent(OfferwallProvider::Tnk, std::make_unique<OfflineOfferwall>());
+    OfferwallService::SetCurrent(OfferwallProvider::Tapjoy, std::make_unique<OfflineOfferwall>());
+    return;
+  }
+  RewardedVideoService::SetCurrent(OpenDesktopRewardedVideo(o.video));
+  auto headers = [] { return HttpNetworkManager::HasInstance() ? HttpNetworkManager::Instance()->RequestHeaders() : HttpHeaders{}; };
+  for (OfferwallProvider p : {OfferwallProvider::Tnk, OfferwallProvider::Tapjoy})
+    OfferwallService::SetCurrent(p, OpenDesktopOfferwall(p, NetSettings::Current().ServerAddr(), headers));
+}
+
 // Window focus reaches the data manager (it refreshes the server time on return).
 void ForwardFocus(const SDL_Event& e) {
   if (e.type != SDL_WINDOWEVENT) return;
   const bool gained = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
   if (!gained && e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
   if (DataManager::HasInstance()) DataManager::Instance()->OnApplicationFocus(gained);
+  if (OfferwallManager::HasInstance()) OfferwallManager::Instance()->OnApplicationFocus(gained);
 }
 
 }  // namespace
@@ -208,6 +244,7 @@ int main(int argc, char** argv) {
   FrameServices::SetCurrent(std::make_unique<ManagerFrameServices>());
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
+  InstallAdServices(opt);
 
   std::vector<BotCommand> commands;
   if (!opt.script.empty()) {

@@ -418,6 +418,53 @@ def SliderReviewPopup():
     ], title_key="name_930026")
 
 
+# ---------------------------------------------------------------- desktop stand-ins of the ad services
+# A third party's screens: drawn in a neutral look of their own, not the game's.
+
+PLATFORM = {}
+
+
+def platform_layout(fn):
+    PLATFORM[fn.__name__] = fn
+    return fn
+
+
+@platform_layout
+def RewardedVideo():
+    return node("RewardedVideo", stretch(), [{"type": "DesktopAdClip"}], [
+        node("Back", stretch(), [image(color="#101018"), {"type": "ClickArea"}]),
+        node("Clip", at(0, 60, 640, 640), [image(color="#24243a", raycast=False)], [
+            node("Motion", at(0, 0, 360, 360), [image("Images/UI/3_item/item_gold", raycast=False, aspect=True)]),
+            node("Badge", at(16, -16, 84, 44, 0, 1), [image(color="#f2c230", raycast=False)], [
+                label("Text", stretch(), "AD", size=26, color="#101018", bold=True, wrap=False)]),
+        ]),
+        node("Count", at(0, -360, 140, 140), [{"type": "Text", "text": "5", "fontSize": 64, "color": WHITE,
+                                             "bold": True, "alignment": "MiddleCenter", "wrap": False}]),
+        node("Close", at(-24, -24, 88, 88, 1, 1), [image("Public_btn_close", aspect=True),
+                                                  {"type": "Button", "transition": "Both"}]),
+    ])
+
+
+@platform_layout
+def OfferList():
+    row = node("Row", top(0, 0, 640, 108), [image(color="#ffffff", sliced=None)], [
+        label("Title", at(24, 0, 400, 80, 0, 0.5), "", size=26, color="#202030", align="MiddleLeft", wrap=True,
+              minsize=16),
+        label("Points", at(-180, 0, 100, 60, 1, 0.5), "", size=26, color="#1b8a5a", bold=True, align="MiddleRight"),
+        node("Do", at(-16, 0, 150, 72, 1, 0.5), [image(color="#2f6fde"), {"type": "Button", "transition": "Both"}], [
+            label("Text", stretch(), "Do it", size=26, color=WHITE, bold=True, wrap=False)]),
+    ], active=False)
+    return node("OfferList", stretch(), [{"type": "DesktopOfferList"}], [
+        node("Back", stretch(), [image(color="#eef1f6"), {"type": "ClickArea"}]),
+        node("Bar", band(0, 120), [image(color="#2f6fde", raycast=False)], [
+            label("Title", stretch(), "Offers", size=34, color=WHITE, bold=True, wrap=False)]),
+        node("Rows", top(0, -160, 640, 900), None, [row]),
+        label("Status", at(0, 200, 640, 60, 0.5, 0), "", size=24, color="#404050"),
+        node("Close", at(0, 60, 300, 96, 0.5, 0), [image(color="#202030"), {"type": "Button", "transition": "Both"}], [
+            label("Text", stretch(), "Close", size=30, color=WHITE, bold=True, wrap=False)]),
+    ])
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, fn in LAYOUTS.items():
@@ -425,7 +472,12 @@ def main():
         with open(path, "w", encoding="utf-8") as f:
             json.dump(fn(), f, ensure_ascii=False, indent=1)
             f.write("\n")
-    print(f"popup_layouts: {len(LAYOUTS)} layouts in content/layouts/Popup")
+    platform_dir = os.path.join(HERE, "..", "Platform")
+    for name, fn in PLATFORM.items():
+        with open(os.path.join(platform_dir, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(fn(), f, ensure_ascii=False, indent=1)
+            f.write("\n")
+    print(f"popup_layouts: {len(LAYOUTS)} popups in content/layouts/Popup, {len(PLATFORM)} in content/layouts/Platform")
 
 
 if __name__ == "__main__":
