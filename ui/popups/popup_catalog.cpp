@@ -6,6 +6,8 @@
 #include "tables/records_wear_shop.h"
 #include "ui/popups/code_popup.h"
 #include "ui/popups/coupon_popup.h"
+#include "ui/popups/slider_ad_popup.h"
+#include "ui/popups/time_reward_popup.h"
 #include "ui/popups/goods_event_popup.h"
 #include "ui/popups/select_popup.h"
 #include "ui/popups/slider_review_popup.h"
@@ -168,6 +170,26 @@ std::vector<CatalogPopup> Build() {
                     auto* p = Get<SliderReviewPopup>();
                     if (!p) return false;
                     p->Set();
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"TimeRewardPopup", "the shop's timed settlements across the day", [](bool) {
+                    auto* p = Get<TimeRewardPopup>();
+                    if (!p) return false;
+                    p->Set();
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"SliderADPopup", "the ad-mission sheet: video, view-count steps, visit rewards", [](bool) {
+                    auto* p = Get<SliderADPopup>();
+                    if (!p) return false;
+                    p->Set();
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"OfferwallPopup", "the offer providers of the region", [](bool) {
+                    auto* p = Get<OfferwallPopup>();
+                    if (!p) return false;
                     p->Open(true);
                     return true;
                   }});

@@ -170,7 +170,9 @@ def sheet(cls, h, children, title="", title_key=None):
     """A bottom sheet (UISliderPopup): the frame rises from the bottom and is dragged down to close."""
     return node(cls, stretch(), [{"type": cls}], [
         node("Dim", stretch(), [image(color="#2a1f2e99"), {"type": "ClickArea"}]),
-        node("BG", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "pos": [0, 0], "size": [0, h]},
+        # Anchored at the centre with its top as pivot, as the sheet's slide expects.
+        node("BG", {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 1], "pos": [0, -700],
+                    "size": [720, h]},
              [image("Public_panel", sliced=[60, 60, 60, 60]), {"type": "SliderDragArea"}], [
                  node("Grip", top(0, -14, 120, 10), [image(color="#d8c8d0", raycast=False)]),
                  label("Title", band(-34, 64, 40), title, size=34, color=PLUM, bold=True, minsize=22, key=title_key),
@@ -416,6 +418,98 @@ def SliderReviewPopup():
         node("Rows", top(0, -110, 660, 680), None, [row(i) for i in range(4)]),
         button("GachaButton", at(0, 36, 340, 96, 0.5, 0), "", key="name_930027"),
     ], title_key="name_930026")
+
+
+@layout
+def OfferwallPopup():
+    def provider(name, y, key, sprite):
+        return node(name, top(0, y, 520, 120), [image(sprite, sliced=[48, 40, 48, 48]),
+                                                 {"type": "Button", "transition": "Both"}], [
+            node("Icon", at(34, 4, 64, 64, 0, 0.5), [image("Images/UI/3_item/item_gold", aspect=True, raycast=False)]),
+            label("Text", at(30, 4, 340, 70), "", size=30, color=WHITE, bold=True, key=key)])
+    return popup("OfferwallPopup", 600, 560, [
+        label("Desc", band(-104, 70, 40), "", size=26, color=PLUM, key="desc_930013"),
+        provider("Tnk", -200, "name_930030", "Public_btn_pink"),
+        provider("Tapjoy", -340, "name_930031", "Public_btn_blue"),
+    ], title_key="name_930029", close=True)
+
+
+@layout
+def SliderADPopup():
+    step = node("Step", at(0, 0, 196, 220, 0.5, 1, 0.5, 1), [{"type": "SliderADRewardItem"}], [
+        node("Plate", stretch(), [image("Public_card", sliced=[36, 36, 36, 40]), {"type": "Button",
+                                                                                "transition": "Scale"}]),
+        label("Title", top(0, -12, 180, 36), "", size=20, color=PINK, bold=True),
+        node("Icon", top(0, -52, 96, 96), [image(raycast=False, aspect=True)]),
+        label("Name", top(0, -156, 180, 40), "", size=20, color=PLUM, bold=True),
+        node("Lock", stretch(), [image(color="#2a1f2e66", raycast=False)], [
+            node("Icon", at(0, 0, 64, 64), [image("Public_icon_lock", raycast=False, aspect=True)])]),
+        node("Got", stretch(), [image(color="#ffffffaa", raycast=False)], [
+            node("Icon", at(0, 0, 72, 72), [image("Public_icon_check", raycast=False, aspect=True)])], active=False),
+        reddot("RedDot", -4, -4),
+    ], active=False)
+    page = node("Page", top(0, 0, 640, 108), [{"type": "SliderADLandingItem"}], [
+        node("Plate", stretch(), [image("Public_card", sliced=[36, 36, 36, 40]), {"type": "Button",
+                                                                                "transition": "Scale"}]),
+        node("Sns", at(18, 0, 76, 76, 0, 0.5), [image(raycast=False, aspect=True)]),
+        label("Name", at(112, 0, 330, 70, 0, 0.5), "", size=24, color=PLUM, bold=True, align="MiddleLeft"),
+        node("Reward", at(-130, 0, 60, 60, 1, 0.5), [image(raycast=False, aspect=True)], [
+            label("Count", at(66, 0, 90, 40, 1, 0.5, 0, 0.5), "", size=24, color=PLUM, bold=True, align="MiddleLeft")]),
+        node("Got", at(-24, 0, 64, 64, 1, 0.5), [image("Public_icon_check", raycast=False, aspect=True)],
+             active=False),
+    ], active=False)
+    return sheet("SliderADPopup", 1040, [
+        node("Video", top(0, -110, 640, 200), [image("Public_panel_inner", sliced=[28, 28, 28, 28], raycast=False)], [
+            node("Icon", at(30, 0, 120, 120, 0, 0.5), [image(raycast=False, aspect=True)]),
+            label("Desc", at(170, 34, 280, 60, 0, 0.5), "", size=26, color=PLUM, bold=True, align="MiddleLeft"),
+            label("Count", at(170, -30, 200, 50, 0, 0.5), "", size=26, color=PINK, bold=True, align="MiddleLeft"),
+            button("Watch", at(-24, 0, 180, 90, 1, 0.5), "", size=28, key="name_930033", children=[reddot()]),
+        ]),
+        node("Steps", top(0, -340, 640, 220), None, [step]),
+        label("PagesTitle", at(48, -590, 400, 44, 0, 1), "", size=26, color=PINK, bold=True, align="MiddleLeft",
+              key="name_930034"),
+        node("Pages", top(0, -644, 640, 260), None, [page]),
+    ], title_key="name_930032")
+
+
+@layout
+def TimeRewardPopup():
+    def slot(i):
+        return node("Slot%d" % (i + 1), top(0, -i * 92, 600, 84), [image("Public_card", sliced=[36, 36, 36, 40],
+                                                                         raycast=False)], [
+            label("Time", at(24, 0, 220, 50, 0, 0.5), "", size=24, bold=True, align="MiddleLeft", wrap=False),
+            node("Reward", at(270, 0, 48, 48, 0, 0.5), [image(raycast=False, aspect=True)], [
+                label("Count", at(56, 0, 120, 40, 1, 0.5, 0, 0.5), "", size=24, bold=True, align="MiddleLeft")]),
+            label("State", at(-24, 0, 150, 50, 1, 0.5), "", size=24, bold=True, align="MiddleRight", wrap=False),
+        ])
+    return popup("TimeRewardPopup", 660, 1120, [
+        node("Level", top(0, -100, 600, 250), None, [
+            label("Lv", at(0, -6, 200, 50, 0, 1), "", size=30, color=PLUM, bold=True, align="MiddleLeft"),
+            node("Reward", at(0, -10, 64, 64, 1, 1), [image(raycast=False, aspect=True)]),
+            node("Exp", top(0, -74, 600, 30), [{"type": "Slider", "value": 0, "interactable": False}], [
+                node("Back", stretch(), [image("Public_gauge_back", sliced=[16, 16, 16, 16], raycast=False)]),
+                node("Fill Area", stretch(), None, [
+                    node("Fill", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5], "pos": [0, 0],
+                                  "size": [0, 0]}, [image("Public_gauge_fill", sliced=[16, 16, 16, 16], raycast=False)])]),
+                label("Text", stretch(), "", size=20, color=WHITE, bold=True, wrap=False)]),
+            label("Next", top(0, -120, 600, 90), "", size=24, color=PLUM, minsize=14),
+        ]),
+        node("Slots", top(0, -370, 600, 370), None, [slot(i) for i in range(4)]),
+        node("Claim", at(0, 40, 600, 240, 0.5, 0, 0.5, 0), None, [
+            node("Check", at(0, 0, 96, 96, 0.5, 1), [image("Public_icon_check", raycast=False, aspect=True)],
+                 active=False),
+            node("Buttons", stretch(), None, [
+                label("AdDesc", top(0, -10, 560, 44), "", size=24, color=PINK, bold=True),
+                button("Collect", at(-140, 20, 260, 96, 0.5, 0), "", sprite="Public_btn_white", color=PLUM,
+                       key="name_100010"),
+                button("Ad", at(140, 20, 260, 96, 0.5, 0), "", key="name_930023"),
+            ], active=False),
+            node("Timer", stretch(), None, [
+                label("Desc", top(0, -110, 400, 40), "", size=24, color=MUTED),
+                label("Time", top(0, -150, 400, 70), "", size=44, color=PINK, bold=True, wrap=False),
+            ], active=False),
+        ]),
+    ], close=True)
 
 
 # ---------------------------------------------------------------- desktop stand-ins of the ad services
