@@ -53,6 +53,15 @@ void OfferwallManager::Init(const std::string& _userName) {
   if (!tnk || !tapjoy) return;
   LoginSuccess.Invoke();
   isInit = true;
+  engine().StartSequence(gameObject(), IEFirstClaims());
+}
+
+Sequence OfferwallManager::IEFirstClaims() {
+  // What was earned while the game was away, once the first screen is up
+  // (a reward popup under the loading cover would go unseen).
+  co_await WaitForSecondsRealtime(kFirstClaimDelaySeconds);
+  tnkHandler->QueryPoints();
+  tapjoyHandler->GetCurrencyBalance();
 }
 
 void OfferwallManager::ShowTnk() {
@@ -102,7 +111,6 @@ void OfferwallManager::OnApplicationFocus(bool _focus) {
 bool TnkHandler::Init(const std::string& _userId) {
   gameObject()->SetName("TnkHandler");
   isInit = OfferwallService::Current(OfferwallProvider::Tnk).Connect(_userId);
-  if (isInit) QueryPoints();  // what was earned while the game was away
   return isInit;
 }
 
@@ -123,7 +131,6 @@ bool TapjoyHandler::InitOfferwall(const std::string& _userId) {
   userId = _userId;
   connected_ = OfferwallService::Current(OfferwallProvider::Tapjoy).Connect(_userId);
   if (!connected_) return false;
-  GetCurrencyBalance();  // the user id is set: read what is waiting
   offerwallPlacement = true;
   engine().StartSequence(gameObject(), IERequestLater());
   return true;

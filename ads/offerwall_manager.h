@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frame/action.h"
+#include "platform/core/sequence.h"
 #include "platform/core/singleton.h"
 #include "platform/services/ads.h"
 
@@ -36,6 +37,10 @@ class OfferwallManager : public MonoSingleton<OfferwallManager> {
   GameObject* AddChildObject(const std::string& _componentName);
   // The application came back to the foreground.
   void OnApplicationFocus(bool _focus);
+  static constexpr double kFirstClaimDelaySeconds = 3;
+
+ private:
+  Sequence IEFirstClaims();
 };
 
 }  // namespace hemline
