@@ -146,7 +146,11 @@ std::vector<const tables::characterPhoneCallList*> SceneCall::CallsOf(int _charI
 }
 
 void SceneCall::Init(int _charId) {
-  if (auto* ui = UIManager::Instance()) ui->ApplySafeAreaPosition(notchTrans);
+  if (auto* ui = UIManager::Instance()) {
+    ui->ApplySafeAreaPosition(notchTrans);
+    // The text-back bar carries the screen's name.
+    if (const DataManager* dm = DM()) ui->ActiveTopUI(UIManager::TopUIType::TextBack, true, false, dm->GetLocalization("name_940029"));
+  }
   callItem->SetActive(false);
   toggles.clear();
   reddotObjs.clear();
