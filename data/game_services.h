@@ -21,7 +21,7 @@
 //   GetServerTime        NetworkManager::GetServerTime (answers through DataManager::SetInGameTime)
 //   InsertLog            NetworkManager::InsertLog (type/id/amount form)
 //   Insert_UserCashLog   NetworkManager::Insert_UserCashLog
-//   GotoLogoState        StateManager::GotoState(Logo, true, {})
+//   GotoLogoState        StateManager::GotoState(Logo, true, {}) through the UI layer's ScreenFlow
 //   ActiveFrontAd        the cross-promotion display of the downloads
 //   SubscribeOfferwall   OfferwallManager::LoginSuccess / OfferwallRewardCallback
 //   RequestAdvertisingId the platform's device information
@@ -55,7 +55,10 @@ class GameServices {
   // UI
   virtual void ShowNormalToast(const std::string& /*text*/) {}
   // Shows the granted items; `ok` runs when the popup is closed (may be empty).
-  virtual void OpenRewardPopup(const std::vector<ItemData>& /*items*/, Callback /*ok*/) {}
+  // Without a reward popup the grant completes at once.
+  virtual void OpenRewardPopup(const std::vector<ItemData>& /*items*/, Callback ok) {
+    if (ok) ok();
+  }
   virtual void UpdateTopUI() {}
   virtual void AddNewSNSDataId(int /*charId*/) {}
   virtual void CloseAllPopup() {}

@@ -1,6 +1,7 @@
 #include "ui/ui_services.h"
 
 #include "ui/resource_manager.h"
+#include "ui/screen_flow.h"
 #include "ui/ui_manager.h"
 
 namespace hemline {
@@ -33,5 +34,8 @@ void UIGameServices::EndBufferLoading() {
   if (auto* ui = UIManager::Instance()) ui->EndBufferLoading();
 }
 
+void UIGameServices::GotoLogoState() {
+  if (auto* flow = ScreenFlow::Current()) flow->GotoState(StateID::Logo, true, {});
+}
 
 }  // namespace hemline
