@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "frame/state_manager.h"
 #include "platform/core/component_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
-#include "screens/stage/stage_rules.h"
 #include "tables/records_characters.h"
 #include "ui/button_popup.h"
 #include "ui/resource_manager.h"
@@ -37,13 +36,18 @@ DataManager* DM() { return DataManager::Instance(); }
 
 // ---------------------------------------------------------------- a cell
 
+int SceneCallItem::StepOf(const DataManager& _dm, const tables::characterPhoneCallList& _call) {
+  return (_dm.CheckMission(_call.questId) ? 1 : 0) + (_dm.IsHaveStory(_call.scriptFileName) ? 1 : 0) +
+         (_dm.IsReadStory(_call.scriptFileName) ? 1 : 0);
+}
+
 void SceneCallItem::SetItem(const tables::characterPhoneCallList& _call) {
   DataManager* dm = DM();
   data = &_call;
   gameObject()->SetName("call_" + _call.id);
   if (!dm) return;
   nameText->SetText(dm->GetNameFromID(_call.characterId));
-  step = stage::CallStep(*dm, _call);
+  step = StepOf(*dm, _call);
   callIconImage->SetSprite(callIconSprite[step == 0 ? 2 : _call.IsVideoCall() ? 1 : 0]);
   priceObj->SetActive(false);
   receiveObj->SetActive(false);

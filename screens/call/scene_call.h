@@ -15,6 +15,7 @@ class characterPhoneCallList;
 
 namespace hemline {
 
+class DataManager;
 class Image;
 class Text;
 class Toggle;
@@ -34,6 +35,8 @@ class SceneCallItem : public Component {
   const tables::characterPhoneCallList* data = nullptr;
   int step = 0;
 
+  // The state of a call: its mission done, plus owned, plus read (0 locked .. 3 read).
+  static int StepOf(const DataManager& _dm, const tables::characterPhoneCallList& _call);
   void SetItem(const tables::characterPhoneCallList& _call);
   void Refresh() { if (data) SetItem(*data); }
   void DoOnClick();

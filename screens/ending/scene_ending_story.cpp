@@ -6,9 +6,9 @@
 #include "frame/state_manager.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
-#include "platform/skeleton/skeleton_view.h"
+#include "screens/standing_character.h"
+#include "story/character_spine.h"
 #include "platform/ui/text.h"
-#include "screens/stage/stage_rules.h"
 #include "tables/records_characters.h"
 #include "ui/popup_loader.h"
 #include "ui/ui_manager.h"
@@ -20,7 +20,7 @@ HEMLINE_REGISTER_COMPONENT(SceneEndingStory);
 HEMLINE_BIND_TABLE(EndingBackPopup, Bind(&EndingBackPopup::titleText, "BG/Title"), Bind(&EndingBackPopup::descText, "BG/Desc"),
                    OnClick(&EndingBackPopup::DoOnClickOK, "BG/OK", "DoOnClickOK"),
                    OnClick(&EndingBackPopup::DoOnClickCancel, "BG/Cancel", "DoOnClickCancel"))
-HEMLINE_BIND_TABLE(SceneEndingStory, Bind(&SceneEndingStory::character, "Stage/Character"),
+HEMLINE_BIND_TABLE(SceneEndingStory, Bind(&SceneEndingStory::characterHolder, "Stage/Character"),
                    OnClick(&SceneEndingStory::DoOnClickChar1, "Picker/Char1", "DoOnClickChar"),
                    OnClick(&SceneEndingStory::DoOnClickChar2, "Picker/Char2", "DoOnClickChar"),
                    OnClick(&SceneEndingStory::DoOnClickChar3, "Picker/Char3", "DoOnClickChar"),
@@ -44,6 +44,11 @@ void EndingBackPopup::OnDestroy() {
   UIPopup::OnDestroy();
 }
 
+bool SceneEndingStory::Qualifies(const DataManager& _dm, int _charId) {
+  const auto* row = _dm.table.GetData<tables::characterList>(_charId);
+  return row && _charId >= 1 && _charId <= 4 && _dm.GetCharacterFactor(_charId) >= row->demandHappyEndingFactor;
+}
+
 void SceneEndingStory::Init() {
   characterIllusts.clear();
   charLockObjs.clear();
@@ -61,7 +66,7 @@ void SceneEndingStory::Init() {
 void SceneEndingStory::UpdateUI() {
   const DataManager* dm = DataManager::Instance();
   for (int id = 1; id <= 4; ++id) {
-    const bool ok = dm && stage::QualifiesForEnding(*dm, id);
+    const bool ok = dm && Qualifies(*dm, id);
     if (GameObject* lock = charLockObjs[static_cast<size_t>(id - 1)]) lock->SetActive(!ok);
     if (ok && selectCharId == kNoCharacter) selectCharId = id;
   }
@@ -74,24 +79,23 @@ void SceneEndingStory::SelectCharacter(int _id) {
     if (characterIllusts[i]) characterIllusts[i]->SetActive(static_cast<int>(i) == _id - 1);
   for (size_t i = 0; i < charSelectObjs.size(); ++i)
     if (charSelectObjs[i]) charSelectObjs[i]->SetActive(static_cast<int>(i) == _id - 1);
-  const std::string id = std::to_string(_id);
-  const bool shown = _id != kNoCharacter && (character->SetSkeleton("Images/CH/1_Character/ch" + id + "/ch" + id + "_SkeletonData") ||
-                                             character->SetSkeleton("SpineSkeleton/ch_" + id + "/ch" + id + "_SkeletonData"));
-  if (_id != kNoCharacter && !shown) std::fprintf(stderr, "hemline: ending: no skeleton for character %d\n", _id);
-  character->gameObject()->SetActive(shown);
-  if (shown && character->HasAnimation("idle")) character->PlayAnimation(0, "idle", true);
+  if (_id == kNoCharacter) {
+    if (character) character->Inactive();
+    return;
+  }
+  ShowStandingCharacter(character, characterHolder, _id, "ending");
 }
 
 void SceneEndingStory::DoOnClickChar(int _id) {
   DataManager* dm = DataManager::Instance();
-  if (dm && stage::QualifiesForEnding(*dm, _id)) SelectCharacter(_id);
+  if (dm && Qualifies(*dm, _id)) SelectCharacter(_id);
   else if (dm) dm->services().ShowNormalToast(dm->GetLocalization("desc_190005"));
 }
 
 void SceneEndingStory::DoOnClickPlay() {
   DataManager* dm = DataManager::Instance();
   if (!dm) return;
-  if (!stage::QualifiesForEnding(*dm, selectCharId)) {
+  if (!Qualifies(*dm, selectCharId)) {
     dm->services().ShowNormalToast(dm->GetLocalization("desc_190005"));
     SelectCharacter(kNoCharacter);
     return;

@@ -12,7 +12,8 @@
 
 namespace hemline {
 
-class SkeletonView;
+class CharacterSpine;
+class DataManager;
 
 class EndingBackPopup : public UIPopup {
  public:
@@ -31,12 +32,16 @@ class SceneEndingStory : public Scene {
   static constexpr int kNoCharacter = 5;
   static constexpr int kEndingStageOffset = 18;  // the ending of character c is stage c + 18
 
-  SkeletonView* character = nullptr;
+  GameObject* characterHolder = nullptr;  // where the character stands
+  CharacterSpine* character = nullptr;
   std::vector<GameObject*> characterIllusts;  // index = character id - 1; the fifth: nobody chosen
   std::vector<GameObject*> charLockObjs;      // index = character id - 1
   std::vector<GameObject*> charSelectObjs;    // the chosen marks, index = character id - 1
   int selectCharId = kNoCharacter;
   bool isBack = false;
+
+  // Whether character `_charId` (1..4) qualifies: her charm reaches her ending's demand.
+  static bool Qualifies(const DataManager& _dm, int _charId);
 
   void Init() override;
   void OnDestroy() override;

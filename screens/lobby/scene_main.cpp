@@ -6,19 +6,20 @@
 
 #include "data/data_manager.h"
 #include "data/user.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "frame/state_manager.h"
 #include "net/network_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
-#include "platform/skeleton/skeleton_view.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "screens/lobby/char_select_ui.h"
+#include "screens/char_select_ui.h"
 #include "screens/lobby/lobby_popups.h"
+#include "screens/standing_character.h"
+#include "story/character_spine.h"
 #include "tables/records_characters.h"
 #include "ui/resource_manager.h"
 #include "ui/ui_manager.h"
@@ -36,7 +37,7 @@ HEMLINE_BIND_TABLE(
     Bind(&SceneMain::officeBGTrans, "Envir/Office/OfficeBG"), Bind(&SceneMain::officeBGImage, "Envir/Office/OfficeBG"),
     Bind(&SceneMain::weatherTrans, "Envir/Office/WindowView/Weather"), Bind(&SceneMain::weatherBGImage, "Envir/Office/WindowView/Weather/Window"),
     Bind(&SceneMain::weatherParticleObj, "Envir/Office/WindowView/Weather/Particles"), Bind(&SceneMain::charTrans, "Envir/Char"),
-    Bind(&SceneMain::character, "Envir/Char/Standing"), Bind(&SceneMain::deskTrans, "Envir/Desk"),
+    Bind(&SceneMain::characterHolder, "Envir/Char/Standing"), Bind(&SceneMain::deskTrans, "Envir/Desk"),
     Bind(&SceneMain::speechTrans, "Envir/IdleSpeech"), Bind(&SceneMain::idleSpeechObj, "Envir/IdleSpeech"),
     Bind(&SceneMain::idleSpeechText, "Envir/IdleSpeech/Text"), Bind(&SceneMain::UICanvas, "UICanvas"),
     Bind(&SceneMain::charSelectUI, "CharSelectUI"), Bind(&SceneMain::tagCanvasGroup, "Tags"),
@@ -203,15 +204,7 @@ void SceneMain::InactiveIdleSpeech() {
 void SceneMain::SummonCharacter(int _charId) {
   InactiveIdleSpeech();
   idleSpeechTimer = 0;
-  const std::string id = std::to_string(_charId);
-  if (!character->SetSkeleton("Images/CH/1_Character/ch" + id + "/ch" + id + "_SkeletonData") &&
-      !character->SetSkeleton("SpineSkeleton/ch_" + id + "/ch" + id + "_SkeletonData")) {
-    std::fprintf(stderr, "hemline: lobby: no skeleton for character %d\n", _charId);
-    character->gameObject()->SetActive(false);
-  } else {
-    character->gameObject()->SetActive(true);
-    if (character->HasAnimation("idle")) character->PlayAnimation(0, "idle", true);
-  }
+  ShowStandingCharacter(character, characterHolder, _charId, "lobby");
   Common::Pref::Set(standingCharPref, _charId);
 }
 

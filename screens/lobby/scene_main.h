@@ -14,7 +14,7 @@ class CanvasGroup;
 class CharSelectUI;
 class Image;
 class InputField;
-class SkeletonView;
+class CharacterSpine;
 class Text;
 
 class SceneMain : public Scene {
@@ -40,9 +40,8 @@ class SceneMain : public Scene {
   CanvasGroup* tagCanvasGroup = nullptr;
   GameObject* idleSpeechObj = nullptr;
   Text* idleSpeechText = nullptr;
-  // The standing character. It becomes the shared character view once that
-  // component exists; until then it is the skeleton in its setup wear.
-  SkeletonView* character = nullptr;
+  GameObject* characterHolder = nullptr;  // where the standing character is made
+  CharacterSpine* character = nullptr;
   GameObject* eventBannerObj = nullptr;
   Text* eventBannerTermText = nullptr;
   GameObject* offerwallObj = nullptr;

@@ -1,11 +1,12 @@
 #include "screens/stage/scene_stage_sub.h"
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/component_registry.h"
 #include "platform/ui/text.h"
-#include "screens/lobby/char_select_ui.h"
+#include "screens/char_select_ui.h"
 #include "screens/stage/sub_story_tag_button.h"
+#include "screens/standing_character.h"
 #include "ui/resource_manager.h"
 #include "ui/ui_manager.h"
 
@@ -30,6 +31,7 @@ void SceneStageSub::Init(int _charId) {
   if (auto* ui = UIManager::Instance()) ui->ApplySafeAreaPosition(notchTrans);
   charactersObj.clear();
   tagObjects.clear();
+  pageCharacters.assign(4, nullptr);
   for (int id = 1; id <= 4; ++id) {
     GameObject* page = gameObject()->Find("Pages/Page" + std::to_string(id));
     charactersObj.push_back(page);
@@ -47,6 +49,8 @@ void SceneStageSub::ChangeSideStory(int _charId) {
   shownCharId = _charId;
   for (size_t i = 0; i < charactersObj.size(); ++i)
     if (charactersObj[i]) charactersObj[i]->SetActive(static_cast<int>(i) == _charId - 1);
+  if (_charId >= 1 && _charId <= static_cast<int>(charactersObj.size()) && charactersObj[_charId - 1])
+    ShowStandingCharacter(pageCharacters[_charId - 1], charactersObj[_charId - 1]->Find("Character"), _charId, "sub-story");
   if (dm) {
     charNameText->SetText(dm->GetNameFromID(_charId));
     charFactorText->SetText(Common::GetTextMoneyFromInt(dm->GetCharacterFactor(_charId)));

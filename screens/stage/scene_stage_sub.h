@@ -9,6 +9,7 @@
 namespace hemline {
 
 class CharSelectUI;
+class CharacterSpine;
 class SubStoryTagButton;
 class Text;
 
@@ -17,6 +18,7 @@ class SceneStageSub : public Scene, public IStageSubScene {
   Text* charNameText = nullptr;
   Text* charFactorText = nullptr;
   std::vector<GameObject*> charactersObj;  // index = character id - 1
+  std::vector<CharacterSpine*> pageCharacters;  // each page's standing character, made when first shown
   CharSelectUI* charSelectUI = nullptr;
   GameObject* uiCanvas = nullptr;
   RectTransform* notchTrans = nullptr;

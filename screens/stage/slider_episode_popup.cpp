@@ -1,6 +1,6 @@
 #include "screens/stage/slider_episode_popup.h"
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
 #include "platform/ui/image.h"

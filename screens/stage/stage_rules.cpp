@@ -58,14 +58,4 @@ TagLook TagLookOf(const DataManager& dm, const tables::characterStoryList& row) 
   return look;
 }
 
-bool QualifiesForEnding(const DataManager& dm, int _charId) {
-  const auto* row = dm.table.GetData<tables::characterList>(_charId);
-  return row && _charId >= 1 && _charId <= 4 && dm.GetCharacterFactor(_charId) >= row->demandHappyEndingFactor;
-}
-
-int CallStep(const DataManager& dm, const tables::characterPhoneCallList& call) {
-  return (dm.CheckMission(call.questId) ? 1 : 0) + (dm.IsHaveStory(call.scriptFileName) ? 1 : 0) +
-         (dm.IsReadStory(call.scriptFileName) ? 1 : 0);
-}
-
 }  // namespace hemline::stage

@@ -43,10 +43,4 @@ struct TagLook {
 };
 TagLook TagLookOf(const DataManager& dm, const tables::characterStoryList& row);
 
-// Whether a leading character's ending can be read: her factor reaches the row's demand.
-bool QualifiesForEnding(const DataManager& dm, int _charId);
-
-// The state of a call for its cell: 0 locked, 1 unlocked, 2 owned, 3 read.
-int CallStep(const DataManager& dm, const tables::characterPhoneCallList& call);
-
 }  // namespace hemline::stage

@@ -1,6 +1,6 @@
 #include "screens/stage/story_condition_popup.h"
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "frame/state_manager.h"
 #include "platform/core/component_registry.h"
 #include "platform/ui/image.h"

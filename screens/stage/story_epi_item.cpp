@@ -1,6 +1,6 @@
 #include "screens/stage/story_epi_item.h"
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/component_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"

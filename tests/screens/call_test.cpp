@@ -3,7 +3,6 @@
 #include "screen_fixture.h"
 #include "platform/ui/text.h"
 #include "screens/call/scene_call.h"
-#include "screens/stage/stage_rules.h"
 #include "tables/records_characters.h"
 #include "ui/button_popup.h"
 

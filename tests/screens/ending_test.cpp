@@ -1,8 +1,8 @@
 // The ending screen: which leads qualify by charm, what is chosen first, play
 // and its refusal, and the back key that only ever opens one popup.
 #include "screen_fixture.h"
+#include "story/character_spine.h"
 #include "screens/ending/scene_ending_story.h"
-#include "screens/stage/stage_rules.h"
 #include "tables/records_characters.h"
 #include "tables/records_wear_shop.h"
 
@@ -18,7 +18,7 @@ class EndingTest : public ScreenTest {
       if (dm->GetCharacterFactor(id) >= demand) break;
       if (wear->characterId == id && wear->factor > 0) dm->GetReward(Common::Enum::RewardType::Wear, wear->nId(), 1, false);
     }
-    ASSERT_TRUE(stage::QualifiesForEnding(*dm, id));
+    ASSERT_TRUE(SceneEndingStory::Qualifies(*dm, id));
   }
   SceneEndingStory* Open() {
     auto* scene = Enter<SceneEndingStory>(StateID::StoryEnding);
@@ -51,7 +51,7 @@ TEST_F(EndingTest, TheFirstQualifyingLeadIsChosenAndTheOthersAreLocked) {
       EXPECT_EQ(scene->charLockObjs[id - 1]->activeSelf(), !ok) << id;
     }
     EXPECT_TRUE(scene->characterIllusts[c.selected - 1]->activeSelf());
-    EXPECT_EQ(scene->character->gameObject()->activeSelf(), c.selected != 5);
+    EXPECT_EQ(scene->character && scene->character->IsActive(), c.selected != 5);
     EXPECT_TRUE(sm->isBlockBack);
     sm->ForceBackState();
     StepSeconds(3);

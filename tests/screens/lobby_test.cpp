@@ -3,10 +3,11 @@
 // edges, one move per double tap, and the buttons' targets.
 #include "screen_fixture.h"
 #include "platform/skeleton/skeleton_view.h"
+#include "story/character_spine.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "screens/lobby/char_select_ui.h"
+#include "screens/char_select_ui.h"
 #include "screens/lobby/scene_main.h"
 #include "ui/ui_popup.h"
 
@@ -75,13 +76,13 @@ TEST_F(LobbyTest, TheStandingCharacterIsKeptAcrossStarts) {
   lobby->charSelectUI->DoOnClickCharIcon(3);
   EXPECT_FALSE(lobby->charSelectUI->isCharIconOpen);
   EXPECT_EQ(Common::Pref::GetInt("standingCharId", 0), 3);
-  EXPECT_EQ(lobby->character->skeletonPath(), "Images/CH/1_Character/ch3/ch3_SkeletonData");
+  EXPECT_EQ(lobby->character->skeleton->skeletonPath(), "Images/CH/1_Character/ch3/ch3_SkeletonData");
 
   sm->GotoState(StateID::Call);
   StepSeconds(3);
   lobby = Lobby();  // a new lobby, as on the next start
   EXPECT_EQ(lobby->charSelectUI->selectCharId, 3);
-  EXPECT_EQ(lobby->character->skeletonPath(), "Images/CH/1_Character/ch3/ch3_SkeletonData");
+  EXPECT_EQ(lobby->character->skeleton->skeletonPath(), "Images/CH/1_Character/ch3/ch3_SkeletonData");
 }
 
 TEST_F(LobbyTest, ChoosingTheStandingCharacterAgainOnlyFolds) {
@@ -100,7 +101,7 @@ TEST_F(LobbyTest, AMissingSkeletonLeavesAnEmptySpot) {
   Common::Pref::Set("standingCharId", 9);
   SceneMain* lobby = Lobby();
   ASSERT_NE(lobby, nullptr);
-  EXPECT_FALSE(lobby->character->gameObject()->activeSelf());
+  EXPECT_TRUE(lobby->character == nullptr || !lobby->character->IsActive());
   StepSeconds(12);  // no idle lines for a character without a row: the lobby keeps going
   EXPECT_FALSE(lobby->idleSpeechObj->activeSelf());
 }

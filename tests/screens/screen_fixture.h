@@ -19,9 +19,6 @@
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
-#include "platform/skeleton/skeleton_view.h"
-#include "platform/ui/ui_components.h"
-#include "tables/localization_components.h"
 #include "tables/table_set.h"
 #include "ui/ui_manager.h"
 
@@ -35,9 +32,6 @@ class ScreenTest : public ::testing::Test {
   static constexpr float kDt = 1.f / 60.f;
 
   void SetUp() override {
-    RegisterUiComponents();
-    RegisterSkeletonComponents();
-    tables::RegisterLocalizationComponents();
     Preferences::SetCurrent(Preferences::InMemory());
     AudioDevice::SetCurrent(std::make_unique<NullAudioDevice>());
     FrameServices::SetCurrent(std::make_unique<ManagerFrameServices>());

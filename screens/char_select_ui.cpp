@@ -1,4 +1,4 @@
-#include "screens/lobby/char_select_ui.h"
+#include "screens/char_select_ui.h"
 
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
