@@ -1,8 +1,9 @@
 #pragma once
 // The utility popups the lobby opens (settings, mailbox, settlement, ads
-// sheet, offerwall, review, tutorial, level-up mail, event goods). Each is
-// built from "Popup/<name>"; a popup whose template is not in the content
-// logs one line and nothing opens.
+// sheet, offerwall, review, tutorial, level-up mail, event goods). A popup of
+// the popup catalogue opens as the catalogue opens it; any other is built from
+// "Popup/<name>", and one whose template is not in the content logs one line
+// and nothing opens.
 #include <string>
 
 namespace hemline {
