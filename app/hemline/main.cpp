@@ -28,6 +28,7 @@
 #include "net/net_settings.h"
 #include "net/net_game_services.h"
 #include "common/net_ui.h"
+#include "screens/lobby/scene_main.h"
 #include "screens/title/login_popups.h"
 #include "ui/popup_loader.h"
 #include "ui/popups/popup_catalog.h"
@@ -51,13 +52,14 @@ struct Options {
   std::string script;
   std::string gallery;  // --gallery: draw the UI gallery into this folder and exit
   bool bindPopup = false;  // --bind-popup: open the account-binding popup once in the game
+  bool cheats = false;     // --cheats: the lobby shows its developer panel button
   int width = 540, height = 960;
 };
 
 void Usage(std::FILE* out) {
   std::fputs(
       "usage: hemline [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--draw-every-frame]\n"
-      "               [--window WxH] [--gallery DIR] [--bind-popup]\n"
+      "               [--window WxH] [--gallery DIR] [--bind-popup] [--cheats]\n"
       "  --headless          run without a window on a fixed 1/60 s step\n"
       "  --data-dir DIR      preferences and caches (default: $XDG_DATA_HOME/hemline or ~/.local/share/hemline)\n"
       "  --content DIR       the built content folder\n"
@@ -65,7 +67,8 @@ void Usage(std::FILE* out) {
       "  --draw-every-frame  headless: draw every frame, not only the captured ones\n"
       "  --window WxH        window size in pixels (default 540x960)\n"
       "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n"
-      "  --bind-popup        open the account-binding login popup once the player is in the game\n",
+      "  --bind-popup        open the account-binding login popup once the player is in the game\n"
+      "  --cheats            developer builds: the lobby's test panel (grant currency, unlock stories)\n",
       out);
   std::fputs(hemline::NetSettings::FlagUsage(), out);
 }
@@ -92,6 +95,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (a == "--bind-popup") {
       o.bindPopup = true;
+    } else if (a == "--cheats") {
+      o.cheats = true;
     } else if (a == "--draw-every-frame") {
       o.drawEveryFrame = true;
     } else if (a == "--data-dir") {
@@ -195,6 +200,7 @@ int main(int argc, char** argv) {
   // Types named only in layout files: the static libraries keep them when asked.
   Options opt;
   if (!ParseArgs(argc, argv, opt)) return 2;
+  SceneMain::cheatsEnabled = opt.cheats;
 
   std::error_code ec;
   std::filesystem::create_directories(opt.dataDir, ec);

@@ -66,7 +66,8 @@ HEMLINE_BIND_TABLE(
     OnClick(&SceneMain::DoOnClickCheatGrant, "CheatGroup/MoneyPopup/Grant", "DoOnClickCheatGrant"),
     OnClick(&SceneMain::DoOnClickCheatUnlockStories, "CheatGroup/MoneyPopup/UnlockStories",
             "DoOnClickCheatUnlockStories"),
-    OnClick(&SceneMain::DoOnClickCheatClose, "CheatGroup/MoneyPopup/Close", "DoOnClickCheatClose"))
+    OnClick(&SceneMain::DoOnClickCheatClose, "CheatGroup/MoneyPopup/Close", "DoOnClickCheatClose"),
+    OnClick(&SceneMain::DoOnClickCheatEnding, "CheatGroup/MoneyPopup/Ending", "DoOnClickCheatEnding"))
 
 namespace {
 
@@ -340,5 +341,9 @@ void SceneMain::DoOnClickCheatUnlockStories() {
 }
 
 void SceneMain::DoOnClickCheatClose() { moneyPopup->SetActive(false); }
+
+void SceneMain::DoOnClickCheatEnding() {
+  if (cheatsEnabled && BeginMove()) Goto(StateID::StoryEnding);
+}
 
 }  // namespace hemline

@@ -93,6 +93,7 @@ class SceneMain : public Scene {
   void DoOnClickCheatGrant();
   void DoOnClickCheatUnlockStories();
   void DoOnClickCheatClose();
+  void DoOnClickCheatEnding();  // the ending screen, which is otherwise reached only after the last episode
 
   HEMLINE_BINDINGS(SceneMain)
 

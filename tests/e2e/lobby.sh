@@ -78,4 +78,11 @@ json.dump(p, open(sys.argv[1], "w"), indent=1)
 PY
 e2e_play night device "$here/lobby_night.bot"
 shots night lobby_night
+
+# A Korean device, for the screens in the other language (the ending through the developer panel).
+mkdir -p "$out/device_kr"
+printf '{"connectServer": "KR"}\n' >"$out/device_kr/preferences.json"
+e2e_play first_kr device_kr "$here/first_start.bot"
+e2e_play sheet_kr device_kr "$here/lobby_sheet.bot" --cheats
+shots sheet_kr lobby char_picker stage episode_list condition calls ending ending_back
 echo "lobby e2e: ok (screenshots in $out)"
