@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "screens/record_gaps.h"
 #include "tables/records_characters.h"
 #include "ui/button_popup.h"
 #include "ui/resource_manager.h"
@@ -166,6 +167,7 @@ void SceneCall::Init(int _charId) {
     if (toggle) toggle->AddClickListener([this, id] { DoOnClickCharIcon(id); });
   }
   scroller->SetDataSource(this);
+  if (const DataManager* dm = DM(); dm && dm->userData) LogStoriesWithoutRows(*dm, "call screen");
   if (_charId < 1 || _charId > 4) _charId = 1;
   if (Toggle* t = toggles[static_cast<size_t>(_charId - 1)]) t->SetIsOn(true, false);
   DoOnClickCharIcon(_charId);

@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "screens/stage/slider_episode_popup.h"
 #include "screens/stage/stage_rules.h"
+#include "screens/record_gaps.h"
 #include "screens/stage/story_epi_item.h"
 #include "tables/records_characters.h"
 #include "ui/popup_loader.h"
@@ -42,6 +43,7 @@ void SceneStageMain::Init(int _idx) {
   DataManager* dm = DataManager::Instance();
   slotCellViewPrefab->SetActive(false);
   storyGameDataSmallList = dm ? stage::EpisodesInIdOrder(*dm) : std::vector<DataManager::StoryGameData*>{};
+  if (dm && dm->userData) LogStoriesWithoutRows(*dm, "stage screen");
   scroller->snapTime = scrollerTweenTime;
   scroller->SetDataSource(this);
   scroller->ReloadData();

@@ -6,6 +6,7 @@
 #include "platform/ui/text.h"
 #include "screens/char_select_ui.h"
 #include "screens/stage/sub_story_tag_button.h"
+#include "screens/record_gaps.h"
 #include "screens/standing_character.h"
 #include "ui/resource_manager.h"
 #include "ui/ui_manager.h"
@@ -39,6 +40,7 @@ void SceneStageSub::Init(int _charId) {
     CollectTags(page, tagObjects);
   }
   if (_charId < 1 || _charId > 4) _charId = 1;
+  if (const DataManager* dm = DataManager::Instance(); dm && dm->userData) LogStoriesWithoutRows(*dm, "sub-story screen");
   charSelectUI->SetCharIcon(_charId);
   charSelectUI->selectCharDelegate = [this](int _id) { ChangeSideStory(_id); };
   ChangeSideStory(_charId);
@@ -68,8 +70,7 @@ void SceneStageSub::DoOnClickHideUI() {
 
 void SceneStageSub::DoOnClickActiveUI() {
   if (!isHide) return;
-  for (SubStoryTagButton* tag : tagObjects)
-    if (tag->gameObject()->activeInHierarchy()) tag->ActiveTag();
+  for (SubStoryTagButton* tag : tagObjects) tag->ActiveTag();
   uiCanvas->SetActive(true);
   if (auto* ui = UIManager::Instance()) ui->ActiveTopUI(UIManager::TopUIType::BaseBack, true, true, "");
   isHide = false;

@@ -27,12 +27,16 @@ EpisodeLook LookOf(const DataManager& dm, const DataManager::StoryGameData& data
   return look;
 }
 
-std::vector<DataManager::StoryGameData*> EpisodesInIdOrder(DataManager& dm) {
-  std::vector<DataManager::StoryGameData*> list = dm.GetMainStoryGameDataList();
+void SortByStageId(std::vector<DataManager::StoryGameData*>& list) {
   std::erase_if(list, [](const auto* view) { return !view->stageData; });
   std::stable_sort(list.begin(), list.end(), [](const auto* a, const auto* b) {
     return a->stageData->nId() < b->stageData->nId();
   });
+}
+
+std::vector<DataManager::StoryGameData*> EpisodesInIdOrder(DataManager& dm) {
+  std::vector<DataManager::StoryGameData*> list = dm.GetMainStoryGameDataList();
+  SortByStageId(list);
   return list;
 }
 

@@ -23,6 +23,8 @@ EpisodeLook LookOf(const DataManager& dm, const DataManager::StoryGameData& data
 
 // The main-story episodes in id order (the table's order need not be).
 std::vector<DataManager::StoryGameData*> EpisodesInIdOrder(DataManager& dm);
+// Drops views without a stage row and sorts the rest by stage id, keeping the order of equal ids.
+void SortByStageId(std::vector<DataManager::StoryGameData*>& list);
 
 // Index of the episode with stage id `_stageId`, else `_stageId - 1` clamped to the list.
 int IndexOfStage(const std::vector<DataManager::StoryGameData*>& list, int _stageId);

@@ -61,12 +61,13 @@ void SubStoryTagButton::UpdateUI() {
   dm->UpdateReddot();
 }
 
-void SubStoryTagButton::HideTag() {
-  tabObj->SetActive(false);
-  reddotObj->SetActive(false);
-}
+// Hiding the screen's UI shows the page's picture alone: the whole tag goes,
+// not only its tab and dot.
+void SubStoryTagButton::HideTag() { gameObject()->SetActive(false); }
 
-void SubStoryTagButton::ActiveTag() { UpdateUI(); }
+void SubStoryTagButton::ActiveTag() {
+  gameObject()->SetActive(true);  // shown again, it refreshes itself (and may hide for the other region)
+}
 
 void SubStoryTagButton::DoOnClick() {
   DataManager* dm = DataManager::Instance();

@@ -69,6 +69,37 @@ TEST(StageRules, WrapAndStageLookupWithGapsInTheIds) {
   EXPECT_EQ(stage::Wrap(22, 22), 0);
   EXPECT_EQ(stage::Wrap(5, 22), 5);
   EXPECT_EQ(stage::Wrap(3, 0), 0);
+
+  // A stage table with ids 9, 3, 5 in its rows, and a view without a stage row.
+  tables::stageList rows[3];
+  rows[0].id = "9";
+  rows[1].id = "3";
+  rows[2].id = "5";
+  DataManager::StoryGameData views[4];
+  for (int i = 0; i < 3; ++i) views[i].stageData = &rows[i];
+  std::vector<DataManager::StoryGameData*> list = {&views[0], &views[1], &views[3], &views[2]};
+  stage::SortByStageId(list);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0]->stageData->id, "3");
+  EXPECT_EQ(list[1]->stageData->id, "5");
+  EXPECT_EQ(list[2]->stageData->id, "9");
+  EXPECT_EQ(stage::IndexOfStage(list, 5), 1);
+  EXPECT_EQ(stage::IndexOfStage(list, 9), 2);
+  EXPECT_EQ(stage::IndexOfStage(list, 1), 0);   // no such stage: its place, clamped
+  EXPECT_EQ(stage::IndexOfStage(list, 40), 2);
+}
+
+TEST_F(StageTest, ARecordNamingUnknownStoriesShowsWhatExistsAndLogsOneLine) {
+  dm->BuyStory("mainstory_99");
+  dm->BuyStory("call_9_9");
+  ::testing::internal::CaptureStderr();
+  auto* scene = Enter<SceneStageMain>(StateID::StoryMainStage, {StateValue(int32_t{1})});
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->GetNumberOfCells(), 22);
+  EXPECT_NE(log.find("mainstory_99"), std::string::npos) << log;
+  EXPECT_NE(log.find("call_9_9"), std::string::npos) << log;
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
 TEST_F(StageTest, CarouselWrapsAroundAndJumpsToEachEnd) {
