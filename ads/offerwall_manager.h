@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/action.h"
+#include "common/action.h"
 #include "platform/core/sequence.h"
 #include "platform/core/singleton.h"
 #include "platform/services/ads.h"

@@ -5,7 +5,7 @@
 // end of the frame; a show with no ad ready runs ReloadCallback and the toast.
 #include <string>
 
-#include "frame/action.h"
+#include "common/action.h"
 #include "platform/core/sequence.h"
 #include "platform/core/singleton.h"
 

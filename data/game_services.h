@@ -23,7 +23,7 @@
 //   Insert_UserCashLog   NetworkManager::Insert_UserCashLog
 //   GetUserID, CouponCheck, DeleteAccount, GetPaymentAmount: the session's user id,
 //                        the coupon flow, "/auth/delete" and the event server's amount
-//   GotoLogoState        StateManager::GotoState(Logo, true, {})
+//   GotoLogoState        StateManager::GotoState(Logo, true, {}) through the UI layer's ScreenFlow
 //   ActiveFrontAd        the cross-promotion display of the downloads
 //   SubscribeOfferwall   OfferwallManager::LoginSuccess / OfferwallRewardCallback
 //   RequestAdvertisingId the platform's device information
@@ -57,7 +57,10 @@ class GameServices {
   // UI
   virtual void ShowNormalToast(const std::string& /*text*/) {}
   // Shows the granted items; `ok` runs when the popup is closed (may be empty).
-  virtual void OpenRewardPopup(const std::vector<ItemData>& /*items*/, Callback /*ok*/) {}
+  // Without a reward popup the grant completes at once.
+  virtual void OpenRewardPopup(const std::vector<ItemData>& /*items*/, Callback ok) {
+    if (ok) ok();
+  }
   virtual void UpdateTopUI() {}
   virtual void AddNewSNSDataId(int /*charId*/) {}
   virtual void CloseAllPopup() {}
@@ -94,7 +97,6 @@ class GameServices {
 
   // Screens and platform
   virtual void GotoLogoState() {}
-  virtual void GotoGacha() {}  // StateManager::GotoState(Gacha, false, {})
   virtual void ActiveFrontAd() {}
   virtual void SubscribeOfferwall(Callback /*loginSuccess*/, std::function<void(int)> /*reward*/) {}
   virtual void RequestAdvertisingId(std::function<void(const std::string&)> /*done*/) {}
@@ -159,7 +161,6 @@ class RecordingGameServices : public GameServices {
   void DeleteAccount(Callback done) override { accountDeletes.push_back(std::move(done)); }
   void GetPaymentAmount(std::function<void(int)> done) override { paymentRequests.push_back(std::move(done)); }
   void GotoLogoState() override { ++logoGotos; }
-  void GotoGacha() override { ++gachaGotos; }
   void ActiveFrontAd() override { ++frontAds; }
   void SubscribeOfferwall(Callback loginSuccess, std::function<void(int)> reward) override {
     offerwallLogin = std::move(loginSuccess);
@@ -196,7 +197,7 @@ class RecordingGameServices : public GameServices {
   std::vector<Callback> endOfFrame, nextFrame;
   std::vector<std::pair<double, Callback>> delayed;
   int audioStops = 0, topUIUpdates = 0, popupCloses = 0, bufferLoadingEnds = 0, reviewPopups = 0, deletes = 0,
-      logoGotos = 0, gachaGotos = 0, frontAds = 0, serverTimeRequests = 0;
+      logoGotos = 0, frontAds = 0, serverTimeRequests = 0;
   bool systemKorean = false;
 };
 

@@ -65,6 +65,7 @@ void StateManager::Update(float) {
 void StateManager::OnDestroy() {
   if (sceneLoadedHandler_) engine().RemoveSceneLoadedHandler(sceneLoadedHandler_);
   sceneLoadedHandler_ = 0;
+  if (ScreenFlow::Current() == this) ScreenFlow::SetCurrent(nullptr);
   MonoSingleton<StateManager>::OnDestroy();
 }
 

@@ -1,18 +1,16 @@
 #include "net/net_game_services.h"
 
 #include <cstdlib>
-#include <typeinfo>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
-#include "frame/state_manager.h"
 #include "net/http_network_manager.h"
-#include "net/net_ui.h"
+#include "common/net_ui.h"
 #include "net/network_manager.h"
 #include "platform/core/engine.h"
 #include "platform/services/device.h"
-#include "ui/ui_manager.h"
 
 namespace hemline {
 
@@ -32,25 +30,12 @@ Sequence AfterSeconds(double seconds, std::function<void()> fn) {
 GameObject* Owner() { return NetworkManager::Instance()->gameObject(); }
 }  // namespace
 
-NetworkGameServices::NetworkGameServices(std::unique_ptr<GameServices> inner)
-    : inner_(inner ? std::move(inner) : std::make_unique<GameServices>()) {}
-
-void NetworkGameServices::InstallOn(DataManager& dm) {
-  if (typeid(dm.services()) != typeid(GameServices)) return;
-  dm.SetServices(std::make_unique<NetworkGameServices>());
+NetworkGameServices::NetworkGameServices(std::unique_ptr<GameServices> inner) : inner_(std::move(inner)) {
+  if (!inner_) throw std::invalid_argument("NetworkGameServices needs the services of the UI layer");
 }
+
 
 void NetworkGameServices::ShowNormalToast(const std::string& text) { NetUi::Current().ShowNormalToast(text); }
-
-void NetworkGameServices::OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) {
-  inner_->OpenRewardPopup(items, ok);
-  // Without a reward popup of the UI the grant still completes.
-  if (typeid(*inner_) == typeid(GameServices) && ok) ok();
-}
-
-void NetworkGameServices::CloseAllPopup() {
-  if (auto* ui = UIManager::Instance()) ui->CloseAllPopup();
-}
 
 void NetworkGameServices::EndBufferLoading() { NetUi::Current().EndBufferLoading(); }
 
@@ -88,12 +73,6 @@ void NetworkGameServices::GetPaymentAmount(std::function<void(int)> done) {
   });
 }
 
-void NetworkGameServices::GotoLogoState() {
-  if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::Logo, true, {});
-}
-void NetworkGameServices::GotoGacha() {
-  if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::Gacha, false, {});
-}
 void NetworkGameServices::ActiveFrontAd() { NetworkManager::Instance()->ActiveFrontAdView(); }
 
 void NetworkGameServices::RequestAdvertisingId(std::function<void(const std::string&)> done) {

@@ -2,8 +2,8 @@
 // The network's half of the data manager's seam (data/game_services.h): saves,
 // mail receipt, notices and the currency log go to NetworkManager, toasts and
 // the spinner to NetUi, the frame-loop calls to the engine, device questions to
-// the platform. Everything else is handed to `inner`, so other subsystems can
-// supply theirs (audio, reward popup, top bar).
+// the platform. Everything else (audio, popups, top bar, the move to the logo)
+// is handed to `inner`, the UI layer's services in the game.
 #include <memory>
 
 #include "data/game_services.h"
@@ -12,15 +12,19 @@ namespace hemline {
 
 class NetworkGameServices : public GameServices {
  public:
-  explicit NetworkGameServices(std::unique_ptr<GameServices> inner = nullptr);
+  // `inner` is required: the game gives the UI's services (UIGameServices), a
+  // tool or test its own; a missing one throws rather than silently do nothing.
+  explicit NetworkGameServices(std::unique_ptr<GameServices> inner);
 
   void PlayEffect(const std::string& name) override { inner_->PlayEffect(name); }
   void AllStopAudio() override { inner_->AllStopAudio(); }
   void ShowNormalToast(const std::string& text) override;
-  void OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) override;
+  void OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) override {
+    inner_->OpenRewardPopup(items, std::move(ok));
+  }
   void UpdateTopUI() override { inner_->UpdateTopUI(); }
   void AddNewSNSDataId(int charId) override { inner_->AddNewSNSDataId(charId); }
-  void CloseAllPopup() override;
+  void CloseAllPopup() override { inner_->CloseAllPopup(); }
   void EndBufferLoading() override;
   void OpenStoreReviewPopup() override { inner_->OpenStoreReviewPopup(); }
 
@@ -39,8 +43,7 @@ class NetworkGameServices : public GameServices {
   void DeleteAccount(Callback done) override;
   void GetPaymentAmount(std::function<void(int)> done) override;
 
-  void GotoLogoState() override;
-  void GotoGacha() override;
+  void GotoLogoState() override { inner_->GotoLogoState(); }
   void ActiveFrontAd() override;
   void SubscribeOfferwall(Callback loginSuccess, std::function<void(int)> reward) override {
     inner_->SubscribeOfferwall(std::move(loginSuccess), std::move(reward));
@@ -52,9 +55,6 @@ class NetworkGameServices : public GameServices {
   void RunAtEndOfFrame(Callback fn) override;
   void RunNextFrame(Callback fn) override;
   void RunAfterSeconds(double seconds, Callback fn) override;
-
-  // Installs these services on the data manager unless someone installed theirs.
-  static void InstallOn(class DataManager& dm);
 
  private:
   std::unique_ptr<GameServices> inner_;

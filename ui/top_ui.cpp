@@ -1,7 +1,7 @@
 #include "ui/top_ui.h"
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
 #include "platform/ui/image.h"
@@ -81,8 +81,9 @@ void TopUIUpdater::DoOnClickTicket() {
 // ---------------------------------------------------------------- RedDot
 
 void RedDot::ReadProperties(PropertyReader& props) {
+  // "type" names the component in a layout, so the notice type is "noticeType".
   int t = static_cast<int>(type);
-  props.Get("type", t);
+  props.Get("noticeType", t);
   type = static_cast<Common::Enum::RedDotNoticeType>(t);
   props.Get("subId", subId);
 }

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/game/game_root.h"
 #include "data/data_manager.h"
-#include "frame/manager_frame_services.h"
 #include "frame/state_manager.h"
 #include "platform/core/bot.h"
 #include "platform/core/engine.h"
@@ -20,21 +20,19 @@
 #include "platform/render/sdl_renderer.h"
 #include "platform/audio/audio_device.h"
 #include "ui/ui_gallery.h"
-#include "platform/ui/ui_components.h"
 #include "platform/skeleton/skeleton_view.h"
 #include "platform/services/analytics.h"
-#include "tables/localization_components.h"
 #include "net/net_platform.h"
 #include "net/net_settings.h"
-#include "net/net_ui.h"
-#include "ui/login_popups.h"
+#include "common/net_ui.h"
+#include "screens/lobby/scene_main.h"
+#include "screens/title/login_popups.h"
 #include "ads/desktop_ad_services.h"
 #include "ads/offerwall_manager.h"
 #include "net/http_network_manager.h"
 #include "ui/popup_loader.h"
 #include "ui/popups/popup_catalog.h"
-#include "ui/ui_services.h"
-#include "net/net_game_services.h"
+#include "ui/popups/settings_popup.h"
 
 #ifndef HEMLINE_DEFAULT_CONTENT_DIR
 #define HEMLINE_DEFAULT_CONTENT_DIR "content"
@@ -53,6 +51,7 @@ struct Options {
   std::string script;
   std::string gallery;  // --gallery: draw the UI gallery into this folder and exit
   bool bindPopup = false;  // --bind-popup: open the account-binding popup once in the game
+  bool cheats = false;     // --cheats: the lobby shows its developer panel button
   bool adsOffline = false;  // --ads-offline: no ad service at all
   hemline::DesktopVideoOptions video;
   int width = 540, height = 960;
@@ -61,7 +60,7 @@ struct Options {
 void Usage(std::FILE* out) {
   std::fputs(
       "usage: hemline [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--draw-every-frame]\n"
-      "               [--window WxH] [--gallery DIR] [--bind-popup]\n"
+      "               [--window WxH] [--gallery DIR] [--bind-popup] [--cheats]\n"
       "  --headless          run without a window on a fixed 1/60 s step\n"
       "  --data-dir DIR      preferences and caches (default: $XDG_DATA_HOME/hemline or ~/.local/share/hemline)\n"
       "  --content DIR       the built content folder\n"
@@ -70,6 +69,7 @@ void Usage(std::FILE* out) {
       "  --window WxH        window size in pixels (default 540x960)\n"
       "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n"
       "  --bind-popup        open the account-binding login popup once the player is in the game\n"
+      "  --cheats            developer builds: the lobby's test panel (grant currency, unlock stories)\n"
       "  --ads-offline       start with no rewarded-video or offerwall service\n"
       "  --ads-fail-load     every rewarded video fails to load\n"
       "  --ads-never-ready   rewarded video loads never answer (no ad is ever ready)\n"
@@ -100,6 +100,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (a == "--bind-popup") {
       o.bindPopup = true;
+    } else if (a == "--cheats") {
+      o.cheats = true;
     } else if (a == "--ads-offline") {
       o.adsOffline = true;
     } else if (a == "--ads-fail-load") {
@@ -213,6 +215,17 @@ void InstallAdServices(const Options& o) {
     OfferwallService::SetCurrent(p, OpenDesktopOfferwall(p, NetSettings::Current().ServerAddr(), headers));
 }
 
+// The settings popup binds the account through the title's sign-in popup.
+void InstallSettingsBinding() {
+  SettingsPopup::openBindingLogin = [](const std::string& title, std::function<void()> onFail) {
+    auto* popup = LoadPopup<LoginPopup>("Popup/LoginPopup");
+    if (!popup) return;
+    popup->SetText(title, "");
+    popup->Set(false, {}, std::move(onFail));
+    popup->Open(true);
+  };
+}
+
 // Window focus reaches the data manager (it refreshes the server time on return).
 void ForwardFocus(const SDL_Event& e) {
   if (e.type != SDL_WINDOWEVENT) return;
@@ -228,11 +241,9 @@ void ForwardFocus(const SDL_Event& e) {
 int main(int argc, char** argv) {
   using namespace hemline;
   // Types named only in layout files: the static libraries keep them when asked.
-  RegisterUiComponents();
-  RegisterSkeletonComponents();
-  tables::RegisterLocalizationComponents();
   Options opt;
   if (!ParseArgs(argc, argv, opt)) return 2;
+  SceneMain::cheatsEnabled = opt.cheats;
 
   std::error_code ec;
   std::filesystem::create_directories(opt.dataDir, ec);
@@ -241,10 +252,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   Preferences::SetCurrent(Preferences::OpenFile(opt.dataDir + "/preferences.json"));
-  FrameServices::SetCurrent(std::make_unique<ManagerFrameServices>());
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
   InstallAdServices(opt);
+  InstallSettingsBinding();
 
   std::vector<BotCommand> commands;
   if (!opt.script.empty()) {
@@ -270,9 +281,15 @@ int main(int argc, char** argv) {
                  error.c_str());
     return 1;
   }
-  // The UI gallery draws with its own engine and ends the run.
+  // The UI gallery draws with its own engine and the UI's managers, and ends the run.
   if (!opt.gallery.empty()) {
-    const GalleryResult gallery = RunUiGallery(opt.contentDir, opt.gallery, renderer.get());
+    Engine engine({opt.contentDir, false, {0, 0, 0, 1}}, renderer.get());
+    GameRoot root(engine);
+    GalleryResult gallery;
+    if (!root.MakeDataManager(error) || !root.MakeResourceManager(error) || !root.MakeUIManager(error))
+      gallery.error = error;
+    else
+      gallery = RunUiGallery(engine, opt.contentDir, opt.gallery);
     if (!gallery.ok) std::fprintf(stderr, "hemline: gallery: %s\n", gallery.error.c_str());
     else std::printf("hemline: %d pictures in %s\n", gallery.pictures, opt.gallery.c_str());
     return gallery.ok ? 0 : 1;
@@ -290,14 +307,12 @@ int main(int argc, char** argv) {
     Engine engine({opt.contentDir, !opt.headless || opt.drawEveryFrame, {0, 0, 0, 1}}, renderer.get());
     SDL_Window* window = renderer->window();
     if (window) ConnectSdlTextInput(engine);
-    if (!engine.LoadScene("Scene_Base", &error)) {
-      std::fprintf(stderr, "hemline: the base scene does not load: %s\n", error.c_str());
+    // Every manager, in the game's start-up order (app/game/game_root.cpp).
+    GameRoot root(engine);
+    if (!root.Start(error)) {
+      std::fprintf(stderr, "hemline: start-up: %s\n", error.c_str());
       return 1;
     }
-
-    // The rules reach the popups, sounds and top bar through the UI's services.
-    if (DataManager::HasInstance())
-      DataManager::Instance()->SetServices(std::make_unique<NetworkGameServices>(std::make_unique<UIGameServices>()));
 
     BindPopupTrigger bindPopup(opt.bindPopup);
     bool quit = false;

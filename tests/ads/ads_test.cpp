@@ -44,8 +44,11 @@ class AdsTest : public ::testing::Test {
     dm->SetInit();
     dm->SetUserData(nlohmann::json::object());
     engine = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/content", false});
-    ads = RewardAdManager::Instance();
-    walls_ = OfferwallManager::Instance();
+    // Made as the composition root makes them: each on its own object.
+    ads = GameObject::Create("RewardAdManager")->AddComponent<RewardAdManager>();
+    walls_ = GameObject::Create("OfferwallManager")->AddComponent<OfferwallManager>();
+    ASSERT_EQ(RewardAdManager::Instance(), ads);
+    ASSERT_EQ(OfferwallManager::Instance(), walls_);
   }
   void TearDown() override {
     RewardAdManager::VideoRewardCallback.Clear();

@@ -4,14 +4,13 @@
 
 #include "ads/reward_ad_manager.h"
 #include "data/game_services.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/services/ads.h"
 #include "platform/services/device.h"
 #include "platform/ui/image.h"
-#include "platform/ui/sprite.h"
+#include "platform/core/sprite.h"
 #include "platform/ui/text.h"
 #include "tables/records_characters.h"
-#include "tables/localization_components.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/popups/illust_popup.h"
 #include "ui/popups/slider_ad_popup.h"
@@ -26,7 +25,6 @@ constexpr double kNoon = 1767268800;  // 2026-01-01 12:00:00 on the game clock
 class AdPopupsTest : public UiLayerTest {
  protected:
   void SetUp() override {
-    tables::RegisterLocalizationComponents();
     UiLayerTest::SetUp();
     auto recording = std::make_unique<RecordingGameServices>();
     services = recording.get();
@@ -38,6 +36,8 @@ class AdPopupsTest : public UiLayerTest {
     auto v = std::make_unique<FakeRewardedVideo>();
     video = v.get();
     RewardedVideoService::SetCurrent(std::move(v));
+    std::string error;
+    ASSERT_TRUE(root->MakeAds(error)) << error;
   }
   void TearDown() override {
     RewardAdManager::VideoRewardCallback.Clear();

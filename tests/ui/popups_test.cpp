@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "data/game_services.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/services/device.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "tables/localization_components.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/button_popup.h"
 #include "ui/popups/code_popup.h"
@@ -26,7 +25,6 @@ namespace {
 class PopupsTest : public UiLayerTest {
  protected:
   void SetUp() override {
-    tables::RegisterLocalizationComponents();  // the layouts' translated labels
     UiLayerTest::SetUp();
     auto recording = std::make_unique<RecordingGameServices>();
     services = recording.get();

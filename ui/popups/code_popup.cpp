@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
 #include "platform/services/device.h"

@@ -14,7 +14,7 @@
 #include "ui/popups/illust_popup.h"
 #include "ui/popups/tutorial_popup.h"
 #include "ui/alarm_popup.h"
-#include "ui/login_popups.h"
+#include "ui/alarm_popup.h"
 #include "ui/popups/settings_popup.h"
 #include "ui/popups/popup_kit.h"
 #include "ui/popups/post_popup.h"
@@ -115,13 +115,6 @@ std::vector<CatalogPopup> Build() {
                     auto* p = Get<AlarmPopup>();
                     if (!p) return false;
                     p->Set(Localized("name_930022"), Localized("desc_100008"), [] {});
-                    p->Open(true);
-                    return true;
-                  }});
-  list.push_back({"PermissionPopup", "the terms, agreed once per device", [](bool) {
-                    auto* p = Get<PermissionPopup>();
-                    if (!p) return false;
-                    p->Init([] {});
                     p->Open(true);
                     return true;
                   }});

@@ -1,7 +1,7 @@
 #include "ui/popups/popup_kit.h"
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -40,6 +40,15 @@ std::vector<int> GlobalIntList(const std::string& key) {
   const DataManager* dm = DataManager::Instance();
   const tables::globalList* row = dm ? dm->table.GetGlobalData(key) : nullptr;
   return row ? row->valueList : std::vector<int>{};
+}
+
+std::string FilterName(const std::string& text, bool isFamily) {
+  return Common::GetLimitByteString(Common::GetReplaceNameString(text),
+                                    isFamily ? GlobalInt("maxSurLength", 4) : GlobalInt("maxNameLength", 8));
+}
+
+int NameInputLimit(bool isFamily) {
+  return (isFamily ? GlobalInt("maxSurLength", 4) : GlobalInt("maxNameLength", 8)) + 1;
 }
 
 }  // namespace hemline::popup_kit

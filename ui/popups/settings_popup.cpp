@@ -2,7 +2,7 @@
 
 #include "data/data_manager.h"
 #include "data/user.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/component_registry.h"
 #include "platform/services/device.h"
 #include "platform/ui/button.h"
@@ -11,7 +11,6 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "ui/button_popup.h"
-#include "ui/login_popups.h"
 #include "ui/popups/code_popup.h"
 #include "ui/popups/coupon_popup.h"
 #include "ui/resource_manager.h"
@@ -62,8 +61,8 @@ void SettingsPopup::Set(const std::string& _title, const std::string& _desc) {
   firstNameDescText->SetText(Localized("desc_230013"));
   lastNameText->SetText(dm->userData ? dm->userData->lastName : "");
   firstNameText->SetText(dm->userData ? dm->userData->firstName : "");
-  lastNameInput->characterLimit = NamePopup::InputLimit(true);
-  firstNameInput->characterLimit = NamePopup::InputLimit(false);
+  lastNameInput->characterLimit = NameInputLimit(true);
+  firstNameInput->characterLimit = NameInputLimit(false);
   if (auto* rm = ResourceManager::Instance()) {
     bgmSlider->SetValue(rm->BGMVolume(), false);
     fxSlider->SetValue(rm->FXVolume(), false);
@@ -113,10 +112,10 @@ void SettingsPopup::VoiceChangeSoundValue(float _value) {
 }
 
 void SettingsPopup::LastNameInputEndCallback() {
-  lastNameInput->SetText(NamePopup::FilterName(lastNameInput->text(), true), false);
+  lastNameInput->SetText(FilterName(lastNameInput->text(), true), false);
 }
 void SettingsPopup::FirstNameInputEndCallback() {
-  firstNameInput->SetText(NamePopup::FilterName(firstNameInput->text(), false), false);
+  firstNameInput->SetText(FilterName(firstNameInput->text(), false), false);
 }
 
 void SettingsPopup::Close() {
@@ -137,17 +136,15 @@ void SettingsPopup::Close() {
 }
 
 void SettingsPopup::DoOnClickLogin() {
-  auto* popup = UIManager::Instance()->GetPopup<LoginPopup>("");
-  if (!popup) return;
-  popup->SetText(Localized("name_230007"), "");
-  popup->Set(false, {}, [] {
+  if (!openBindingLogin) return;
+  // Title "name_230007", no guest button; a failed binding says so in a notice.
+  openBindingLogin(Localized("name_230007"), [] {
     auto* notice = UIManager::Instance()->GetPopup<ButtonPopup>("");
     if (!notice) return;
     notice->SetNotice("", Localized("desc_900033"), nullptr, [] {}, nullptr);
     notice->SetButtonText(Localized("name_900002"), "");
     notice->Open(true);
   });
-  popup->Open(true);
 }
 
 void SettingsPopup::DoOnClickCoupon() {

@@ -2,6 +2,7 @@
 // SettingsPopup: the heroine's names, the three volumes (live while dragged,
 // stored on close), the account binding, coupons, the server choice, account
 // deletion and the user id for the help desk.
+#include <functional>
 #include <string>
 
 #include "ui/popups/popup_kit.h"
@@ -44,6 +45,10 @@ class SettingsPopup : public UIPopup {
   Button* krButton = nullptr;
   Button* gbButton = nullptr;
   bool isDev = true;
+
+  // Opens the sign-in popup in its binding form (title, failure callback). The
+  // sign-in popup belongs to the title screen above this layer; the game installs this.
+  static inline std::function<void(const std::string& title, std::function<void()> onFail)> openBindingLogin;
 
   void Awake() override;
   void Set(const std::string& _title, const std::string& _desc) override;

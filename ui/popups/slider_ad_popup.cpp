@@ -5,7 +5,7 @@
 #include "ads/offerwall_manager.h"
 #include "ads/reward_ad_manager.h"
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
 #include "platform/services/device.h"

@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 #include "tables/records_characters.h"
 #include "ui/resource_manager.h"
+#include "ui/screen_flow.h"
 
 namespace hemline {
 
@@ -72,7 +73,7 @@ void SliderReviewPopup::Set() {
 }
 
 void SliderReviewPopup::DoOnClickButton() {
-  DataManager::Instance()->services().GotoGacha();
+  if (auto* flow = ScreenFlow::Current()) flow->GotoState(StateID::Gacha, false, {});
   Close();
 }
 
