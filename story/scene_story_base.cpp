@@ -34,7 +34,8 @@ HEMLINE_BIND_TABLE(
     Bind(&SceneStoryBase::sephiaGroup, "Sephia"), Bind(&SceneStoryBase::shakeObj, "Shake"),
     Bind(&SceneStoryBase::blinkingObj, "Blinking"), Bind(&SceneStoryBase::phoneStory, "Phone"),
     Bind(&SceneStoryBase::phoneCharacterHolder, "Phone/Call/Portrait/Holder"),
-    Bind(&SceneStoryBase::nextButton, "NextButton"), Bind(&SceneStoryBase::speechTrans, "Speech"),
+    Bind(&SceneStoryBase::nextButton, "NextButton"), Bind(&SceneStoryBase::nextHint, "NextHint"),
+    Bind(&SceneStoryBase::nextHintArrow, "NextHint/Arrow"), Bind(&SceneStoryBase::speechTrans, "Speech"),
     Bind(&SceneStoryBase::talkCloseUpObj, "TalkCloseUp"), Bind(&SceneStoryBase::talkCloseUpImage, "TalkCloseUp/Picture"),
     Bind(&SceneStoryBase::toastObj, "BranchToast"), Bind(&SceneStoryBase::toastImage, "BranchToast/Icon"),
     Bind(&SceneStoryBase::toastText, "BranchToast/Text"), Bind(&SceneStoryBase::bgFade, "BgFade"),
@@ -441,8 +442,20 @@ void SceneStoryBase::DoOnButtonDownCancle() {
   buttonTimer = 1;
 }
 
+bool SceneStoryBase::IsReady() const {
+  return !isProgress && !isSelect && !ended_ && storyIndex >= 0 && storyIndex < static_cast<int>(storyDataList.size());
+}
+
 void SceneStoryBase::Update(float dt) {
   if (buttonDown) buttonTimer += dt;
+  const bool ready = IsReady();
+  nextHint->SetActive(ready);
+  if (ready) {
+    const bool bubbleArrow = speech && speech->nextArrow && speech->nextArrow->activeSelf();
+    nextHintArrow->SetActive(!bubbleArrow);
+    if (auto* img = nextHintArrow->GetComponent<Image>())
+      img->color.a = 0.6f + 0.4f * std::cos(static_cast<float>(engine().unscaledTime()) * 5.f);
+  }
   // Blink overlay flashes while shown; the shake overlay jiggles the background.
   if (blinkingObj->activeSelf()) {
     blinkTime_ += dt;

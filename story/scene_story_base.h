@@ -85,6 +85,8 @@ class SceneStoryBase : public Scene, public IStoryBaseScene {
   GameObject* talkCloseUpObj = nullptr;
   Image* talkCloseUpImage = nullptr;
   Button* nextButton = nullptr;
+  GameObject* nextHint = nullptr;       // active while a tap moves the story on (bots wait for it)
+  GameObject* nextHintArrow = nullptr;  // drawn when no bubble shows its own arrow
 
   // --- staging parts
   RectTransform* screenSize = nullptr;
@@ -188,7 +190,8 @@ class SceneStoryBase : public Scene, public IStoryBaseScene {
 
   // Characters placed on stage, for tests and the bench.
   CharacterSpine* CharacterOf(int _charId) const;
-  bool IsIdle() const { return !isProgress && storyIndex >= 0; }
+  // A tap on the next button would move the story on now.
+  bool IsReady() const;
 
   HEMLINE_BINDINGS(SceneStoryBase)
 

@@ -25,7 +25,8 @@ HEMLINE_REGISTER_COMPONENT(SelectSpeechItem);
 HEMLINE_BIND_TABLE(SpeechBubble, Optional(&SpeechBubble::nameText, "NameText"), Bind(&SpeechBubble::mentText, "MentText"),
                    Optional(&SpeechBubble::nameTag, "NameTag"),
                    Optional(&SpeechBubble::boxCharacterObj, "BoxCharacter"),
-                   Optional(&SpeechBubble::characterTrans, "CharacterTrans"))
+                   Optional(&SpeechBubble::characterTrans, "CharacterTrans"),
+                   Optional(&SpeechBubble::nextArrow, "NextArrow"))
 HEMLINE_BIND_TABLE(SelectSpeech, Bind(&SelectSpeech::layoutGroup, "LayoutGroup"), Bind(&SelectSpeech::freeBtn, "FreeBtn"),
                    Optional(&SelectSpeech::payBtn, "PayBtn"), Optional(&SelectSpeech::tipObj, "Tip"),
                    Optional(&SelectSpeech::tipText, "Tip/TipText"))
@@ -101,6 +102,7 @@ void SpeechBubble::StartSpeech(bool _isAni) {
 
 Sequence SpeechBubble::IETyping(std::string _ment) {
   isTyping = true;
+  if (nextArrow) nextArrow->SetActive(false);
   mentText->SetText(_ment);  // laid out once, revealed glyph by glyph: lines never reflow while typing
   int shown = 0;
   mentText->visibleCharacters = 0;
@@ -126,6 +128,7 @@ void SpeechBubble::FinishTyping() {
   isTyping = false;
   mentText->SetText(strMent);
   mentText->visibleCharacters = -1;
+  if (nextArrow) nextArrow->SetActive(true);
   if (actTypingEnd) {
     auto end = std::move(actTypingEnd);  // called once per line
     actTypingEnd = nullptr;

@@ -32,6 +32,7 @@ class SpeechBubble : public Component {
   GameObject* boxCharacterObj = nullptr;  // where a box bubble stands its character
   CharacterSpine* boxCharacter = nullptr;  // made on first use
   RectTransform* characterTrans = nullptr;  // what the box shake moves
+  GameObject* nextArrow = nullptr;          // shown once the whole line is there
   std::string strMent;
   std::function<void()> actTypingEnd;
   bool isTyping = false;
