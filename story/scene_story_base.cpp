@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "story/character_spine.h"
 #include "story/phone_story.h"
@@ -42,7 +43,6 @@ HEMLINE_BIND_TABLE(
     Bind(&SceneStoryBase::bgSlidingTrans, "BgSliding"), Bind(&SceneStoryBase::topUIBG, "TopUIBG"),
     Bind(&SceneStoryBase::bottomUIObj, "BottomUI"), Bind(&SceneStoryBase::autoImage, "BottomUI/Auto"),
     Bind(&SceneStoryBase::skipObj, "BottomUI/Skip"), Bind(&SceneStoryBase::selectSkipButtonObj, "SelectSkip"),
-    OnClick(&SceneStoryBase::DoOnClickNext, "NextButton", "DoOnClickNext"),
     OnClick(&SceneStoryBase::DoOnClickAuto, "BottomUI/Auto", "DoOnClickAuto"),
     OnClick(&SceneStoryBase::DoOnClickSkip, "BottomUI/Skip", "DoOnClickSkip"),
     OnClick(&SceneStoryBase::DoOnClickBottomUI, "MenuButton", "DoOnClickBottomUI"),
@@ -88,9 +88,16 @@ constexpr float kAutoPause = 1.f;
 // ---------------------------------------------------------------- opening
 
 void SceneStoryBase::Start() {
-  nextButton->onPress.push_back([this] { DoOnNextButtonDown(); });
-  nextButton->onRelease.push_back([this] { DoOnNextButtonUp(); });
-  nextButton->onCancel.push_back([this] { DoOnButtonDownCancle(); });
+  // The next button and the chat's message list both move the story on; a
+  // release after a short press is the tap (a click would advance a second time).
+  GameObject* inputBar = phoneStory->talkObj->FindChild("InputBar");
+  for (Button* b : {nextButton, phoneStory->scroll->gameObject()->GetComponent<Button>(),
+                    inputBar ? inputBar->GetComponent<Button>() : nullptr}) {
+    if (!b) continue;
+    b->onPress.push_back([this] { DoOnNextButtonDown(); });
+    b->onRelease.push_back([this] { DoOnNextButtonUp(); });
+    b->onCancel.push_back([this] { DoOnButtonDownCancle(); });
+  }
 }
 
 void SceneStoryBase::Init(const std::string& _storyName) {
@@ -434,7 +441,7 @@ void SceneStoryBase::DoOnNextButtonDown() {
 
 void SceneStoryBase::DoOnNextButtonUp() {
   buttonDown = false;
-  if (buttonTimer < kPressLimit) NextStep();
+  if (buttonTimer < kPressLimit) DoOnClickNext();
 }
 
 void SceneStoryBase::DoOnButtonDownCancle() {

@@ -21,8 +21,9 @@ for shot in logo title login_popup name_popup first_story first_choice first_cha
   [[ -s "$out/first/$shot.png" ]] || { echo "missing screenshot $shot.png" >&2; exit 1; }
 done
 grep -q '"path":"/userdata/save_data","result":1' "$out/access.log" || { echo "no record was saved" >&2; exit 1; }
-# The first story was read to the end: the saved record marks it read, rewarded and the
-# choice made, opens the next episode, and the device forgot the story's saved position.
+# The first story was read to the end: the saved record marks it read with the choice
+# made, episode 1 is open (the prologue has no stage row of its own, so it pays no
+# episode reward), and the device forgot the story's saved position.
 python3 - "$out/server/game.db" "$out/device/preferences.json" <<'PY'
 import json, sqlite3, sys
 rows = sqlite3.connect(sys.argv[1]).execute("SELECT data FROM records").fetchall()
@@ -30,7 +31,6 @@ assert len(rows) == 1, f"expected one saved record, found {len(rows)}"
 stories = json.loads(rows[0][0]).get("dicStoryData", {})
 first, second = stories.get("mainstory_0", {}), stories.get("mainstory_1", {})
 assert first.get("isComplete") is True, f"mainstory_0 is not read: {first}"
-assert first.get("isGetStoryCompleteReward") is True, f"mainstory_0's reward was not taken: {first}"
 assert first.get("dicStoryIdxSelect", {}).get("12") == [0], f"the choice at row 13 is not recorded: {first}"
 assert second.get("isHave") is True, f"mainstory_1 is not unlocked: {second}"
 prefs = open(sys.argv[2], encoding="utf-8").read()
