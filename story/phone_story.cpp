@@ -8,7 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
-#include "platform/ui/sprite.h"
+#include "platform/core/sprite.h"
 #include "platform/ui/text.h"
 #include "story/speech_bubble.h"
 #include "story/story_log.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/common/common.h"
-#include "frame/common/common_enum.h"
+#include "common/common.h"
+#include "common/common_enum.h"
 #include "frame/scene.h"
 #include "frame/screen_entry.h"
 #include "platform/core/sequence.h"

@@ -11,7 +11,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/particle_emitter.h"
-#include "platform/ui/sprite.h"
+#include "platform/core/sprite.h"
 #include "platform/ui/text.h"
 #include "story/character_spine.h"
 #include "story/phone_story.h"
