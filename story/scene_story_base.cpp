@@ -639,6 +639,7 @@ void SceneStoryBase::Exit() {
   if (dm && stageData) {
     const int id = stageData->nId();
     if (id == 18) {
+      isExitToEnding = true;
       if (actExit) actExit();
       else if (StateManager::HasInstance()) StateManager::Instance()->GotoState(StateID::StoryEnding, false, {});
       return;

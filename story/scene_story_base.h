@@ -123,8 +123,10 @@ class SceneStoryBase : public Scene, public IStoryBaseScene {
   bool isTalkSprite = false;
   int _phonePrevCharId = 0;
 
-  // A preview or a test may answer instead of the state machine when the story is left.
+  // A preview or a test may answer instead of the state machine when the story is
+  // left; `isExitToEnding` then tells whether the ending screen was asked for.
   std::function<void()> actExit;
+  bool isExitToEnding = false;
   // A writer's preview answers the factor gates with its own values; null reads the record.
   std::function<int(int)> actFactor;
   // Called with each row shown (its position), and with "choice K" / "gate pass" / "gate fail".
