@@ -101,9 +101,24 @@ void SceneStoryBase::Start() {
 }
 
 void SceneStoryBase::Init(const std::string& _storyName) {
+  // A screen opened again starts clean: nothing of the last story keeps running.
+  engine().StopAllSequences(gameObject());
+  progress_ = auto_ = init_ = {};
+  if (isAuto) StopAuto();
+  DestroySpeech();
+  if (selectSpeech) GameObject::Destroy(selectSpeech->gameObject());
+  selectSpeech = nullptr;
+  isSelect = isProgress = isPieceSkip = isIngTyping = isPhone = isSephia = isTalkSprite = false;
+  ended_ = isExitToEnding = false;
+  departureList.clear();
+  toastStack = {};
+  selectIdx = -1;
+  bgName.clear();
   selectSkipButtonObj->SetActive(false);
   storyName = _storyName;
-  currentStoryData.reset();
+  SetStoryLogPlace(storyName, 0);
+  // The current row keeps its address for the whole screen: the row sequence holds it across waits.
+  if (currentStoryData) *currentStoryData = StoryData();
   DataManager* dm = Data();
   stageData = nullptr;
   if (dm)
@@ -187,7 +202,7 @@ void SceneStoryBase::SetIndexStoryData() {
   // current row from the start, so the replayed rows show their own columns.
   int from = std::max(oldStoryIndex, 0);
   if (storyIndex < oldStoryIndex) {
-    currentStoryData.reset();
+    if (currentStoryData) *currentStoryData = StoryData();
     from = 0;
   }
   for (int i = from; i <= last; ++i) SetStoryData(storyDataList[i]);

@@ -17,8 +17,10 @@ void SetStoryLogPlace(const std::string& _script, int _rowId) {
 }
 
 void StoryMissing(const std::string& _what, const std::string& _name) {
-  std::string line = g_script + " row " + std::to_string(g_row) + ": " + _what + " \"" + _name + "\" does not exist";
-  if (!g_seen.insert(line).second) return;
+  // Once per script and name: music kept over many rows is reported at the first.
+  if (!g_seen.insert(g_script + "\n" + _what + "\n" + _name).second) return;
+  const std::string where = g_row > 0 ? g_script + " row " + std::to_string(g_row) : g_script + " (opening)";
+  const std::string line = where + ": " + _what + " \"" + _name + "\" does not exist";
   ++g_count;
   std::fprintf(stderr, "hemline: %s\n", line.c_str());
 }

@@ -7,7 +7,7 @@
 namespace hemline {
 
 void SetStoryLogPlace(const std::string& _script, int _rowId);
-// "<script> row <id>: <what> <name> does not exist"; each line once per run.
+// "<script> row <id>: <what> "<name>" does not exist", once per script and name.
 void StoryMissing(const std::string& _what, const std::string& _name);
 // How many missing elements were reported since the last reset (tests and the preview read it).
 int StoryMissingCount();
