@@ -29,8 +29,8 @@ frames=(
   "sepia|mainstory_15|6|3|KR"
   "minicut|ending_3|4|3|KR"
   "item picture|ending_1|8|3|KR"
-  "particles|mainstory_0|10|0.9|KR"
-  "kept particles|mainstory_0|38|4|KR"
+  "particles (hearts)|mainstory_18|20|0.75|KR"
+  "kept particles (confetti)|mainstory_18|14|2.5|KR"
   "three characters, focus|mainstory_14|2|3|KR"
   "three characters, focus|mainstory_14|2|3|GB"
 )
