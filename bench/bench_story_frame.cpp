@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game/game_root.h"
+#include "common/net_ui.h"
 #include "data/data_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
@@ -78,16 +80,20 @@ std::string LongScript() {
 
 struct StoryWorld {
   std::unique_ptr<Renderer> renderer;
-  std::unique_ptr<DataManager> dm;
   std::unique_ptr<Engine> engine;
+  std::unique_ptr<GameRoot> root;
+  DataManager* dm = nullptr;
   SceneStoryBase* story = nullptr;
 
   explicit StoryWorld(bool software) {
     Preferences::SetCurrent(Preferences::InMemory());
     AudioDevice::SetCurrent(std::make_unique<NullAudioDevice>());
-    dm = std::make_unique<DataManager>();
-    dm->server = "KR";
+    if (software) renderer = CreateHeadlessRenderer(720, 1280);
+    engine = std::make_unique<Engine>(EngineOptions{kContent, true}, renderer.get());
+    root = std::make_unique<GameRoot>(*engine);
     std::string error;
+    if (!(dm = root->MakeDataManager(error)) || !root->MakeResourceManager(error) || !root->MakeUIManager(error)) return;
+    dm->server = "KR";
     if (!tables::LoadTableSetFolder(kContent, dm->table, error)) return;
     dm->SetInit();
     dm->SetUserData(nlohmann::json::object());
@@ -95,18 +101,16 @@ struct StoryWorld {
     dm->table.LoadStory("bench_scene");
     dm->table.dicDownloadTableData["bench_long"] = LongScript();
     dm->table.LoadStory("bench_long");
-    if (software) renderer = CreateHeadlessRenderer(720, 1280);
-    engine = std::make_unique<Engine>(EngineOptions{kContent, true}, renderer.get());
-    if (!engine->LoadScene("UI/UIManager", &error)) return;
-    if (UIManager::HasInstance()) UIManager::Instance()->OffInitImage();
+    UIManager::Instance()->OffInitImage();
     LayoutScene* screen = engine->LoadScene("Scene_StoryBase", &error);
     if (!screen) return;
     for (GameObject* root : screen->GetRootGameObjects())
       if ((story = root->GetComponent<SceneStoryBase>())) break;
   }
   ~StoryWorld() {
-    engine.reset();
-    dm.reset();
+    root.reset();
+    engine.reset();  // the managers go with it
+    NetUi::SetCurrent(nullptr);
     AudioDevice::SetCurrent(nullptr);
     Preferences::SetCurrent(nullptr);
   }

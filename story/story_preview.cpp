@@ -9,6 +9,7 @@
 #include "story/scene_story_base.h"
 #include "story/speech_bubble.h"
 #include "tables/table_set.h"
+#include "ui/resource_manager.h"
 #include "ui/ui_manager.h"
 
 namespace hemline {
@@ -58,7 +59,11 @@ bool ParseFactor(const std::string& text, std::map<int, int>& out, std::string& 
 
 StoryPreview::StoryPreview(Engine& engine, const std::string& contentDir, StoryPreviewOptions options)
     : engine_(engine), options_(std::move(options)) {
-  data_ = std::make_unique<DataManager>();
+  data_ = DataManager::Instance();
+  if (!data_ || !ResourceManager::HasInstance() || !UIManager::HasInstance()) {
+    Fail("the preview needs the data, resource and UI managers made first");
+    return;
+  }
   data_->server = options_.region;
   data_->localLang = options_.region == "KR" ? Language::Korean : Language::English;
   std::string error;
@@ -74,11 +79,7 @@ StoryPreview::StoryPreview(Engine& engine, const std::string& contentDir, StoryP
   data_->SetUserData(nlohmann::json::object());
   if (options_.region == "KR") data_->SetUserName("김", "하윤");
   else data_->SetUserName("Kim", "Hayun");
-  if (!engine_.LoadScene("UI/UIManager", &error)) {
-    Fail("the UI layer does not load: " + error);
-    return;
-  }
-  if (UIManager::HasInstance()) UIManager::Instance()->OffInitImage();  // as the logo screen does
+  UIManager::Instance()->OffInitImage();  // as the logo screen does
   LayoutScene* screen = engine_.LoadScene("Scene_StoryBase", &error);
   if (!screen) {
     Fail("the story screen does not load: " + error);

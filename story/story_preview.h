@@ -30,8 +30,9 @@ bool ParseFactor(const std::string& text, std::map<int, int>& out, std::string& 
 
 class StoryPreview {
  public:
-  // Loads the tables from `contentDir`, makes the record and opens the story
-  // screen in `engine` (which must have the content root as its resources).
+  // Loads the tables from `contentDir` into the data manager, makes a new
+  // record and opens the story screen in `engine`. The data, resource and UI
+  // managers must exist (the composition root's first steps).
   StoryPreview(Engine& engine, const std::string& contentDir, StoryPreviewOptions options);
   ~StoryPreview();
 
@@ -46,13 +47,13 @@ class StoryPreview {
   const std::vector<std::string>& trace() const { return trace_; }
   std::string TraceText() const;
   SceneStoryBase* scene() const { return scene_; }
-  DataManager* data() const { return data_.get(); }
+  DataManager* data() const { return data_; }
 
  private:
   void Fail(const std::string& what);
   Engine& engine_;
   StoryPreviewOptions options_;
-  std::unique_ptr<DataManager> data_;
+  DataManager* data_ = nullptr;
   SceneStoryBase* scene_ = nullptr;
   std::vector<std::string> trace_;
   std::vector<std::string> notes_;

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/game/game_root.h"
 #include "data/data_manager.h"
-#include "frame/manager_frame_services.h"
 #include "frame/state_manager.h"
 #include "platform/core/bot.h"
 #include "platform/core/engine.h"
@@ -20,13 +20,10 @@
 #include "platform/render/sdl_renderer.h"
 #include "platform/audio/audio_device.h"
 #include "ui/ui_gallery.h"
-#include "ui/ui_net_ui.h"
-#include "ui/ui_services.h"
 #include "platform/skeleton/skeleton_view.h"
 #include "platform/services/analytics.h"
 #include "net/net_platform.h"
 #include "net/net_settings.h"
-#include "net/net_game_services.h"
 #include "common/net_ui.h"
 #include "screens/title/login_popups.h"
 #include "ui/popup_loader.h"
@@ -246,8 +243,6 @@ int main(int argc, char** argv) {
   // The preview keeps its saved positions in memory: it never touches a real player's.
   Preferences::SetCurrent(opt.story.story.empty() ? Preferences::OpenFile(opt.dataDir + "/preferences.json")
                                                   : Preferences::InMemory());
-  FrameServices::SetCurrent(std::make_unique<ManagerFrameServices>());
-  NetUi::SetCurrent(std::make_unique<UINetUi>());
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
 
@@ -275,9 +270,15 @@ int main(int argc, char** argv) {
                  error.c_str());
     return 1;
   }
-  // The UI gallery draws with its own engine and ends the run.
+  // The UI gallery draws with its own engine and the UI's managers, and ends the run.
   if (!opt.gallery.empty()) {
-    const GalleryResult gallery = RunUiGallery(opt.contentDir, opt.gallery, renderer.get());
+    Engine engine({opt.contentDir, false, {0, 0, 0, 1}}, renderer.get());
+    GameRoot root(engine);
+    GalleryResult gallery;
+    if (!root.MakeDataManager(error) || !root.MakeResourceManager(error) || !root.MakeUIManager(error))
+      gallery.error = error;
+    else
+      gallery = RunUiGallery(engine, opt.contentDir, opt.gallery);
     if (!gallery.ok) std::fprintf(stderr, "hemline: gallery: %s\n", gallery.error.c_str());
     else std::printf("hemline: %d pictures in %s\n", gallery.pictures, opt.gallery.c_str());
     return gallery.ok ? 0 : 1;
@@ -295,24 +296,25 @@ int main(int argc, char** argv) {
     Engine engine({opt.contentDir, !opt.headless || opt.drawEveryFrame, {0, 0, 0, 1}}, renderer.get());
     SDL_Window* window = renderer->window();
     if (window) ConnectSdlTextInput(engine);
+    // Every manager, in the game's start-up order (app/game/game_root.cpp); the
+    // story preview makes only the data, resource and UI managers it needs.
+    GameRoot root(engine);
     std::unique_ptr<StoryPreview> preview;
     if (!opt.story.story.empty()) {
+      if (!root.MakeDataManager(error) || !root.MakeResourceManager(error) || !root.MakeUIManager(error)) {
+        std::fprintf(stderr, "hemline: start-up: %s\n", error.c_str());
+        return 1;
+      }
       opt.story.autoPlay = opt.headless && commands.empty();
       preview = std::make_unique<StoryPreview>(engine, opt.contentDir, opt.story);
       if (preview->failed()) {
         std::fprintf(stderr, "hemline: %s\n", preview->error().c_str());
         return 1;
       }
-    } else if (!engine.LoadScene("Scene_Base", &error)) {
-      std::fprintf(stderr, "hemline: the base scene does not load: %s\n", error.c_str());
+    } else if (!root.Start(error)) {
+      std::fprintf(stderr, "hemline: start-up: %s\n", error.c_str());
       return 1;
     }
-    // The rules reach the server through the network's services and the UI through the UI's.
-    DataManager::Instance()->SetServices(std::make_unique<NetworkGameServices>(std::make_unique<UIGameServices>()));
-
-    // The rules reach the popups, sounds and top bar through the UI's services.
-    if (DataManager::HasInstance())
-      DataManager::Instance()->SetServices(std::make_unique<NetworkGameServices>(std::make_unique<UIGameServices>()));
 
     BindPopupTrigger bindPopup(opt.bindPopup);
     bool quit = false;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game/game_root.h"
+#include "common/net_ui.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
@@ -40,6 +42,12 @@ PlayResult PlayToTheEnd(const std::string& script, int choice) {
   PlayResult run;
   {
     Engine engine(EngineOptions{HEMLINE_BUILT_CONTENT_DIR, false});
+    GameRoot root(engine);  // the managers the preview stands on, as the game program makes them
+    std::string error;
+    if (!root.MakeDataManager(error) || !root.MakeResourceManager(error) || !root.MakeUIManager(error)) {
+      run.error = error;
+      return run;
+    }
     StoryPreviewOptions options;
     options.story = script;
     options.choices.assign(64, choice);
@@ -55,6 +63,7 @@ PlayResult PlayToTheEnd(const std::string& script, int choice) {
     if (!run.ended && run.error.empty() && preview.scene())
       run.error = script + " row " + std::to_string(preview.scene()->storyIndex + 1) + ": did not end";
   }
+  NetUi::SetCurrent(nullptr);
   AudioDevice::SetCurrent(nullptr);
   Preferences::SetCurrent(nullptr);
   return run;
