@@ -275,7 +275,7 @@ def SettingsPopup():
     return popup("SettingsPopup", 680, 1180, [
         section("Names", -96, 190, name_row(-40, "Last") + name_row(-116, "First"), "name_230013"),
         section("Sound", -290, 240, [volume_row("BGM", -60, "name_930004"), volume_row("FX", -124, "name_930005"),
-                                     volume_row("Voice", -188, "name_930006")], "name_930004"),
+                                     volume_row("Voice", -188, "name_930006")], "name_930038"),
         section("Account", -534, 130, [
             button("LoginButton", at(-150, -36, 280, 84, 0.5, 1), "", size=26, key="name_930014"),
             node("Login", at(-150, -36, 280, 84, 0.5, 1), [image("Public_panel_inner", sliced=[28, 28, 28, 28])], [
@@ -334,8 +334,8 @@ def TutorialPopup():
             node("Window", stretch(), [image(color="#ffffff00", raycast=False), {"type": "ClipMask"}], [
                 node("Picture", at(0, 0, 720, 1280), [image(raycast=False)])]),
         ], active=False),
-        label("Desc", top(0, -770, 560, 110), "", size=28, color=PLUM, minsize=16),
-        label("Index", top(0, -880, 300, 40), "", size=24, color=MUTED),
+        label("Desc", top(0, -748, 560, 92), "", size=26, color=PLUM, minsize=16),
+        label("Index", top(0, -842, 300, 36), "", size=22, color=MUTED),
     ], active=False)
     guide = node("Guide", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, -46],
                            "size": [-12, -104]}, [image(color="#fffaf6"), {"type": "ClickArea"}], [
