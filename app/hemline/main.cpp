@@ -258,8 +258,9 @@ void InstallAdServices(const Options& o) {
     OfferwallService::SetCurrent(p, OpenDesktopOfferwall(p, NetSettings::Current().ServerAddr(), headers));
 }
 
-// The settings popup binds the account through the title's sign-in popup.
-void InstallSettingsBinding() {
+// The title screen's popups where the UI layer reaches them: the settings bind
+// the account through its sign-in popup; the catalogue opens its terms popup.
+void InstallTitlePopups() {
   SettingsPopup::openBindingLogin = [](const std::string& title, std::function<void()> onFail) {
     auto* popup = LoadPopup<LoginPopup>("Popup/LoginPopup");
     if (!popup) return;
@@ -267,6 +268,14 @@ void InstallSettingsBinding() {
     popup->Set(false, {}, std::move(onFail));
     popup->Open(true);
   };
+  // The title's terms popup in the bot's `open` and the gallery.
+  AddCatalogPopup({"PermissionPopup", "the terms, agreed once per device", [](bool) {
+                     auto* popup = LoadPopup<PermissionPopup>("Popup/PermissionPopup");
+                     if (!popup) return false;
+                     popup->Init([] {});
+                     popup->Open(true);
+                     return true;
+                   }});
 }
 
 // Window focus reaches the data manager (it refreshes the server time on return).
@@ -300,7 +309,7 @@ int main(int argc, char** argv) {
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
   InstallAdServices(opt);
-  InstallSettingsBinding();
+  InstallTitlePopups();
 
   std::vector<BotCommand> commands;
   if (!opt.script.empty()) {

@@ -46,7 +46,7 @@ log="$(e2e_log_since "$mark")"
 grep -q '"path":"/coupon/check","result":-75' <<<"$log" || fail "the second use was not refused as used (-75)"
 [[ "$(saved Ticket "$user")" -eq $((tickets_before + 3)) ]] || fail "saved tickets $(saved Ticket "$user"), expected $((tickets_before + 3))"
 [[ "$(admin cash-log "$user" | grep -c '쿠폰')" -eq 1 ]] || fail "expected one coupon entry in the currency log"
-for shot in mailbox mail_reward mailbox_after coupon_typed coupon_reward coupon_used; do
+for shot in mailbox mail_reward mailbox_after settings coupon_typed coupon_reward coupon_used; do
   [[ -s "$out/mail/$shot.png" ]] || fail "missing screenshot $shot.png"
 done
 

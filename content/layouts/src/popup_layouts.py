@@ -272,7 +272,7 @@ def SettingsPopup():
             label("Label", at(8, 0, 150, 56, 0, 0.5), "", size=24, color=PLUM, align="MiddleLeft", key=key),
             slider("Slider", at(-24, 0, 400, 28, 1, 0.5), 1.0)])
 
-    return popup("SettingsPopup", 680, 1180, [
+    return popup("SettingsPopup", 680, 1110, [
         section("Names", -96, 190, name_row(-40, "Last") + name_row(-116, "First"), "name_230013"),
         section("Sound", -290, 240, [volume_row("BGM", -60, "name_930004"), volume_row("FX", -124, "name_930005"),
                                      volume_row("Voice", -188, "name_930006")], "name_930038"),
