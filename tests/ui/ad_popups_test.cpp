@@ -100,6 +100,10 @@ TEST_F(AdPopupsTest, WatchingFromTheSheetPaysOnceAndCountsTheView) {
   EXPECT_EQ(dm->GetAdCount(1201), 1);
   EXPECT_EQ(p->rewardCountText->text, "1/10");
   EXPECT_EQ(services->popups.size(), 1u);
+  // A viewing another screen asked for pays that screen, not this sheet.
+  RewardAdManager::VideoRewardCallback.Invoke();
+  Step(2);
+  EXPECT_EQ(dm->userData->Gold(), gold + 300);
 }
 
 TEST_F(AdPopupsTest, NoViewStartsAtTheDailyLimitOrWithinTheCoolDown) {

@@ -172,11 +172,13 @@ void SliderADPopup::Awake() {
 void SliderADPopup::OnEnable() {
   UISliderPopup::OnEnable();
   rewardHandler_ = RewardAdManager::VideoRewardCallback.Add([this] { AdSuccessCallback(); });
+  reloadHandler_ = RewardAdManager::ReloadCallback.Add([this] { adPending_ = false; });  // no ad came
 }
 
 void SliderADPopup::OnDisable() {
   RewardAdManager::VideoRewardCallback.Remove(rewardHandler_);
-  rewardHandler_ = 0;
+  RewardAdManager::ReloadCallback.Remove(reloadHandler_);
+  rewardHandler_ = reloadHandler_ = 0;
   UISliderPopup::OnDisable();
 }
 
@@ -234,11 +236,14 @@ void SliderADPopup::UpdateUI() {
 void SliderADPopup::DoOnClickAdView() {
   // Beyond the daily maximum or within the cool-down no view is started.
   if (!DataManager::Instance()->CanAdView(kOfferId)) return;
-  RewardAdManager::Instance()->ShowRewardedAd();
+  adPending_ = true;
+  if (auto* ads = RewardAdManager::Instance()) ads->ShowRewardedAd();
 }
 
 void SliderADPopup::AdSuccessCallback() {
-  if (!shopPayData) return;
+  // Only the viewing this sheet asked for pays it (another screen's ad pays that screen).
+  if (!shopPayData || !adPending_) return;
+  adPending_ = false;
   DataManager* dm = DataManager::Instance();
   dm->AdView(kOfferId);
   const int type = shopPayData->rewardType, id = shopPayData->rewardRefId, count = shopPayData->rewardCount;

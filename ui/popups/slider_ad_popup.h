@@ -93,7 +93,8 @@ class SliderADPopup : public UISliderPopup {
   HEMLINE_BINDINGS(SliderADPopup)
 
  private:
-  int rewardHandler_ = 0;
+  int rewardHandler_ = 0, reloadHandler_ = 0;
+  bool adPending_ = false;
 };
 
 class OfferwallPopup : public UIPopup {
