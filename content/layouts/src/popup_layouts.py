@@ -4,10 +4,12 @@ popups (content/layouts/Popup/<ClassName>.json) in the look of the start-up
 popups: a dimmed screen, the pink-ribboned frame, white title, plum text,
 pink OK and white cancel buttons.
 
-    python3 content/layouts/src/popup_layouts.py
+    python3 content/layouts/src/popup_layouts.py            (writes them)
+    python3 content/layouts/src/popup_layouts.py --check    (fails when a file differs)
 """
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "Popup")
@@ -560,17 +562,33 @@ def OfferList():
 
 
 def main():
+    check = "--check" in sys.argv[1:]
+    stale = []
+
+    def write(path, tree):
+        text = json.dumps(tree, ensure_ascii=False, indent=1) + "\n"
+        if check:
+            try:
+                with open(path, encoding="utf-8") as f:
+                    if f.read() == text:
+                        return
+            except OSError:
+                pass
+            stale.append(path)
+            return
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
     os.makedirs(OUT, exist_ok=True)
     for name, fn in LAYOUTS.items():
-        path = os.path.join(OUT, name + ".json")
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(fn(), f, ensure_ascii=False, indent=1)
-            f.write("\n")
+        write(os.path.join(OUT, name + ".json"), fn())
     platform_dir = os.path.join(HERE, "..", "Platform")
     for name, fn in PLATFORM.items():
-        with open(os.path.join(platform_dir, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(fn(), f, ensure_ascii=False, indent=1)
-            f.write("\n")
+        write(os.path.join(platform_dir, name + ".json"), fn())
+    if check:
+        for path in stale:
+            print(f"{os.path.relpath(path)}: differs from popup_layouts.py; run content/layouts/src/popup_layouts.py")
+        sys.exit(1 if stale else 0)
     print(f"popup_layouts: {len(LAYOUTS)} popups in content/layouts/Popup, {len(PLATFORM)} in content/layouts/Platform")
 
 
