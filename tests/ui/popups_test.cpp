@@ -19,6 +19,8 @@
 #include "ui/popups/settings_popup.h"
 #include "ui/popups/goods_event_popup.h"
 #include "ui/popups/select_popup.h"
+#include "ui/popups/slider_review_popup.h"
+#include "tables/records_characters.h"
 #include "platform/ui/image.h"
 #include "data/user.h"
 #include "ui/popups/store_review_popup.h"
@@ -304,6 +306,23 @@ TEST_F(PopupsTest, TheReachedSpendingTierLightsItsPictureAndNamesItsLink) {
   EXPECT_EQ(p->goodsBGImages[1]->spritePath(), p->goodsBGOnSprite);
   EXPECT_EQ(p->goodsBGImages[0]->spritePath(), p->goodsBGOffSprite);
   EXPECT_FALSE(p->sendButton->interactable);  // the event has not ended yet
+}
+
+TEST_F(PopupsTest, AffectionReviewLightsTheStarsOfTheCommentRowsTheCharmReaches) {
+  // Lead 1's comment rows ask for 20, 60, 100, 200 and 400 charm; two wear items give 75.
+  dm->GetWear(11003, 1);
+  dm->GetWear(11002, 1);
+  ASSERT_EQ(dm->GetCharacterFactor(1), 75);
+  auto* p = ui->GetPopup<SliderReviewPopup>("");
+  p->Set();
+  ASSERT_FALSE(p->itemList.empty());
+  SliderReviewCharItem* item = p->itemList[0];
+  ASSERT_EQ(item->starObjList.size(), 5u);
+  const std::vector<bool> lit = {true, true, false, false, false};
+  for (size_t k = 0; k < lit.size(); ++k) EXPECT_EQ(item->starObjList[k]->activeSelf(), lit[k]) << k;
+  EXPECT_EQ(item->descText->text, item->factorDataList[1]->textDescription());
+  EXPECT_NE(item->endingText->text.find(dm->GetLocalization("name_240004")), std::string::npos);
+  EXPECT_NE(item->endingText->text.find("#9bc63f"), std::string::npos);
 }
 
 }  // namespace
