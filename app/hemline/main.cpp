@@ -24,11 +24,13 @@
 #include "platform/skeleton/skeleton_view.h"
 #include "platform/services/analytics.h"
 #include "tables/localization_components.h"
+#include "net/net_game_services.h"
 #include "net/net_platform.h"
 #include "net/net_settings.h"
 #include "net/net_ui.h"
 #include "ui/login_popups.h"
 #include "ui/popup_loader.h"
+#include "ui/ui_services.h"
 
 #ifndef HEMLINE_DEFAULT_CONTENT_DIR
 #define HEMLINE_DEFAULT_CONTENT_DIR "content"
@@ -254,6 +256,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "hemline: the base scene does not load: %s\n", error.c_str());
       return 1;
     }
+    // The rules reach the server through the network's half of the seam and the
+    // player (sounds, toasts, the top bar, new-post notices) through the UI's half.
+    if (DataManager* dm = DataManager::Instance())
+      dm->SetServices(std::make_unique<NetworkGameServices>(std::make_unique<UIGameServices>()));
 
     BindPopupTrigger bindPopup(opt.bindPopup);
     bool quit = false;
