@@ -8,6 +8,7 @@
 //   back            press and release the back key
 //   type TEXT       text input into the focused field
 //   shot FILE       PNG of the frame (relative to the script's output folder)
+//   clock S         moves the game's clock S seconds on (negative: back), through the host's hook
 //   quit            end the run
 // PATH is '/'-separated names matched against the end of an object's path.
 #include <functional>
@@ -40,6 +41,8 @@ class BotRunner {
   // `step` advances the game by one frame (the host's fixed step).
   BotRunner(Engine& engine, std::function<void()> step, std::string outputDir = ".");
   BotResult Run(const std::vector<BotCommand>& commands);
+  // What `clock` calls: the game's clock lives above the engine layer.
+  void SetClockShift(std::function<void(double seconds)> shift) { clockShift_ = std::move(shift); }
   // Game time that `until` waits at most when the script names none.
   static constexpr double kDefaultUntilSeconds = 30;
   // Game time a tap waits for a cover over its target to go.
@@ -50,6 +53,7 @@ class BotRunner {
   Engine& engine_;
   std::function<void()> step_;
   std::string outputDir_;
+  std::function<void(double)> clockShift_;
 };
 
 }  // namespace hemline

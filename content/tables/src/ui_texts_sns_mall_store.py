@@ -13,4 +13,11 @@ UI_TEXTS = {
     "name_960005": ("무료", "Free"),
     "desc_960001": ("상품을 사면 스토어 포인트가 쌓여요. 포인트가 모이면 선물을 차례대로 받을 수 있어요.",
                     "Purchases earn store points. Gifts open one by one as your points grow."),
+    # Shopping mall
+    "name_960010": ("헴라인 온라인 쇼핑몰", "Hemline Online Shop"),
+    "name_960011": ("무료 보상", "Free Rewards"),
+    "name_960013": ("피팅룸으로", "To the Fitting Room"),
+    "name_960014": ("자동", "Auto"),
+    "name_960015": ("자동 등록", "Auto-fill"),
+    "name_960016": ("새로 들어온 옷", "New arrivals"),
 }
