@@ -20,4 +20,15 @@ UI_TEXTS = {
     "name_960014": ("자동", "Auto"),
     "name_960015": ("자동 등록", "Auto-fill"),
     "name_960016": ("새로 들어온 옷", "New arrivals"),
+    # Social network
+    "name_960020": ("게시물", "Posts"),
+    "name_960021": ("팔로워", "Followers"),
+    "name_960022": ("팔로잉", "Following"),
+    "name_960023": ("다른 친구", "Switch"),
+    "name_960024": ("누구의 소식을 볼까요?", "Whose page shall we visit?"),
+    "name_960031": ("스토리 보기", "Read the story"),
+    "name_960032": ("고치기", "Change"),
+    "name_960033": ("읽기", "Read"),
+    "name_960034": ("답글 달기…", "Write a reply..."),
+    "name_960035": ("답글 고르기", "Choose a reply"),
 }
