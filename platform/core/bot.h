@@ -9,6 +9,7 @@
 //   type TEXT       text input into the focused field
 //   shot FILE       PNG of the frame (relative to the script's output folder)
 //   clock S         moves the game's clock S seconds on (negative: back), through the host's hook
+//   open NAME       the game's debug opener shows that popup (see BotRunner::SetOpenHandler)
 //   quit            end the run
 // PATH is '/'-separated names matched against the end of an object's path.
 #include <functional>
@@ -43,6 +44,10 @@ class BotRunner {
   BotResult Run(const std::vector<BotCommand>& commands);
   // What `clock` calls: the game's clock lives above the engine layer.
   void SetClockShift(std::function<void(double seconds)> shift) { clockShift_ = std::move(shift); }
+  // What `open NAME` does: the game installs its popup opener; false with a
+  // message fails the step. Without one, `open` fails.
+  using OpenHandler = std::function<bool(const std::string& name, std::string& message)>;
+  void SetOpenHandler(OpenHandler handler) { openHandler_ = std::move(handler); }
   // Game time that `until` waits at most when the script names none.
   static constexpr double kDefaultUntilSeconds = 30;
   // Game time a tap waits for a cover over its target to go.
@@ -54,6 +59,7 @@ class BotRunner {
   std::function<void()> step_;
   std::string outputDir_;
   std::function<void(double)> clockShift_;
+  OpenHandler openHandler_;
 };
 
 }  // namespace hemline

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "frame/state_manager.h"
 #include "platform/core/engine.h"
 #include "platform/ui/image.h"

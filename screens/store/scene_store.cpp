@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/engine.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
