@@ -105,10 +105,10 @@ int CommentCount(const std::vector<SNSCommentData>& thread) {
   }));
 }
 
-std::string WaitingText(double secondsLeft) {
+std::string WaitingText(const std::string& nickname, double secondsLeft) {
   const auto whole = static_cast<int64_t>(std::ceil(std::max(0.0, secondsLeft)));
   const std::string time = Common::Format(L("name_120014"), {Common::TwoDigits(whole % 3600 / 60), Common::TwoDigits(whole % 60)});
-  return L("desc_120006") + " " + time;
+  return nickname + " " + L("desc_120006") + " " + time;
 }
 
 std::string PostPicturePath(const characterSNSpostList& row, bool korean) {
@@ -410,7 +410,9 @@ void SNSCommentItem::UpdateUI() {
 }
 
 void SNSCommentItem::ShowWaiting(double left) {
-  mentText->SetText(sns_rules::WaitingText(left));
+  // One sentence while the writer types: the Korean text follows the nickname ("…님이").
+  nameText->gameObject()->SetActive(false);
+  mentText->SetText(sns_rules::WaitingText(Nickname(data.characterId), left));
   skipPriceText->SetText(Common::GetTextMoneyFromInt(sns_rules::SkipPrice(left)));
 }
 

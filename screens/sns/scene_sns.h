@@ -28,8 +28,8 @@ namespace sns_rules {
 int SkipPrice(double secondsLeft);
 // The number the counter shows: visible comments except an unanswered prompt of the heroine.
 int CommentCount(const std::vector<SNSCommentData>& thread);
-// "desc_120006" with the time left as minutes and seconds, never below zero.
-std::string WaitingText(double secondsLeft);
+// The writer's nickname, "desc_120006" and the time left as minutes and seconds, never below zero.
+std::string WaitingText(const std::string& nickname, double secondsLeft);
 // The post picture: its own on the Korean server, the global copy of the one picture that has one elsewhere.
 std::string PostPicturePath(const tables::characterSNSpostList& row, bool korean);
 }  // namespace sns_rules
