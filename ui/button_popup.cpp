@@ -202,6 +202,10 @@ void ButtonPopup::CreateResource(const std::vector<ResourceData>& list) {
 void ButtonPopup::DoOnClickOK() {
   DataManager* dm = DataManager::Instance();
   if (dm && !dm->CheckUseResources(resourceDataList)) return;  // stays open and silent: the caller checked first
+  // A price is taken and items granted once: a second tap while the popup closes does nothing.
+  const bool pays = !resourceDataList.empty() || !itemDataList.empty();
+  if (pays && isPaid_) return;
+  isPaid_ = pays;
   if (dm && !resourceDataList.empty()) dm->UseResources(resourceDataList, false);
   if (dm && !itemDataList.empty()) {
     const std::vector<ItemData> items = itemDataList;

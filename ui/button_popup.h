@@ -61,6 +61,7 @@ class ButtonPopup : public UIPopup {
   HEMLINE_BINDINGS(ButtonPopup)
 
  private:
+  bool isPaid_ = false;
   void SetButtonLayout();
   GameObject* AddEntry(GameObject* templ, GameObject* parent);
 };
