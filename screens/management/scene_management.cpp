@@ -372,7 +372,7 @@ void LvUpMailPopup::DoOnClickOK() {
   }
   Data().CheckLvUpReward();
   UIPopup::Close();
-  StateManager::Instance()->GotoState(StateID::Fitting, false, {charId, type, wearId});
+  if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::Fitting, false, {charId, type, wearId});
 }
 
 void LvUpMailPopup::Close() {

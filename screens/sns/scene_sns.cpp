@@ -254,7 +254,7 @@ void SceneSNSProfile::DoOnClickSelectClose() {
 void SceneSNSProfile::DoOnClickPostItem(int, int _dataId) {
   if (isMoving_) return;
   isMoving_ = true;
-  StateManager::Instance()->GotoState(StateID::SNSPost, false, {Data().GetSNSSelectCharId(), _dataId});
+  if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::SNSPost, false, {Data().GetSNSSelectCharId(), _dataId});
 }
 
 // ---------------------------------------------------------------- a post
@@ -344,7 +344,7 @@ void SNSPostItem::DoOnClickStory() {
   const auto* stage = post && post->postData ? Data().table.GetData<tables::stageList>(post->postData->linkStageId) : nullptr;
   if (!stage || !scene || scene->isLeaving) return;
   scene->isLeaving = true;  // one move, however often the button is tapped
-  StateManager::Instance()->GotoState(StateID::Story, false, {stage->scriptFileName});
+  if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::Story, false, {stage->scriptFileName});
 }
 
 // ---------------------------------------------------------------- a comment
