@@ -72,10 +72,10 @@ class ScreenTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) engine->Step(kDt);
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.f + 0.5f)); }
-  // Game-clock seconds pass; the frames follow a little.
+  // Game-clock seconds pass; half a second of frames follows (countdowns look every frame after 0.3 s).
   void Pass(double seconds) {
     now += seconds;
-    Step(2);
+    StepSeconds(0.5f);
   }
 
   GameObject* Find(const std::string& path) const { return engine->FindActiveObject(path); }
