@@ -296,8 +296,8 @@ void SNSPostItem::CreateComment() {
 }
 
 void SNSPostItem::CommentsUpdate() {
-  const int i = scene ? static_cast<int>(std::find(scene->postIds.begin(), scene->postIds.end(), postId) - scene->postIds.begin()) : -1;
-  const int count = scene && i < static_cast<int>(scene->threads.size()) ? sns_rules::CommentCount(scene->threads[i]) : 0;
+  const int row = scene ? scene->RowOfPost(postId) : -1;
+  const int count = row >= 0 ? scene->counts[scene->rows[row].post] : 0;
   commentCountText->SetText(Common::GetTextMoneyFromInt(count));
 }
 
@@ -398,7 +398,7 @@ void SNSCommentItem::UpdateUI() {
   } else {
     mentText->SetText("");
   }
-  editObj->SetActive(options.size() > 1 && data.isOpen && !post->IsWait());
+  editObj->SetActive(options.size() > 1 && data.isOpen && !(scene && scene->PostWaits(postId)));
   if (data.characterId == kHeroine || data.isOpen) return;
   const double left = data.WaitTime(*post);
   checkObj->SetActive(left <= 0);
@@ -527,7 +527,19 @@ void SceneSNSPost::OnDestroy() {
   if (auto* rm = ResourceManager::Instance()) rm->StopAudio(TYPE_AUDIO::VOICE);
 }
 
-SNSPostData* SceneSNSPost::FindPost(int dataId) const { return Data().GetSnsPostData(charId, dataId); }
+SNSPostData* SceneSNSPost::FindPost(int dataId) const {
+  // Rows look their post up every frame they count down: by place, not by a walk over the feed.
+  auto& posts = Data().GetSNSPostDataList(charId);
+  auto it = postIndex_.find(dataId);
+  if (it != postIndex_.end() && it->second < static_cast<int>(posts.size()) && posts[it->second].dataId == dataId)
+    return &posts[it->second];
+  return Data().GetSnsPostData(charId, dataId);
+}
+
+bool SceneSNSPost::PostWaits(int dataId) const {
+  auto it = postIndex_.find(dataId);
+  return it != postIndex_.end() && it->second < static_cast<int>(waits.size()) && waits[it->second];
+}
 
 void SceneSNSPost::Init(int _charId, int _snsId) {
   if (auto* ui = UIManager::Instance()) ui->ApplySafeAreaPosition(notchTrans);
@@ -543,11 +555,22 @@ void SceneSNSPost::BuildRows() {
   const auto& posts = Data().GetSNSPostDataList(charId);
   postIds.clear();
   threads.clear();
+  waits.clear();
+  counts.clear();
+  postRows.clear();
   rows.clear();
+  postIndex_.clear();
   for (const SNSPostData& post : posts) {
     const int p = static_cast<int>(postIds.size());
     postIds.push_back(post.dataId);
+    postIndex_.emplace(post.dataId, p);
     threads.push_back(post.GetCommentData());
+    const auto& thread = threads.back();
+    waits.push_back(std::any_of(thread.begin(), thread.end(), [&post](const SNSCommentData& c) {
+      return !c.isOpen && c.WaitTime(post) > 0;
+    }));
+    counts.push_back(sns_rules::CommentCount(thread));
+    postRows.push_back(static_cast<int>(rows.size()));
     rows.push_back({p, -1});
     for (int k = 0; k < static_cast<int>(threads.back().size()); ++k) rows.push_back({p, k});
   }
@@ -570,9 +593,8 @@ void SceneSNSPost::RevealEnd(int dataId) {
 }
 
 int SceneSNSPost::RowOfPost(int dataId) const {
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-    if (rows[i].comment < 0 && postIds[rows[i].post] == dataId) return i;
-  return -1;
+  auto it = postIndex_.find(dataId);
+  return it == postIndex_.end() ? -1 : postRows[it->second];
 }
 
 Sequence SceneSNSPost::IEScrollTo(int dataId) {

@@ -6,6 +6,7 @@
 // comment thread (SNSCommentItem), one list row each, so a long thread or a
 // long feed keeps only the rows in view.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -175,9 +176,14 @@ class SceneSNSPost : public Scene, public ISNSPostScene {
   std::vector<Row> rows;
   std::vector<int> postIds;                          // the character's posts, newest first
   std::vector<std::vector<SNSCommentData>> threads;  // visible thread of each post
+  std::vector<bool> waits;                           // each post IsWait, as of the last layout
+  std::vector<int> counts;                           // each post's comment counter
+  std::vector<int> postRows;                         // the row of each post
 
   // The stored post (the record's own), or null once it is gone.
   SNSPostData* FindPost(int dataId) const;
+  // The post's thread has a comment whose wait runs (as laid out; rows are laid out again when one ends).
+  bool PostWaits(int dataId) const;
   void Awake() override;
   void OnDestroy() override;
   void Init(int _charId, int _snsId) override;
@@ -200,6 +206,7 @@ class SceneSNSPost : public Scene, public ISNSPostScene {
   void BuildRows();
   Sequence IEScrollTo(int dataId);
   ListSource feedSource_;
+  std::map<int, int> postIndex_;  // dataId -> place in the character's list, checked on use
   std::function<void(int)> selectCallback_;
   std::vector<GameObject*> selectButtons_;
 };
