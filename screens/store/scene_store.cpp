@@ -15,6 +15,7 @@
 #include "platform/ui/toggle.h"
 #include "screens/store/slider_shop_popup.h"
 #include "ui/button_popup.h"
+#include "ui/popups/select_popup.h"
 #include "ui/resource_manager.h"
 #include "ui/ui_manager.h"
 
@@ -257,7 +258,26 @@ void StoreGiftItem::DoOnClickGift() {
   DataManager& dm = Data();
   const User& u = *dm.userData;
   const std::vector<ItemData> items = GiftItems(*data);
+  if (isClaiming) return;  // a choice is open for a gift
   if (dm.CheckCurrentStoreMileageReward(*data)) {
+    if (data->isChoiceReward()) {
+      auto* popup = UIManager::Instance() ? UIManager::Instance()->GetPopup<SelectPopup>("") : nullptr;
+      if (!popup) return;
+      isClaiming = true;
+      const int point = data->demandMileagePoint;
+      popup->Set(L("name_900013"), items,
+                 [this, point, alive = alive_] {
+                   Data().SetStoreMileageReward(point);
+                   if (!*alive) return;
+                   UpdateGiftData();
+                   if (updateCallback) updateCallback();
+                 },
+                 [this, alive = alive_] {
+                   if (*alive) isClaiming = false;
+                 });
+      popup->Open(true);
+      return;
+    }
     // Recorded before anything is granted: a second tap finds the step claimed.
     dm.SetStoreMileageReward(data->demandMileagePoint);
     dm.GetRewards(items, true, [&dm, items] { dm.InsertLog("스토어 마일리지 보상", items, "스토어 마일리지 보상"); });
@@ -276,6 +296,13 @@ void StoreGiftItem::DoOnClickGift() {
   }
   // Not reached yet: a preview of what the step gives.
   auto* ui = UIManager::Instance();
+  if (data->isChoiceReward()) {
+    if (auto* popup = ui ? ui->GetPopup<SelectPopup>("") : nullptr) {
+      popup->Set(L("name_900013"), items, nullptr, nullptr);
+      popup->Open(true);
+    }
+    return;
+  }
   if (auto* popup = ui ? ui->GetPopup<ButtonPopup>("") : nullptr) {
     popup->SetNotice(L("desc_200003"),
                      Common::Format(L("desc_200002"), {Common::GetTextMoneyFromInt(data->demandMileagePoint)}),

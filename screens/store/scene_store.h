@@ -5,6 +5,7 @@
 // StoreResourceItem is one ticket or gold good, StorePackageItem one package,
 // StoreGiftItem one gift step on the track.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,11 +112,16 @@ class StoreGiftItem : public Component {
   Text* pointText = nullptr;
   const tables::shopCashMileageList* data = nullptr;
   Callback updateCallback;  // the screen refreshes the whole track after a claim
+  bool isClaiming = false;  // this gift's choice popup is open: taps wait for it
 
   void SetGiftData(const tables::shopCashMileageList* _data, Callback _callback);
   void UpdateGiftData();
   void DoOnClickGift();
+  void OnDestroy() override { *alive_ = false; }
   HEMLINE_BINDINGS(StoreGiftItem)
+
+ private:
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the choice popup may outlive the screen
 };
 
 class SceneStore : public Scene, public IStoreScene {

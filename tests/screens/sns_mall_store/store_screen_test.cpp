@@ -160,6 +160,34 @@ TEST_F(StoreScreenTest, GiftsAreClaimedInOrder) {
   EXPECT_TRUE(Shown("ButtonPopup"));
 }
 
+TEST_F(StoreScreenTest, TheBigGiftIsOneRewardOfThePlayersChoiceAndOpensTheNextLevel) {
+  user().storeMileage = 200;
+  SceneStore* store = Open();
+  for (StoreGiftItem* g : store->giftList) g->DoOnClickGift();  // the four small gifts, in order
+  ui->CloseAllPopup();
+  Step();
+  ASSERT_EQ(user().getMileageRewardPoint, 150);
+  const int gold = user().Gold(), tickets = user().Ticket();
+  store->bigGift->DoOnClickGift();
+  ASSERT_TRUE(Shown("SelectPopup/BG/Items/SelectItem_2"));
+  store->bigGift->DoOnClickGift();  // a second tap while the choice is open opens nothing more
+  Click("SelectPopup/BG/OK");       // nothing chosen yet: nothing happens
+  EXPECT_EQ(user().getMileageRewardPoint, 150);
+  Click("SelectItem_1/Plate");  // 5,000 gold
+  Click("SelectPopup/BG/OK");
+  StepSeconds(1);
+  EXPECT_EQ(user().getMileageRewardPoint, 200);
+  EXPECT_EQ(user().Gold(), gold + 5000);
+  EXPECT_EQ(user().Ticket(), tickets);  // only the chosen reward
+  ASSERT_EQ(ui->stackPopup.size(), 1u);  // the reward popup of the choice, and no second choice
+  Click("RewardPopup/BG/OK");
+  EXPECT_TRUE(Shown("Mileage/NextStep"));
+  Click("Mileage/NextStep");
+  EXPECT_EQ(user().storeMileageLevel, 1002);
+  EXPECT_EQ(store->giftList.front()->data->demandMileagePoint, 260);
+  EXPECT_FALSE(Shown("Mileage/NextStep"));
+}
+
 TEST_F(StoreScreenTest, TheTicketTabRefusesWhenNothingIsLeftToDraw) {
   Open(1);
   dm->dicRandomData.clear();  // every prize of every pool drawn
