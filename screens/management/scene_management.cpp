@@ -208,7 +208,14 @@ void SceneManagement::UpdateUI() {
   if (dm.userData->isShoppingmMallLvUp) {
     dm.CheckLvUp();
     if (auto* popup = UIManager::Instance()->GetPopup<AlarmPopup>("")) {
-      popup->Set("", Common::Format(L("desc_130004"), {std::to_string(level)}), nullptr);
+      // A level that opened new goods is announced with its mail right here, where it was reached.
+      popup->Set("", Common::Format(L("desc_130004"), {std::to_string(level)}), [] {
+        if (!Data().userData || !Data().userData->isShoppingMallRewardLvUp) return;
+        if (auto* mail = UIManager::Instance()->GetPopup<LvUpMailPopup>("")) {
+          mail->Set();
+          mail->Open(true);
+        }
+      });
       popup->Open(true);
     }
   }
@@ -371,12 +378,17 @@ void LvUpMailPopup::DoOnClickOK() {
     break;
   }
   Data().CheckLvUpReward();
+  Data().SaveUserData();
   UIPopup::Close();
   if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::Fitting, false, {charId, type, wearId});
 }
 
 void LvUpMailPopup::Close() {
-  Data().CheckLvUpReward();
+  // Kept in the record at once: the mail is not shown again after a restart.
+  if (Data().userData && Data().userData->isShoppingMallRewardLvUp) {
+    Data().CheckLvUpReward();
+    Data().SaveUserData();
+  }
   UIPopup::Close();
 }
 

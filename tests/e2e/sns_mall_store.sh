@@ -42,23 +42,26 @@ e2e_play store device "$here/sns_mall_store_store.bot"
 record "$user" 'r["dicBuyShopItemCount"] == {"2001": 1, "1001": 1} and r["storeMileage"] == 103'
 record "$user" 'r["getMileageRewardPoint"] == 30 and r["Ticket"] == 31 and r["Gold"] == 3000 - 300 + 10000 + 500'
 
-# A spare wear copy for the mall: three copies of a grade-1 top (the new player owns one of each base item).
+# A spare wear copy for the mall: three copies of a grade-1 top (the new player owns one of each base
+# item), and a shop 10 experience short of level 3, the first level that opens new goods.
 python3 - "$db" "$user" <<'PY'
 import json, sqlite3, sys
 c = sqlite3.connect(sys.argv[1])
 data = json.loads(c.execute("select data from records where user_id = ?", (int(sys.argv[2]),)).fetchone()[0])
 data["dicWearData"]["11001"] = {"id": 11001, "getCount": 3, "sendCount": 0, "havePieceCount": 0}
+data["shoppingMallExp"] = 140
 c.execute("update records set data = ? where user_id = ?", (json.dumps(data), int(sys.argv[2])))
 c.commit()
 PY
 
 e2e_play mall_send device "$here/sns_mall_store_mall_send.bot"
 record "$user" 'r["parcelDataList"][0]["wearId"] == 11001 and r["parcelDataList"][0]["timestamp"] > 0'
-record "$user" 'r["parcelDataList"][1] == {"timestamp": 0.0, "wearId": 11001} and r["shoppingMallExp"] == 0'
+record "$user" 'r["parcelDataList"][1] == {"timestamp": 0.0, "wearId": 11001} and r["shoppingMallExp"] == 140'
 
 # The delivery (600 s for grade 1) arrived while the game was closed: collectable at once.
 e2e_play mall_collect device "$here/sns_mall_store_mall_collect.bot"
-record "$user" 'r["parcelDataList"][0] == {"timestamp": 0.0, "wearId": 0} and r["shoppingMallExp"] == 15'
+record "$user" 'r["parcelDataList"][0] == {"timestamp": 0.0, "wearId": 0} and r["shoppingMallExp"] == 155'
+record "$user" 'not r["isShoppingmMallLvUp"] and not r["isShoppingMallRewardLvUp"]'
 record "$user" 'r["dicWearData"]["11001"]["sendCount"] == 1 and r["Gold"] == 13200 + 150'
 
 # Social network: read the waiting comment, answer the second reply, skip the 300 s wait for 50 gold.
@@ -73,7 +76,7 @@ E2E_LANG=ko_KR.UTF-8 e2e_play korean device_kr "$here/sns_mall_store_korean.bot"
 grep -q '"connectServer": *"KR"' "$out/device_kr/preferences.json" || { echo "the Korean run is not on the KR server" >&2; exit 1; }
 
 for shot in store/store_packages store/store_sheet store/store_gift mall_send/mall_sent mall_collect/mall_arrived \
-            mall_collect/mall_collected sns/sns_feed sns/sns_reply_choice sns/sns_skip_confirm korean/store_tickets; do
+            mall_collect/mall_collected mall_collect/mall_lvup_mail sns/sns_feed sns/sns_reply_choice sns/sns_skip_confirm korean/store_tickets; do
   [[ -s "$out/$shot.png" ]] || { echo "missing screenshot $shot.png" >&2; exit 1; }
 done
 echo "e2e sns-mall-store: ok (screenshots in $out)"
