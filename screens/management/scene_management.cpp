@@ -334,7 +334,12 @@ int LvUpMailPopup::OpenLevel(int shopLevel) {
   return open;
 }
 
+void LvUpMailPopup::Start() {
+  if (!isSet_) Set();
+}
+
 void LvUpMailPopup::Set() {
+  isSet_ = true;
   DataManager& dm = Data();
   openLevel = OpenLevel(dm.GetShoppingMallLv());
   shopDataList.clear();

@@ -120,6 +120,8 @@ class LvUpMailPopup : public UIPopup {
   int openLevel = 0;
 
   void Awake() override;
+  // Opened by name alone (the lobby's way) the popup fills itself.
+  void Start() override;
   void Set();
   void DoOnClickOK();
   void Close() override;
@@ -129,6 +131,7 @@ class LvUpMailPopup : public UIPopup {
 
  private:
   bool isDone_ = false;
+  bool isSet_ = false;
   ListSource goodsSource_;
 };
 

@@ -64,9 +64,11 @@ record "$user" 'r["parcelDataList"][0] == {"timestamp": 0.0, "wearId": 0} and r[
 record "$user" 'not r["isShoppingmMallLvUp"] and not r["isShoppingMallRewardLvUp"]'
 record "$user" 'r["dicWearData"]["11001"]["sendCount"] == 1 and r["Gold"] == 13200 + 150'
 
-# Social network: read the waiting comment, answer the second reply, skip the 300 s wait for 50 gold.
+# Social network: a coupon brings a new post (its toast), then read the waiting comment of the first,
+# answer the second reply, skip the 300 s wait for 50 gold.
+"$build/tools/hemline-tool" server --storage "sqlite:$db" coupon add --code E2EPOST --reward 60:1002:1 >/dev/null
 e2e_play sns device "$here/sns_mall_store_sns.bot"
-record "$user" 'posts[1001]["openIdx"] == 5 and posts[1001]["dicSelectIdx"].get("3") == 1'
+record "$user" '1002 in posts and posts[1001]["openIdx"] == 5 and posts[1001]["dicSelectIdx"].get("3") == 1'
 record "$user" 'r["Gold"] == 13350 - 50'
 
 # The same screens in Korean, for a second player on the Korean server.
@@ -76,7 +78,7 @@ E2E_LANG=ko_KR.UTF-8 e2e_play korean device_kr "$here/sns_mall_store_korean.bot"
 grep -q '"connectServer": *"KR"' "$out/device_kr/preferences.json" || { echo "the Korean run is not on the KR server" >&2; exit 1; }
 
 for shot in store/store_packages store/store_sheet store/store_gift mall_send/mall_sent mall_collect/mall_arrived \
-            mall_collect/mall_collected mall_collect/mall_lvup_mail sns/sns_feed sns/sns_reply_choice sns/sns_skip_confirm korean/store_tickets; do
+            mall_collect/mall_collected mall_collect/mall_lvup_mail sns/sns_toast sns/sns_feed sns/sns_reply_choice sns/sns_skip_confirm korean/store_tickets; do
   [[ -s "$out/$shot.png" ]] || { echo "missing screenshot $shot.png" >&2; exit 1; }
 done
 echo "e2e sns-mall-store: ok (screenshots in $out)"
