@@ -61,8 +61,9 @@ std::string Nickname(int charId) {
 std::string ResourceIconPath(int resourceId) {
   return ResourceManager::RewardImagePath(static_cast<int>(Common::Enum::RewardType::Resource), resourceId);
 }
-void TopBarBack() {
-  if (auto* ui = UIManager::Instance()) ui->ActiveTopUI(TopUIType::TextBack, false, false, L("name_120002"));
+// The bar as each screen's state shows it: the feed's title, or the profile's (the lobby's button label).
+void TopBarBack(const std::string& titleKey) {
+  if (auto* ui = UIManager::Instance()) ui->ActiveTopUI(TopUIType::TextBack, false, false, L(titleKey));
 }
 void TopBarClose() {
   if (auto* ui = UIManager::Instance()) ui->CloseTopUI();
@@ -248,7 +249,7 @@ void SceneSNSProfile::DoOnClickSelectChar(int _charId) {
 
 void SceneSNSProfile::DoOnClickSelectClose() {
   selectObj->SetActive(false);
-  TopBarBack();
+  TopBarBack("name_940005");
 }
 
 void SceneSNSProfile::DoOnClickPostItem(int, int _dataId) {
@@ -667,7 +668,7 @@ void SceneSNSPost::CloseSelect() {
   for (GameObject* b : selectButtons_) GameObject::Destroy(b);
   selectButtons_.clear();
   selectObj->SetActive(false);
-  TopBarBack();
+  TopBarBack("name_120002");
 }
 
 }  // namespace hemline

@@ -20,6 +20,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
 #include "tables/table_set.h"
+#include "ui/resource_manager.h"
 #include "ui/ui_manager.h"
 
 namespace hemline::test {
@@ -46,6 +47,8 @@ class ScreenTest : public ::testing::Test {
     dm->SetInit();
     dm->SetUserData(nlohmann::json::object());
     engine = std::make_unique<Engine>(EngineOptions{HEMLINE_BUILT_CONTENT_DIR, false});
+    // The resource manager is the composition root's now, no longer part of the UI layout.
+    GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
     ASSERT_NE(engine->LoadScene("UI/UIManager", &error), nullptr) << error;
     ui = UIManager::Instance();
     ui->OffInitImage();

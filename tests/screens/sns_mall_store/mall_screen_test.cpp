@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kTop = 11001;  // a grade-1 item: 600 s delivery, 15 experience, 150 gold
 
-class MallScreenTest : public ScreenTest {
+class MallScreenTest : public FeatureScreenTest {
  protected:
   SceneManagement* Open() {
     SceneManagement* mall = Load<SceneManagement>("Scene_Management");

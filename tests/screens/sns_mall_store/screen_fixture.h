@@ -1,5 +1,5 @@
 #pragma once
-// One feature screen over the sample game: the UI layer, the data manager with
+// One feature screen over the sample game (the social network, mall and store): the UI layer, the data manager with
 // the content tables and a new player whose rules reach the UI through the
 // game's own UI services, a game clock the test sets, and the screen's layout
 // loaded as the game loads it.
@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game/game_root.h"
+#include "common/net_ui.h"
 #include "data/data_manager.h"
 #include "data/user.h"
 #include "platform/audio/audio_device.h"
@@ -27,7 +29,7 @@
 
 namespace hemline::test {
 
-class ScreenTest : public ::testing::Test {
+class FeatureScreenTest : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.f / 60.f;
   // 2026-03-14 12:00:00 on the game clock.
@@ -36,24 +38,28 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override {
     Preferences::SetCurrent(Preferences::InMemory());
     AudioDevice::SetCurrent(std::make_unique<NullAudioDevice>());
-    dm = std::make_unique<DataManager>();
+    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/content", false});
+    // The game's first managers, made by its own composition root.
+    root = std::make_unique<GameRoot>(*engine);
+    std::string error;
+    dm = root->MakeDataManager(error);
+    ASSERT_NE(dm, nullptr) << error;
     dm->server = server();
     dm->localLang = server() == "KR" ? Language::Korean : Language::English;
     dm->SetDeviceClock([this] { return now; });
-    std::string error;
     ASSERT_TRUE(tables::LoadTableSetFolder(HEMLINE_SOURCE_DIR "/content", dm->table, error)) << error;
     dm->SetInit();
     dm->SetUserData(nlohmann::json::object());
     dm->SetServices(std::make_unique<UIGameServices>());
-    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/content", false});
-    ASSERT_NE(engine->LoadScene("UI/UIManager", &error), nullptr) << error;
-    ui = UIManager::Instance();
-    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(root->MakeResourceManager(error), nullptr) << error;
+    ui = root->MakeUIManager(error);
+    ASSERT_NE(ui, nullptr) << error;
     ui->OffInitImage();
   }
   void TearDown() override {
-    engine.reset();
-    dm.reset();
+    root.reset();
+    engine.reset();  // the managers go with it
+    NetUi::SetCurrent(nullptr);
     AudioDevice::SetCurrent(nullptr);
     Preferences::SetCurrent(nullptr);
   }
@@ -107,8 +113,9 @@ class ScreenTest : public ::testing::Test {
   User& user() { return *dm->userData; }
 
   double now = kNoon;
-  std::unique_ptr<DataManager> dm;
   std::unique_ptr<Engine> engine;
+  std::unique_ptr<GameRoot> root;
+  DataManager* dm = nullptr;
   UIManager* ui = nullptr;
 };
 

@@ -14,7 +14,7 @@ namespace {
 // 4 "chair" ends the thread; 5 "who" after 300 s ends it too.
 constexpr int kPost = 1001;
 
-class SnsScreenTest : public ScreenTest {
+class SnsScreenTest : public FeatureScreenTest {
  protected:
   SceneSNSPost* OpenFeed(int charId = 1, int postId = -1) {
     SceneSNSPost* feed = Load<SceneSNSPost>("Scene_SNS_Post");

@@ -13,7 +13,7 @@ namespace {
 
 using tables::shopContentsList;
 
-class StoreScreenTest : public ScreenTest {
+class StoreScreenTest : public FeatureScreenTest {
  protected:
   SceneStore* Open(int tab = 0, int packageId = 0) {
     SceneStore* store = Load<SceneStore>("Scene_Store");
