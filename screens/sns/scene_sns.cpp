@@ -13,6 +13,7 @@
 #include "platform/ui/recycling_list_view.h"
 #include "platform/ui/text.h"
 #include "ui/button_popup.h"
+#include "ui/popups/illust_popup.h"
 #include "ui/resource_manager.h"
 #include "ui/top_ui.h"
 #include "ui/ui_manager.h"
@@ -332,12 +333,10 @@ void SNSPostItem::OnDisable() { engine().StopSequence(voice_); }
 void SNSPostItem::DoOnClickIllust() {
   SNSPostData* post = scene ? scene->FindPost(postId) : nullptr;
   if (!post || !post->postData || !post->postData->isIllust()) return;
-  // The close-up popup belongs to the utility popups; without its template nothing opens.
-  if (auto* popup = UIManager::Instance()->GetPopup<UIPopup>("IllustPopup")) {
-    if (GameObject* image = popup->gameObject()->FindChildObject("Illust"))
-      if (auto* img = image->GetComponent<Image>()) img->SetSprite("Images/UI/" + post->postData->illustFileName);
-    popup->Open(true);
-  }
+  auto* popup = UIManager::Instance() ? UIManager::Instance()->GetPopup<IllustPopup>("") : nullptr;
+  // A post naming a missing close-up opens nothing.
+  if (popup && popup->Set(post->postData->illustFileName)) popup->Open(true);
+  else if (popup) GameObject::Destroy(popup->gameObject());
 }
 
 void SNSPostItem::DoOnClickStory() {
