@@ -148,6 +148,37 @@ TEST_F(MallScreenTest, AnArrivedParcelIsCollectedOnceForItsExperienceAndReward) 
   EXPECT_EQ(mall->shoppingMallExpText->text, Common::Format(L("name_900012"), {"15", "50"}));
 }
 
+TEST_F(MallScreenTest, TheServerTimeUndoesADeviceClockMovedEitherWayAndNothingPaysTwice) {
+  Own(kTop, 3);
+  dm->SetInGameTime(kNoon);  // the server's time at the last load
+  SceneManagement* mall = Open();
+  mall->DoOnClickEmpty(0);
+  mall->DoOnClickParcelButton(0);
+  ASSERT_EQ(Slot(0).timestamp, kNoon + 600);
+  struct Move {
+    double device;  // the device clock after the player moved it
+    double server;  // the server's time when the game asks again (it regained the focus)
+    bool arrived;
+  } moves[] = {
+      {kNoon + 86400, kNoon + 10, false},  // a day forward: the parcel has not arrived
+      {kNoon - 86400, kNoon + 20, false},  // a day back: the wait is what is left of it
+      {kNoon - 3600, kNoon + 600, true},   // back an hour, but the delivery time has passed
+  };
+  for (const Move& m : moves) {
+    now = m.device;
+    dm->SetInGameTime(m.server);
+    EXPECT_EQ(Slot(0).IsGetReward(), m.arrived) << m.server - kNoon;
+    EXPECT_DOUBLE_EQ(dm->GetNowTimestamp(), m.server);
+  }
+  const int gold = user().Gold();
+  mall->DoOnClickParcelButton(0);
+  now = kNoon - 7200;  // moved back again after the collect
+  dm->SetInGameTime(kNoon + 700);
+  mall->DoOnClickParcelButton(0);
+  EXPECT_EQ(user().Gold(), gold + 150);
+  EXPECT_EQ(user().shoppingMallExp, 15);
+}
+
 TEST_F(MallScreenTest, ALevelUpIsAnnouncedOnceOnTheScreen) {
   user().shoppingMallExp = 45;
   Own(kTop, 3);
