@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "data/data_manager.h"
 #include "common/common.h"
 #include "frame/state_manager.h"
 #include "platform/core/engine.h"
+#include "platform/core/layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/recycling_list_view.h"
 #include "platform/ui/slider.h"
@@ -145,6 +147,7 @@ HEMLINE_BIND_TABLE(SceneManagement, Bind(&SceneManagement::shoppingMallLvSlider,
                    Bind(&SceneManagement::parcelStateText, "Notch/Header/ParcelState"),
                    Optional(&SceneManagement::expCheatObj, "Notch/ExpCheat"),
                    Bind(&SceneManagement::notchTrans, "Notch"),
+                   Bind(&SceneManagement::adButtonObj, "Notch/Header/AdButton"),
                    OnClick(&SceneManagement::DoOnClickAutoUploadWear1, "Notch/AutoFill/Grade1", "DoOnClickAutoUploadWear"),
                    OnClick(&SceneManagement::DoOnClickAutoUploadWear2, "Notch/AutoFill/Grade2", "DoOnClickAutoUploadWear"),
                    OnClick(&SceneManagement::DoOnClickAutoUploadWear3, "Notch/AutoFill/Grade3", "DoOnClickAutoUploadWear"),
@@ -168,6 +171,8 @@ void SceneManagement::Awake() {
 
 void SceneManagement::Start() {
   if (auto* ui = UIManager::Instance()) ui->ApplySafeAreaPosition(notchTrans);
+  // The ads sheet belongs to the rewarded-ad service: a build without its sheet shows no button for it.
+  if (adButtonObj) adButtonObj->SetActive(std::filesystem::exists(engine().layouts().FileOf("Popup/SliderADPopup")));
   UpdateUI();
   if (expCheatObj) expCheatObj->SetActive(false);
 }
@@ -292,7 +297,6 @@ void SceneManagement::DoOnClickAutoUploadWear(int grade) {
 }
 
 void SceneManagement::DoOnClickAdPopup() {
-  // The ads sheet belongs to the rewarded-ad service; without its template there is nothing to open.
   if (auto* popup = UIManager::Instance()->GetPopup<UIPopup>("SliderADPopup")) popup->Open(true);
 }
 

@@ -77,6 +77,7 @@ class SceneManagement : public Scene {
   std::vector<ParcelItem*> parcelItems;
   std::vector<GameObject*> reddotObjs;  // auto-fill buttons of grades 1, 2, 3
   GameObject* expCheatObj = nullptr;
+  GameObject* adButtonObj = nullptr;  // opens the ads sheet
   RectTransform* notchTrans = nullptr;
 
   void Awake() override;
