@@ -235,6 +235,7 @@ HEMLINE_BIND_TABLE(StoreGiftItem, Bind(&StoreGiftItem::boxImage, "Box"), Bind(&S
 
 void StoreGiftItem::SetGiftData(const shopCashMileageList* _data, Callback _callback) {
   data = _data;
+  isClaiming = false;
   updateCallback = std::move(_callback);
   if (!data) return;
   pointText->SetText(Common::GetTextMoneyFromInt(data->demandMileagePoint));
