@@ -2,41 +2,39 @@
 
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
-#include "platform/core/sprite.h"
 #include "platform/ui/image.h"
-#include "ui/resource_manager.h"
+#include "platform/core/sprite.h"
 
 namespace hemline {
 
 HEMLINE_REGISTER_COMPONENT(IllustPopup);
 HEMLINE_BIND_TABLE(IllustPopup, Bind(&IllustPopup::illustImage, "Illust"),
                    OnClick(&IllustPopup::DoOnClickClose, "Dim", "DoOnClickClose"),
-                   OnClick(&IllustPopup::DoOnClickClose, "CloseButton", "DoOnClickClose"))
+                   OnClick(&IllustPopup::DoOnClickClose, "Illust", "DoOnClickClose"))
 
 bool IllustPopup::Set(const std::string& _fileName) {
-  auto* rm = ResourceManager::Instance();
-  auto sprite = rm ? rm->LoadObject<Sprite>(illustPath + _fileName) : nullptr;
-  if (!sprite) {
-    gameObject()->SetActive(false);
-    return false;
-  }
-  SetSprite(sprite);
-  return true;
+  hasPicture_ = illustImage->SetSprite(illustPath + _fileName);
+  if (hasPicture_) illustImage->SetNativeSize();
+  return hasPicture_;
 }
 
 void IllustPopup::SetSprite(std::shared_ptr<const Sprite> _sprite) {
-  // Fitted into the screen with its own proportions (the close-ups are wider than a phone).
-  illustImage->preserveAspect = true;
+  hasPicture_ = _sprite != nullptr;
   illustImage->SetSprite(std::move(_sprite));
+  if (hasPicture_) illustImage->SetNativeSize();
 }
 
 void IllustPopup::Open(bool) {
+  if (!hasPicture_) {
+    GameObject::Destroy(gameObject());
+    return;
+  }
   UIPopup::Open(false);
   engine().StartSequence(gameObject(), IEAllowClose());
 }
 
 Sequence IllustPopup::IEAllowClose() {
-  co_await WaitForSecondsRealtime(0.5);
+  co_await WaitForSeconds(kCloseGuardSeconds);
   isClose = true;
 }
 

@@ -3,7 +3,8 @@
 #include "data/data_manager.h"
 #include "platform/core/component_registry.h"
 #include "platform/ui/image.h"
-#include "platform/ui/text.h"
+#include "tables/records_characters.h"
+#include "tables/records_wear_shop.h"
 #include "ui/resource_manager.h"
 
 namespace hemline {
@@ -11,15 +12,23 @@ namespace hemline {
 using namespace popup_kit;
 using Common::Enum::RewardType;
 
-HEMLINE_REGISTER_COMPONENT(SelectPopup);
 HEMLINE_REGISTER_COMPONENT(PopupSelectItem);
+HEMLINE_REGISTER_COMPONENT(SelectPopup);
 
-HEMLINE_BIND_TABLE(PopupSelectItem, Optional(&PopupSelectItem::profileImage, "Profile"),
-                   Bind(&PopupSelectItem::selectImage, "Image"), Optional(&PopupSelectItem::gradeImage, "Grade"),
-                   Optional(&PopupSelectItem::charImage, "Factor"), Optional(&PopupSelectItem::previewBtnObj, "Preview"),
-                   Optional(&PopupSelectItem::chosenObj, "Chosen"), Bind(&PopupSelectItem::itemText, "Text"),
-                   Optional(&PopupSelectItem::factorText, "Factor/Text"),
-                   OnClick(&PopupSelectItem::DoOnClickSelect, "Plate", "DoOnClickSelect"))
+HEMLINE_BIND_TABLE(PopupSelectItem, Bind(&PopupSelectItem::profileImage, "Profile"),
+                   Bind(&PopupSelectItem::selectImage, "Item"), Bind(&PopupSelectItem::gradeImage, "Grade"),
+                   Bind(&PopupSelectItem::charImage, "Char"), Bind(&PopupSelectItem::previewBtnObj, "Preview"),
+                   Bind(&PopupSelectItem::selectedObj, "Selected"), Bind(&PopupSelectItem::itemText, "Name"),
+                   Bind(&PopupSelectItem::factorText, "Char/Factor"),
+                   OnClick(&PopupSelectItem::DoOnClickSelect, "Plate", "DoOnClickSelect"),
+                   OnClick(&PopupSelectItem::DoOnClickPreview, "Preview", "DoOnClickPreview"))
+
+HEMLINE_BIND_TABLE(SelectPopup, Optional(&SelectPopup::titleText, "Title"), Optional(&SelectPopup::bg, "BG"),
+                   Bind(&SelectPopup::selectTrans, "Choices"), Bind(&SelectPopup::selectItem, "Choice"),
+                   Bind(&SelectPopup::okBtnObj, "OK"), OnClick(&SelectPopup::DoOnClickOK, "BG/OK", "DoOnClickOK"),
+                   OnClick(&SelectPopup::Close, "BG/CloseButton", "Close"))
+
+// ---------------------------------------------------------------- PopupSelectItem
 
 void PopupSelectItem::Set(int _idx, const ItemData& _itemData, std::function<void(int)> _actSelect) {
   idx = _idx;
@@ -31,54 +40,54 @@ void PopupSelectItem::Set(int _idx, const ItemData& _itemData, std::function<voi
 void PopupSelectItem::UpdateUI() {
   SetPicture(selectImage, itemData.itemSprite);
   itemText->SetText(itemData.nameStr + (itemData.count > 1 ? " x" + std::to_string(itemData.count) : ""));
-  for (Image* image : {profileImage, gradeImage, charImage})
-    if (image) image->gameObject()->SetActive(false);
-  SetActive(previewBtnObj, false);
-  SetActive(chosenObj, false);
-  DataManager* dm = DataManager::Instance();
+  for (GameObject* o : {profileImage->gameObject(), gradeImage->gameObject(), charImage->gameObject(), previewBtnObj})
+    o->SetActive(false);
+  const DataManager* dm = DataManager::Instance();
   ResourceManager* rm = ResourceManager::Instance();
-  if (!dm || !rm || !profileImage) return;
-  int charId = 0;
+  auto showProfile = [&](int charId) {
+    if (!rm || charId == 0) return;
+    profileImage->SetSprite(rm->GetCharacterSelectImage(charId));
+    profileImage->gameObject()->SetActive(true);
+  };
   const int type = static_cast<int>(itemData.type);
-  if (type >= static_cast<int>(RewardType::Wear) && type <= static_cast<int>(RewardType::WearSetPiece)) {
-    const tables::wear* wear = WearData(itemData.rewardId).GetWearData();
-    charId = wear ? wear->characterId : 0;
-    if (wear && gradeImage) {
-      if (const tables::wearGradeList* grade = wear->GradeData()) {
-        gradeImage->SetSprite("Images/UI/1_Main/1_Public/" + grade->imageFileName);
-        gradeImage->gameObject()->SetActive(true);
-      }
-    }
-    if (wear && charImage) {
-      if (auto sprite = rm->GetCharacterFactorImage(wear->characterId)) charImage->SetSprite(sprite);
+  if (type >= 10 && type <= 13) {
+    const tables::wear* w = dm->table.GetData<tables::wearList>(itemData.rewardId);
+    if (!w) w = dm->table.GetData<tables::wearSetList>(itemData.rewardId);
+    if (!w) return;
+    showProfile(w->characterId);
+    if (auto grades = dm->table.GetGroup<tables::wearGradeList>(w->grade))
+      for (const tables::wearGradeList* g : *grades)
+        if (g->isSetWear == (w->IsSetWear() ? 1 : 0)) SetPicture(gradeImage, "Images/UI/1_Main/1_Public/" + g->imageFileName);
+    if (rm) {
+      charImage->SetSprite(rm->GetCharacterFactorImage(w->characterId));
       charImage->gameObject()->SetActive(true);
-      if (factorText) factorText->SetText("+" + std::to_string(wear->factor));
     }
-  } else if (type == static_cast<int>(RewardType::SNSIntroduce) || type == static_cast<int>(RewardType::SNS)) {
-    const auto* post = dm->table.GetData<tables::characterSNSpostList>(itemData.rewardId);
-    charId = post ? post->characterId : 0;
-  } else if (type == static_cast<int>(RewardType::Call)) {
-    const auto* call = dm->table.GetData<tables::characterPhoneCallList>(itemData.rewardId);
-    charId = call ? call->characterId : 0;
+    factorText->SetText("+" + std::to_string(w->factor));
+    previewBtnObj->SetActive(static_cast<bool>(openWearPreview));
+  } else if (type == 31 || type == 60) {
+    if (const auto* post = dm->table.GetData<tables::characterSNSpostList>(itemData.rewardId))
+      showProfile(post->characterId);
+  } else if (type == 50) {
+    if (const auto* call = dm->table.GetData<tables::characterPhoneCallList>(itemData.rewardId))
+      showProfile(call->characterId);
   }
-  if (charId == 0) return;
-  if (auto sprite = rm->GetCharacterSelectImage(charId)) profileImage->SetSprite(sprite);
-  profileImage->gameObject()->SetActive(true);
 }
+
+void PopupSelectItem::SetSelected(bool _on) { selectedObj->SetActive(_on); }
 
 void PopupSelectItem::DoOnClickSelect() {
   if (actSelect) actSelect(idx);
 }
 
-HEMLINE_BIND_TABLE(SelectPopup, Optional(&SelectPopup::titleText, "BG/Title"), Optional(&SelectPopup::descText, "BG/Desc"),
-                   Bind(&SelectPopup::selectItem, "BG/Items/SelectItem"), Bind(&SelectPopup::selectTrans, "BG/Items"),
-                   Bind(&SelectPopup::okBtnObj, "BG/OK"), OnClick(&SelectPopup::DoOnClickOK, "BG/OK", "DoOnClickOK"),
-                   OnClick(&SelectPopup::Close, "BG/CloseButton", "Close"))
+void PopupSelectItem::DoOnClickPreview() {
+  if (openWearPreview) openWearPreview(itemData.rewardId);
+}
+
+// ---------------------------------------------------------------- SelectPopup
 
 void SelectPopup::Awake() {
   UIPopup::Awake();
   selectItem->SetActive(false);
-  SetLabel(gameObject(), "BG/OK/Text", Localized("name_900002"));
 }
 
 void SelectPopup::Set(const std::string& _title, const std::vector<ItemData>& _itemList, Callback _actOK,
@@ -87,42 +96,41 @@ void SelectPopup::Set(const std::string& _title, const std::vector<ItemData>& _i
   actOK = std::move(_actOK);
   actCancel = std::move(_actCancel);
   itemDataList = _itemList;
-  okBtnObj->SetActive(static_cast<bool>(actOK));
+  okBtnObj->SetActive(static_cast<bool>(actOK));  // without it the popup only shows the choices
   for (PopupSelectItem* item : items_) GameObject::Destroy(item->gameObject());
   items_.clear();
   rewardIdx = -1;
-  constexpr float kEntryW = 170, kGap = 14;
-  const float total = itemDataList.size() * kEntryW + (itemDataList.empty() ? 0 : (itemDataList.size() - 1) * kGap);
-  for (int i = 0; i < static_cast<int>(itemDataList.size()); ++i) {
-    GameObject* entry = GameObject::Instantiate(*selectItem, selectTrans);
-    entry->SetName("SelectItem_" + std::to_string(i));
-    entry->rectTransform().anchoredPosition.x = -total / 2 + kEntryW / 2 + i * (kEntryW + kGap);
-    entry->SetActive(true);
-    auto* item = entry->GetComponent<PopupSelectItem>();
-    item->Set(i, itemDataList[i], [this](int k) { CallbackActSelect(k); });
+  const int n = static_cast<int>(itemDataList.size());
+  for (int i = 0; i < n; ++i) {
+    GameObject* copy = GameObject::Instantiate(*selectItem, selectTrans);
+    copy->SetActive(true);
+    // Up to three in a row, centred.
+    const int perRow = 3, row = i / perRow, inRow = std::min(perRow, n - row * perRow);
+    copy->rectTransform().anchoredPosition = {(i % perRow - (inRow - 1) * 0.5f) * 190.f, -row * 250.f};
+    auto* item = copy->GetComponent<PopupSelectItem>();
+    item->Set(i, itemDataList[i], [this](int idx) { CallbackActSelect(idx); });
     items_.push_back(item);
   }
 }
 
 void SelectPopup::CallbackActSelect(int _i) {
   rewardIdx = _i;
-  for (PopupSelectItem* item : items_) SetActive(item->chosenObj, item->idx == _i);
+  for (PopupSelectItem* item : items_) item->SetSelected(item->idx == _i);
 }
 
 void SelectPopup::DoOnClickOK() {
   if (rewardIdx < 0 || rewardIdx >= static_cast<int>(itemDataList.size())) return;
-  if (!grant_.TryPress()) return;  // the chosen reward is granted once
-  if (DataManager* dm = DataManager::Instance()) dm->GetReward(itemDataList[rewardIdx], true);
+  if (!okPress_.TryPress()) return;
+  DataManager::Instance()->GetReward(itemDataList[rewardIdx], true, {});
   if (actOK) actOK();
   Close();
 }
 
 void SelectPopup::Close() {
+  if (closed_ || !isClose) return;
+  closed_ = true;
   UIPopup::Close();
-  if (actCancel) {
-    Callback c = actCancel;
-    c();
-  }
+  if (auto cb = std::move(actCancel)) cb();
 }
 
 }  // namespace hemline

@@ -6,6 +6,7 @@
 #include "platform/ui/recycling_list_view.h"
 #include "screens/store/scene_store.h"
 #include "screens/store/slider_shop_popup.h"
+#include "ui/popups/select_popup.h"
 #include "tests/screens/sns_mall_store/screen_fixture.h"
 
 namespace hemline::test {
@@ -169,11 +170,13 @@ TEST_F(StoreScreenTest, TheBigGiftIsOneRewardOfThePlayersChoiceAndOpensTheNextLe
   ASSERT_EQ(user().getMileageRewardPoint, 150);
   const int gold = user().Gold(), tickets = user().Ticket();
   store->bigGift->DoOnClickGift();
-  ASSERT_TRUE(Shown("SelectPopup/BG/Items/SelectItem_2"));
+  ASSERT_TRUE(Shown("SelectPopup"));
+  auto* choice = Find("SelectPopup")->GetComponent<SelectPopup>();
+  ASSERT_EQ(choice->itemDataList.size(), 3u);
   store->bigGift->DoOnClickGift();  // a second tap while the choice is open opens nothing more
   Click("SelectPopup/BG/OK");       // nothing chosen yet: nothing happens
   EXPECT_EQ(user().getMileageRewardPoint, 150);
-  Click("SelectItem_1/Plate");  // 5,000 gold
+  choice->CallbackActSelect(1);  // 5,000 gold
   Click("SelectPopup/BG/OK");
   StepSeconds(1);
   EXPECT_EQ(user().getMileageRewardPoint, 200);
