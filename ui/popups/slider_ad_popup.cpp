@@ -111,12 +111,25 @@ void SliderADRewardItem::DoOnClickReward() {
 
 // ---------------------------------------------------------------- SliderADLandingItem
 
+void SliderADLandingItem::Awake() {
+  snsSprites.clear();
+  if (GameObject* sprites = gameObject()->Find("SnsSprites"))
+    for (int i = 0; i < sprites->childCount(); ++i)
+      if (auto* image = sprites->child(i)->GetComponent<Image>()) snsSprites.push_back(image->spritePath());
+}
+
 void SliderADLandingItem::SetItem(const tables::shopLandingList* _row) {
   landingData = _row;
   waitSeconds = GlobalInt("landingRewardWaitSecond", 10);
   nameText->SetText(_row ? _row->textName() : "");
-  const bool known = _row && std::find(snsSprites.begin(), snsSprites.end(), _row->imageFileName) != snsSprites.end();
-  SetPicture(snsIconImage, known ? "Images/UI/1_Main/1_Public/" + _row->imageFileName : "");
+  // The row names its picture by file name; one the layout does not hold shows none.
+  std::string picture;
+  for (const std::string& path : snsSprites)
+    if (_row && path.size() >= _row->imageFileName.size() && !_row->imageFileName.empty() &&
+        path.compare(path.size() - _row->imageFileName.size(), std::string::npos, _row->imageFileName) == 0 &&
+        (path.size() == _row->imageFileName.size() || path[path.size() - _row->imageFileName.size() - 1] == '/'))
+      picture = path;
+  SetPicture(snsIconImage, picture);
   UpdateUI();
 }
 
@@ -217,7 +230,6 @@ void SliderADPopup::Set() {
     copy->rectTransform().anchoredPosition = {0, -static_cast<float>(i) * 120.f};
     copy->SetActive(true);
     auto* item = copy->GetComponent<SliderADLandingItem>();
-    item->snsSprites = {"landing_news", "landing_diary"};
     item->SetItem(pages[i]);
     snsItemList.push_back(item);
   }

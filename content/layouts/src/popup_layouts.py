@@ -444,9 +444,9 @@ def SliderADPopup():
         label("Title", top(0, -12, 180, 36), "", size=20, color=PINK, bold=True),
         node("Icon", top(0, -52, 96, 96), [image(raycast=False, aspect=True)]),
         label("Name", top(0, -156, 180, 40), "", size=20, color=PLUM, bold=True),
-        node("Lock", stretch(), [image(color="#2a1f2e66", raycast=False)], [
+        node("Lock", stretch(), [image("Public_card", color="#2a1f2e77", sliced=[36, 36, 36, 40], raycast=False)], [
             node("Icon", at(0, 0, 64, 64), [image("Public_icon_lock", raycast=False, aspect=True)])]),
-        node("Got", stretch(), [image(color="#ffffffaa", raycast=False)], [
+        node("Got", stretch(), [image("Public_card", color="#ffffffcc", sliced=[36, 36, 36, 40], raycast=False)], [
             node("Icon", at(0, 0, 72, 72), [image("Public_icon_check", raycast=False, aspect=True)])], active=False),
         reddot("RedDot", -4, -4),
     ], active=False)
@@ -458,6 +458,10 @@ def SliderADPopup():
         node("Reward", at(-130, 0, 60, 60, 1, 0.5), [image(raycast=False, aspect=True)], [
             label("Count", at(66, 0, 90, 40, 1, 0.5, 0, 0.5), "", size=24, color=PLUM, bold=True, align="MiddleLeft")]),
         node("Got", at(-24, 0, 64, 64, 1, 0.5), [image("Public_icon_check", raycast=False, aspect=True)],
+             active=False),
+        # The pictures a page row may name, found by their names.
+        node("SnsSprites", at(0, 0, 0, 0), None, [
+            node(name, at(0, 0, 76, 76), [image(name, raycast=False)]) for name in ("landing_news", "landing_diary")],
              active=False),
     ], active=False)
     return sheet("SliderADPopup", 1040, [
