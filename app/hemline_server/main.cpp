@@ -32,14 +32,18 @@ int main(int argc, char** argv) {
     options.groupCommit = config.groupCommit;
     options.maxBatch = config.maxBatch;
     options.sqliteReaders = config.sqliteReaders;
+    options.walLimitBytes = config.sqliteWalLimitBytes;
     options.pgConnections = config.pgConnections;
     auto storage = OpenStorage(config.StorageUrl(), options);
     Metrics metrics;
     storage->SetCommitObserver([&metrics](size_t writes) { metrics.RecordCommit(writes); });
     AccessLog log(config.accessLog);
     ApiService api(config, *storage, &metrics, &log);
+    if (config.testSignin)
+      std::fprintf(stderr, "hemline-server: WARNING: test_signin is on: anyone reaching /testprovider/signin can sign in as any "
+                           "account; for local play and tests only\n");
     const std::string engine = storage->Engine();
-    int status = RunHttpServer(config, api, [&](uint16_t port) {
+    int status = RunHttpServer(config, api, &metrics, [&](uint16_t port) {
       std::fprintf(stderr, "hemline-server: listening on %s:%u (%s storage)\n", config.ListenHost().c_str(), port, engine.c_str());
       std::fflush(stderr);
     });

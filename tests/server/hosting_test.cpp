@@ -50,7 +50,7 @@ TEST_F(HostingTest, CrossPromotionListsTheOtherApps) {
 
 TEST_F(HostingTest, EveryFamilyCanBeTurnedOff) {
   ServerProcess server(storage, {"--enable-game-api", "false", "--enable-event", "false", "--enable-cross-promo", "false",
-                                 "--archive-dir", storage.dir + "/archives", "--enable-archive", "false", "--test-provider", "off"});
+                                 "--archive-dir", storage.dir + "/archives", "--enable-archive", "false", "--test-signin", "false"});
   GameClient c(server.port());
   EXPECT_EQ(c.Raw("/util/time", R"({"CLI_DATE":""})").status, 404);
   EXPECT_EQ(HttpPost(server.port(), "/is_enable_user", R"({"USER_ID":"1"})").status, 404);
@@ -67,7 +67,7 @@ TEST_F(HostingTest, WithoutAVerifierProviderLoginsAreRefused) {
   GameClient ok(withProvider.port());
   EXPECT_EQ(ok.Login("G", token)["result"], 1);
   withProvider.Kill();
-  ServerProcess without(storage, {"--test-provider", "off"});
+  ServerProcess without(storage, {"--test-signin", "false"});
   GameClient refused(without.port());
   EXPECT_EQ(refused.Login("G", token)["result"], -98);
   EXPECT_EQ(refused.Login("guest", RandomGuestId())["result"], 1);

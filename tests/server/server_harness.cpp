@@ -135,7 +135,8 @@ void ServerProcess::Start() {
                                    "--settings-refresh-ms", "0",
                                    "--workers", "16",
                                    "--pg-connections", "4",
-                                   "--max-record-bytes", "262144"};
+                                   "--max-record-bytes", "262144",
+                                   "--test-signin", "true"};
   argv.insert(argv.end(), args_.begin(), args_.end());
   const std::string errPath = logDir_ + "/stderr.txt";
   pid_ = ::fork();
