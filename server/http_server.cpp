@@ -144,9 +144,10 @@ void GuardListener::state_changed(const restinio::connection_state::notice_t& no
   }
 }
 
+// The guard is the only connection limit: the library's own limiter never gives back
+// the place of a connection refused on accept, and would stop accepting for good.
 template <class Base>
 struct GuardedTraits : Base {
-  static constexpr bool use_connection_count_limiter = true;
   using http_methods_mapper_t = BoundedBodyMethods;
   using connection_state_listener_t = GuardListener;
   using ip_blocker_t = GuardBlocker;
@@ -220,9 +221,6 @@ int Serve(const ServerConfig& config, ApiService& api, Metrics* metrics, std::fu
       .port(config.ListenPort())
       .connection_state_listener(listener)
       .ip_blocker(blocker)
-      // The library's limit is the hard cap on sockets; a little above the guard's, so
-      // the guard refuses (and counts) connections rather than leaving them unaccepted.
-      .max_parallel_connections(static_cast<std::size_t>(config.maxConnections) + 64)
       .incoming_http_msg_limits(restinio::incoming_http_msg_limits_t{}
                                     .max_url_size(8 * 1024)
                                     .max_field_name_size(1024)

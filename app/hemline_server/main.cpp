@@ -1,5 +1,6 @@
 // hemline-server: the game server (game API, table-archive host, cross-promotion
 // list, event endpoint) over SQLite or PostgreSQL.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -13,6 +14,9 @@
 
 int main(int argc, char** argv) {
   using namespace hemline::server;
+  // A client that hangs up mid-transfer must cost an error code, not the process
+  // (sendfile raises SIGPIPE).
+  std::signal(SIGPIPE, SIG_IGN);
   ServerConfig config;
   bool help = false;
   if (std::string err = LoadConfig(argc, argv, config, help); !err.empty()) {

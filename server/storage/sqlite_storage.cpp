@@ -167,8 +167,8 @@ class SqliteStorage final : public Storage {
     for (int i = 0; i < std::max(1, options.sqliteReaders); ++i) readers_.push_back(std::make_unique<Db>(file));
     for (auto& r : readers_) freeReaders_.push_back(r.get());
     // Checkpoints copy the WAL back into the database file with fsyncs of their own;
-    // a separate connection does them so commits never wait behind one.
-    writer_->Exec("PRAGMA wal_autocheckpoint=0");
+    // a separate connection does them so commits rarely wait behind one. The WAL hook
+    // above replaces SQLite's automatic checkpoints on the writer.
     checkpointer_ = std::make_unique<Db>(file);
     writerThread_ = std::thread([this] { WriterLoop(); });
     checkpointThread_ = std::thread([this] { CheckpointLoop(); });
