@@ -12,6 +12,8 @@
 #   3. BENCH_WAL_SECONDS (60; 300 for the full run, 0 skips) of saves at full speed
 #      (server on BENCH_WAL_CPUS): the write-ahead log's peak size, then a SIGKILL and
 #      the time until the restarted server answers.
+# A request unanswered after BENCH_TIMEOUT (10) seconds is a socket error. All the load
+# comes from one address, so the per-address connection bound is off.
 # PostgreSQL: HEMLINE_BENCH_PG_URL, or a private cluster started with scripts/postgres.sh.
 set -euo pipefail
 server="$1" work="$2" shim="$3"
@@ -38,7 +40,8 @@ wait_listening() {  # wait_listening ERRFILE -> sets port
 start_server() {  # start_server NAME SYNC_US CPUS ARGS...
   local name="$1" us="$2" cpus="$3"; shift 3
   LD_PRELOAD="$shim" SLOW_SYNC_US="$us" SLOW_SYNC_COUNT_FILE="$work/$name.syncs" taskset -c "$cpus" \
-    "$server" --listen 127.0.0.1:0 --data-dir "$work/$name" --access-log "" --workers 64 "$@" 2>"$work/$name.err" &
+    "$server" --listen 127.0.0.1:0 --data-dir "$work/$name" --access-log "" --workers 64 --max-connections-per-address 0 \
+    "$@" 2>"$work/$name.err" &
   pid=$!
   wait_listening "$work/$name.err"
 }
@@ -49,7 +52,7 @@ commits() {  # storage commits so far, from /metrics
 
 run_wrk() {  # run_wrk ROUTE SECONDS -> "rps p99 errors failures"
   ROUTE="$1" PLAYERS="$work/players.txt" taskset -c "$client_cpus" \
-    wrk -t4 -c"$connections" -d"$2s" -s "$here/server.lua" "http://127.0.0.1:$port" \
+    wrk -t4 -c"$connections" -d"$2s" --timeout "${BENCH_TIMEOUT:-10}s" -s "$here/server.lua" "http://127.0.0.1:$port" \
     | awk '/^RESULT/ { for (i = 2; i <= 5; i++) { split($i, kv, "="); printf "%s ", kv[2] } print "" }'
 }
 

@@ -1,5 +1,7 @@
 // hemline-server: the game server (game API, table-archive host, cross-promotion
 // list, event endpoint) over SQLite or PostgreSQL.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -26,6 +28,16 @@ int main(int argc, char** argv) {
   if (help) {
     std::cout << ConfigUsage();
     return 0;
+  }
+  // Every connection is a descriptor: take the hard limit, and say when even that is
+  // too low for max_connections (accepts would then fail instead of being refused).
+  if (rlimit files{}; ::getrlimit(RLIMIT_NOFILE, &files) == 0) {
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t needed = static_cast<rlim_t>(config.maxConnections) + 256;  // storage, archives, logs
+    if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < needed)
+      std::fprintf(stderr, "hemline-server: WARNING: the open-file limit %llu is below max_connections + 256 (%llu)\n",
+                   static_cast<unsigned long long>(files.rlim_cur), static_cast<unsigned long long>(needed));
   }
   if (std::string err = ResolveTokenSecret(config); !err.empty()) {
     std::cerr << "hemline-server: " << err << "\n";
