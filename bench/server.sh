@@ -128,6 +128,9 @@ if [ "$wal_seconds" -gt 0 ]; then
   until curl -sf "http://127.0.0.1:$port/healthz" >/dev/null; do sleep 0.01; done
   restart="$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')"
   stop_server
-  printf "write-ahead log over %ss of saves: peak %s bytes (limit %s), %s bytes at the kill; restart to first answer %ss; database %s bytes\n" \
-    "$wal_seconds" "$(cat "$work/wal.peak" 2>/dev/null || echo 0)" "$((64 << 20))" "$wal_at_kill" "$restart" "$(stat -c %s "$work/wal.db")"
+  read -r wal_rps _ _ wal_failures <"$work/wal.wrk"
+  [ "$wal_failures" = "0" ] || { echo "FAILED: $wal_failures saves answered other than result 1 before the kill" >&2; exit 1; }
+  printf "write-ahead log over %ss of saves (%s saves/s averaged over the run, the kill included): peak %s bytes (limit %s), %s bytes at the kill;" \
+    "$wal_seconds" "$wal_rps" "$(cat "$work/wal.peak" 2>/dev/null || echo 0)" "$((64 << 20))" "$wal_at_kill"
+  printf " restart to first answer %ss; database %s bytes\n" "$restart" "$(stat -c %s "$work/wal.db")"
 fi

@@ -1,5 +1,7 @@
 #include "server/http_server.h"
 
+#include <sys/socket.h>
+
 #include <restinio/all.hpp>
 #include <restinio/tls.hpp>
 
@@ -10,6 +12,7 @@
 #include <iostream>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "server/api.h"
@@ -112,6 +115,35 @@ class WorkerPool {
   std::vector<std::thread> threads_;
 };
 
+// RESTinio closes a connection whose request it cannot parse without a word, right
+// after logging the parser error on the same thread. This logger notes that error and
+// the socket's shutdown, which the close calls next, first answers 400.
+thread_local bool tAnswerBadRequest = false;
+
+struct BadRequestLogger {
+  template <class Builder> void trace(Builder&&) {}
+  template <class Builder> void info(Builder&&) {}
+  template <class Builder> void warn(Builder&&) {}
+  template <class Builder> void error(Builder&& message) {
+    if (message().find("] parser error ") != std::string::npos) tAnswerBadRequest = true;
+  }
+};
+
+class BadRequestSocket : public asio::ip::tcp::socket {
+ public:
+  using asio::ip::tcp::socket::basic_stream_socket;
+  void shutdown(shutdown_type what, asio::error_code& ec) {
+    if (std::exchange(tAnswerBadRequest, false)) {
+      static constexpr char kAnswer[] =
+          "HTTP/1.1 400 Bad Request\r\nContent-Type: application/json\r\nContent-Length: 31\r\nConnection: close\r\n\r\n"
+          "{\"message\":\"malformed request\"}";
+      // Best effort on a closing connection: never wait for the client.
+      (void)::send(native_handle(), kAnswer, sizeof kAnswer - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    asio::ip::tcp::socket::shutdown(what, ec);
+  }
+};
+
 // Counts every connection under its client's address for the ConnectionGuard.
 class GuardListener {
  public:
@@ -152,7 +184,9 @@ struct GuardedTraits : Base {
   using connection_state_listener_t = GuardListener;
   using ip_blocker_t = GuardBlocker;
 };
-using PlainTraits = GuardedTraits<restinio::default_traits_t>;
+using PlainTraits =
+    GuardedTraits<restinio::traits_t<restinio::asio_timer_manager_t, BadRequestLogger, restinio::details::autodetect_request_handler_type,
+                                     restinio::default_strand_t, BadRequestSocket>>;
 using TlsTraits = GuardedTraits<restinio::default_tls_traits_t>;
 
 restinio::http_status_line_t StatusLine(int status) {

@@ -35,6 +35,22 @@ class HostileClientTest : public ::testing::Test {
     return false;
   }
 
+  // Sends `raw` bytes on a fresh connection and returns everything until the server closes.
+  static std::string Exchange(uint16_t port, const std::string& raw) {
+    const int fd = ConnectFrom(port, "127.0.0.1");
+    if (fd < 0) return "";
+    for (size_t sent = 0; sent < raw.size();) {
+      ssize_t n = ::send(fd, raw.data() + sent, raw.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) break;
+      sent += static_cast<size_t>(n);
+    }
+    std::string answer;
+    char buf[4096];
+    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) answer.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    return answer;
+  }
+
   static std::string Metric(uint16_t port, const std::string& name) {
     const std::string text = HttpPost(port, "/metrics", "", {}, "GET").body;
     auto at = text.find("\n" + name + " ");
@@ -100,26 +116,30 @@ TEST_F(HostileClientTest, BodiesOverTheLimitGet413AndTheConnectionIsClosed) {
   EXPECT_EQ(p.Raw("/userdata/save_data", huge).status, 413);
 
   // The same without a length: a chunked body is cut off at the limit, then refused.
-  const int fd = ConnectFrom(server.port(), "127.0.0.1");
-  ASSERT_GE(fd, 0);
-  std::string request = "POST /userdata/save_data HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
-  for (int i = 0; i < 40; ++i) request += "10000\r\n" + std::string(0x10000, 'y') + "\r\n";
-  request += "0\r\n\r\n";
-  for (size_t sent = 0; sent < request.size();) {
-    ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) break;
-    sent += static_cast<size_t>(n);
-  }
-  std::string answer;
-  char buf[4096];
-  for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) answer.append(buf, static_cast<size_t>(n));
-  ::close(fd);
+  std::string chunked = "POST /userdata/save_data HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  for (int i = 0; i < 40; ++i) chunked += "10000\r\n" + std::string(0x10000, 'y') + "\r\n";
+  const std::string answer = Exchange(server.port(), chunked + "0\r\n\r\n");
   EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer.substr(0, 200);
 
   EXPECT_NE(HttpPost(server.port(), "/metrics", "", {}, "GET").body.find("hemline_requests_total{route=\"too_large\",status=\"413\"} 2"),
             std::string::npos);
   EXPECT_NE(server.Stderr().find("refused a request body over the"), std::string::npos);
   EXPECT_EQ(p.Save({{"after", 1}})["result"], 1);  // nothing else was disturbed
+}
+
+TEST_F(HostileClientTest, MalformedRequestsGet400) {
+  ServerProcess server(storage);
+  const std::string cases[] = {
+      "GARBAGE\r\n\r\n",
+      "GET /healthz HTTP/1.1\r\nHost: x\r\nNo colon here\r\n\r\n",
+      "GET /" + std::string(10000, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n",  // past the URL limit
+      "POST /util/time HTTP/1.1\r\nContent-Length: nope\r\n\r\n",
+  };
+  for (const std::string& raw : cases) {
+    const std::string answer = Exchange(server.port(), raw);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 400", 0), 0u) << raw.substr(0, 60) << " -> " << answer.substr(0, 100);
+  }
+  EXPECT_EQ(HttpPost(server.port(), "/healthz", "", {}, "GET").status, 200);
 }
 
 TEST_F(HostileClientTest, TheWriteAheadLogStaysBoundedUnderASustainedBurst) {
