@@ -12,6 +12,7 @@
 #include <iostream>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -120,13 +121,20 @@ class WorkerPool {
 // the socket's shutdown, which the close calls next, first answers 400.
 thread_local bool tAnswerBadRequest = false;
 
-struct BadRequestLogger {
+class BadRequestLogger {
+ public:
+  explicit BadRequestLogger(Metrics* metrics = nullptr) : metrics_(metrics) {}
   template <class Builder> void trace(Builder&&) {}
   template <class Builder> void info(Builder&&) {}
   template <class Builder> void warn(Builder&&) {}
   template <class Builder> void error(Builder&& message) {
-    if (message().find("] parser error ") != std::string::npos) tAnswerBadRequest = true;
+    if (message().find("] parser error ") == std::string::npos) return;
+    tAnswerBadRequest = true;
+    if (metrics_) metrics_->RecordRefusedRequest("malformed", 400);
   }
+
+ private:
+  Metrics* metrics_;
 };
 
 class BadRequestSocket : public asio::ip::tcp::socket {
@@ -281,6 +289,7 @@ int Serve(const ServerConfig& config, ApiService& api, Metrics* metrics, std::fu
         return restinio::request_accepted();
       });
   configure(settings);
+  if constexpr (std::is_same_v<typename Traits::logger_t, BadRequestLogger>) settings.logger(metrics);
 
   restinio::http_server_t<Traits> server{restinio::external_io_context(ioctx), std::move(settings)};
   std::exception_ptr failure;

@@ -38,6 +38,11 @@ void Metrics::RecordRequest(const std::string& route, int httpStatus, int result
   ++latencyCount_;
 }
 
+void Metrics::RecordRefusedRequest(const std::string& route, int httpStatus) {
+  std::lock_guard lock(mutex_);
+  ++requests_[{route, httpStatus}];
+}
+
 void Metrics::RecordCommit(size_t writes) {
   std::lock_guard lock(mutex_);
   ++batches_[BucketOf(kBatchBounds, static_cast<double>(writes))];

@@ -11,6 +11,8 @@ namespace hemline::server {
 class Metrics {
  public:
   void RecordRequest(const std::string& route, int httpStatus, int result, double seconds);
+  // A request refused before it was handled: counted, kept out of the latency figures.
+  void RecordRefusedRequest(const std::string& route, int httpStatus);
   void RecordCommit(size_t writes);
   void RecordConnectionRefused(const std::string& reason);
   void SetOpenConnections(int64_t open);

@@ -139,7 +139,8 @@ TEST_F(HostileClientTest, MalformedRequestsGet400) {
     const std::string answer = Exchange(server.port(), raw);
     EXPECT_EQ(answer.rfind("HTTP/1.1 400", 0), 0u) << raw.substr(0, 60) << " -> " << answer.substr(0, 100);
   }
-  EXPECT_EQ(HttpPost(server.port(), "/healthz", "", {}, "GET").status, 200);
+  EXPECT_NE(HttpPost(server.port(), "/metrics", "", {}, "GET").body.find("hemline_requests_total{route=\"malformed\",status=\"400\"} 4"),
+            std::string::npos);
 }
 
 TEST_F(HostileClientTest, TheWriteAheadLogStaysBoundedUnderASustainedBurst) {
