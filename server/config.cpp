@@ -105,10 +105,6 @@ const std::map<std::string, Setter>& Setters() {
       {"enable_archive", Bool(&ServerConfig::enableArchive)},
       {"enable_cross_promo", Bool(&ServerConfig::enableCrossPromo)},
       {"test_signin", Bool(&ServerConfig::testSignin)},
-      {"test_provider",
-       [](ServerConfig&, const std::string&) {
-         return std::string("was replaced by test_signin (true or false; loopback listen addresses only)");
-       }},
       {"cross_promo_file", Str(&ServerConfig::crossPromoFile)},
       {"access_log", Str(&ServerConfig::accessLog)},
       {"settings_refresh_ms", Int64(&ServerConfig::settingsRefreshMs)},
@@ -177,6 +173,8 @@ bool ServerConfig::ListensOnLoopbackOnly() const {
 }
 
 std::string SetConfigValue(ServerConfig& config, const std::string& key, const std::string& value) {
+  // "auto" turned the provider on for any loopback listener, a reverse proxy's too.
+  if (key == "test_provider") return "test_provider was replaced by test_signin (true or false; loopback listen addresses only)";
   auto it = Setters().find(key);
   if (it == Setters().end()) return "unknown configuration key: " + key;
   std::string err = it->second(config, value);
