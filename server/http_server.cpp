@@ -197,6 +197,29 @@ using PlainTraits =
                                      restinio::default_strand_t, BadRequestSocket>>;
 using TlsTraits = GuardedTraits<restinio::default_tls_traits_t>;
 
+// The library gives a TLS handshake no time limit, so a client that connects and
+// says nothing would keep its place for good. This overload of the library's hook
+// (found through TlsTraits) cancels a handshake that outlasts the read time-out.
+std::chrono::steady_clock::duration gHandshakeTimeout = std::chrono::seconds(10);
+
+template <class StartRead, class Failed>
+void prepare_connection_and_start_read(restinio::tls_socket_t& socket, restinio::impl::connection_t<TlsTraits>& connection,
+                                       StartRead startRead, Failed failed) {
+  auto keepAlive = connection.shared_from_this();
+  auto timer = std::make_shared<asio::steady_timer>(connection.get_executor(), gHandshakeTimeout);
+  timer->async_wait(asio::bind_executor(connection.get_executor(), [&socket, keepAlive](const asio::error_code& ec) {
+    asio::error_code ignored;
+    if (!ec) socket.lowest_layer().cancel(ignored);  // the handshake then fails and the connection closes
+  }));
+  socket.async_handshake(asio::ssl::stream_base::server,
+                         asio::bind_executor(connection.get_executor(), [startRead = std::move(startRead), failed = std::move(failed),
+                                                                         timer, keepAlive](const asio::error_code& ec) {
+                           timer->cancel();
+                           if (!ec) startRead();
+                           else failed(ec);
+                         }));
+}
+
 restinio::http_status_line_t StatusLine(int status) {
   switch (status) {
     case 200: return restinio::status_ok();
@@ -252,6 +275,7 @@ int Serve(const ServerConfig& config, ApiService& api, Metrics* metrics, std::fu
   asio::io_context ioctx;
   WorkerPool workers(config.workers);
   std::atomic<bool> draining{false};
+  gHandshakeTimeout = std::chrono::seconds(config.readTimeoutSeconds);
   ConnectionGuard guard(config.maxConnections, config.maxConnectionsPerAddress, config.connectionReserve, metrics);
   auto listener = std::make_shared<GuardListener>();
   listener->guard = &guard;
