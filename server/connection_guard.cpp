@@ -19,12 +19,11 @@ bool ConnectionGuard::Admit(const std::string& address) {
       ++open_;
       ++perAddressOpen_[address];
       ++notStarted_[address];
+      // Under the lock, so the gauge never ends on a stale value.
+      if (metrics_) metrics_->SetOpenConnections(open_);
     }
   }
-  if (metrics_) {
-    if (refusal) metrics_->RecordConnectionRefused(refusal);
-    metrics_->SetOpenConnections(Open());
-  }
+  if (metrics_ && refusal) metrics_->RecordConnectionRefused(refusal);
   return refusal == nullptr;
 }
 
@@ -37,21 +36,19 @@ void ConnectionGuard::Started(uint64_t id, const std::string& address) {
 }
 
 void ConnectionGuard::Closed(uint64_t id, const std::string& address) {
-  {
-    std::lock_guard lock(mutex_);
-    if (started_.erase(id) > 0) {
-      Release(address);
-    } else if (auto waiting = notStarted_.find(address); waiting != notStarted_.end()) {
-      // Closed before it started: a failed TLS handshake.
-      if (--waiting->second == 0) notStarted_.erase(waiting);
-      Release(address);
-    }
+  std::lock_guard lock(mutex_);
+  if (started_.erase(id) > 0) {
+    Release(address);
+  } else if (auto waiting = notStarted_.find(address); waiting != notStarted_.end()) {
+    // Closed before it started: a failed TLS handshake.
+    if (--waiting->second == 0) notStarted_.erase(waiting);
+    Release(address);
   }
-  if (metrics_) metrics_->SetOpenConnections(Open());
 }
 
 void ConnectionGuard::Release(const std::string& address) {
   --open_;
+  if (metrics_) metrics_->SetOpenConnections(open_);
   auto it = perAddressOpen_.find(address);
   if (it != perAddressOpen_.end() && --it->second == 0) perAddressOpen_.erase(it);
 }
