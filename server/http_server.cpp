@@ -6,6 +6,7 @@
 #include <restinio/tls.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -37,6 +38,13 @@ inline http_parser_settings create_parser_settings<hemline::server::BoundedBodyM
   settings.on_headers_complete = [](http_parser* parser) -> int {
     auto* ctx = static_cast<http_parser_ctx_t*>(parser->data);
     ctx->m_leading_headers_completed = true;
+    if (parser->content_length != ULLONG_MAX && parser->content_length > 0) {
+      try {
+        ctx->m_body.reserve(static_cast<size_t>(std::min<uint64_t>(parser->content_length, ctx->m_limits.max_body_size() + 1)));
+      } catch (const std::exception&) {
+        return -1;
+      }
+    }
     return 0;
   };
   settings.on_body = [](http_parser* parser, const char* at, size_t length) -> int {
