@@ -42,7 +42,7 @@ TEST_P(ServerTest, OfferPointsAreSpentIntoReceiptsThatStayOpenUntilGranted) {
 
 TEST_P(ServerTest, TheProvidersAreServedOnlyWithTheTestSignIn) {
   server.reset();
-  server = std::make_unique<ServerProcess>(storage, std::vector<std::string>{"--test-provider", "off"});
+  server = std::make_unique<ServerProcess>(storage, std::vector<std::string>{"--test-signin", "false"});
   GameClient c = NewPlayer();
   EXPECT_EQ(c.Raw("/testofferwall/tnk/balance", json{{"USER_ID", c.userId}}.dump()).status, 404);
 }
