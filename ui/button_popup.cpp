@@ -200,8 +200,11 @@ void ButtonPopup::CreateResource(const std::vector<ResourceData>& list) {
 }
 
 void ButtonPopup::DoOnClickOK() {
+  // A second tap while the close clip plays must not pay or grant again.
+  if (isConfirmed_) return;
   DataManager* dm = DataManager::Instance();
   if (dm && !dm->CheckUseResources(resourceDataList)) return;  // stays open and silent: the caller checked first
+  isConfirmed_ = true;
   if (dm && !resourceDataList.empty()) dm->UseResources(resourceDataList, false);
   if (dm && !itemDataList.empty()) {
     const std::vector<ItemData> items = itemDataList;

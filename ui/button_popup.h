@@ -62,6 +62,7 @@ class ButtonPopup : public UIPopup {
 
  private:
   void SetButtonLayout();
+  bool isConfirmed_ = false;  // OK has paid and granted once
   GameObject* AddEntry(GameObject* templ, GameObject* parent);
 };
 
