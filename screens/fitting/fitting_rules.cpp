@@ -146,13 +146,16 @@ WearBuyDecision DecideWearBuy(DataManager& dm, const shopContentsList& row) {
     d.action = a;
     return d;
   };
-  if (((cash && stock == 1) || soldOut) && pieces < 1) return is(WearBuyAction::Refresh);
+  // Goods without a price (base wear, set parts, event wear) have no grade and so
+  // always count as sold out; they keep their own actions below.
+  const bool priceless = row.buyResourceCount == 0 && !cash;
+  if (!priceless && ((cash && stock == 1) || soldOut) && pieces < 1) return is(WearBuyAction::Refresh);
   if (dm.GetShoppingMallLv() < row.demandShoppingMallLevel) return is(WearBuyAction::ToastShopLevel);
   if (dm.userData && dm.userData->storeMileageLevel < row.demandCashMileageId) {
     d.mileageLevel = row.demandCashMileageId - 1001;
     return is(WearBuyAction::ToastMileageLevel);
   }
-  if (row.buyResourceCount == 0 && !cash) {
+  if (priceless) {
     if (g.single && g.single->isBase()) return is(WearBuyAction::Nothing);
     if (g.single && g.single->isSetParts()) {
       if (OwnsSetWith(dm, g)) return is(WearBuyAction::Nothing);
@@ -161,6 +164,7 @@ WearBuyDecision DecideWearBuy(DataManager& dm, const shopContentsList& row) {
     }
     if (g.single && g.single->isEvent())
       return is(dm.CheckGetWear(g.wearId) ? WearBuyAction::Nothing : WearBuyAction::ToastEventOnly);
+    return is(WearBuyAction::Nothing);  // nothing to sell or buy here
   }
   if (soldOut) return is(WearBuyAction::SellPieces);
   if (stock < 1) {

@@ -107,22 +107,24 @@ GachaDrawResult DrawGacha(DataManager& dm, const std::vector<std::pair<int, int>
 int TicketPackUnits(bool isTen, int price, int tickets) { return isTen ? std::max(1, price - tickets) : 1; }
 
 std::vector<GachaChance> GachaChanceTable(const tables::TableStorage& table) {
+  // Per pool: the group's share of its pool times the row's share of its group.
+  // Pools share group numbers, so the groups are always taken within one pool.
   const auto groups = table.GetGroupList<randomObjectGroupList>();
   const auto rows = table.GetDataList<randomObjectRewardList>();
-  double groupTotal = 0;
-  for (const auto* g : groups) groupTotal += g->rate;
-  std::map<int, double> rowTotal;  // by group number
-  for (const auto* r : rows) rowTotal[r->group] += r->rate;
+  std::map<int, double> poolTotal;                     // pool -> sum of its group rates
+  std::map<std::pair<int, int>, double> groupRate;     // (pool, group) -> first group row's rate
+  std::map<std::pair<int, int>, double> rowTotal;      // (pool, group) -> sum of its row rates
+  for (const auto* g : groups) {
+    poolTotal[g->randomObjectId] += g->rate;
+    groupRate.try_emplace({g->randomObjectId, g->group}, g->rate);
+  }
+  for (const auto* r : rows) rowTotal[{r->randomObjectId, r->group}] += r->rate;
   std::vector<GachaChance> out;
   for (const auto* r : rows) {
-    double groupRate = 0;
-    for (const auto* g : groups)
-      if (g->group == r->group) {
-        groupRate = g->rate;
-        break;
-      }
-    const double inGroup = rowTotal[r->group] > 0 ? r->rate / rowTotal[r->group] : 0;
-    out.push_back({r, groupTotal > 0 ? groupRate / groupTotal * inGroup : 0});
+    const std::pair<int, int> key{r->randomObjectId, r->group};
+    const double pool = poolTotal[r->randomObjectId], inGroup = rowTotal[key];
+    const double chance = pool > 0 && inGroup > 0 ? groupRate[key] / pool * (r->rate / inGroup) : 0;
+    out.push_back({r, chance});
   }
   std::stable_sort(out.begin(), out.end(),
                    [](const GachaChance& a, const GachaChance& b) { return a.row->group > b.row->group; });

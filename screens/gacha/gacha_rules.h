@@ -53,8 +53,9 @@ struct GachaChance {
   const tables::randomObjectRewardList* row = nullptr;
   double chance = 0;
 };
-// Every prize row, highest group first (table order within a group), with
-// (group rate / sum of all group rates) x (row rate / sum of its group's row rates).
+// Every prize row, highest group first (table order within a group), with its
+// chance per draw from its own pool: (group rate / sum of the pool's group
+// rates) x (row rate / sum of the row rates of that group in that pool).
 std::vector<GachaChance> GachaChanceTable(const tables::TableStorage& table);
 
 }  // namespace hemline
