@@ -240,6 +240,8 @@ void SceneFittingRoom::UpdateAllTabReddot() {
 GameObject* SceneFittingRoom::GetCell(RecyclingListView& list, int index) {
   GameObject* cell = list.DequeueCell(*wearCell);
   cell->SetActive(true);
+  // Named after its good, so bots and readers of a dump can find one cell.
+  cell->SetName("Good" + std::to_string(wearDataList[index]->nId()));
   if (auto* item = cell->GetComponent<FittingWearItem>()) {
     item->isEquipWear = [this](int id) { return IsEquipWear(id); };
     item->jump = [this](int c, int t, int w) { Jump(c, t, w); };
