@@ -153,6 +153,10 @@ void DataManager::RecievePostData(const PostData& post, Callback callback) {
   services().DeletePostData(post, std::move(callback));
 }
 
+void DataManager::RecievePostDataList(const std::vector<PostData>& posts, Callback callback) {
+  services().DeletePostDataList(posts, std::move(callback));
+}
+
 void DataManager::GetPostReward(const std::vector<PostItemData>& items, Callback okCallback) {
   std::vector<ItemData> rewards;
   for (const PostItemData& item : items) rewards.emplace_back(item.key, item.keyDetail, item.count);

@@ -59,6 +59,9 @@ void NetworkGameServices::DeleteUserData() { NetworkManager::Instance()->DeleteU
 void NetworkGameServices::DeletePostData(const PostData& post, Callback done) {
   NetworkManager::Instance()->DeletePostData(post, std::move(done));
 }
+void NetworkGameServices::DeletePostDataList(const std::vector<PostData>& posts, Callback done) {
+  NetworkManager::Instance()->DeletePostDataList(posts, std::move(done));
+}
 void NetworkGameServices::Get_NoticeList(int listLimit, std::function<void(const nlohmann::json&)> answer) {
   NetworkManager::Instance()->Get_NoticeList(listLimit, std::move(answer));
 }
@@ -69,6 +72,19 @@ void NetworkGameServices::InsertLog(const std::string& tag, int type, int refId,
 void NetworkGameServices::Insert_UserCashLog(const std::string& tag, const std::string& cashType, int changeAmount,
                                              int amount, const std::string& exp) {
   HttpNetworkManager::Instance()->Insert_UserCashLog(tag, cashType, changeAmount, amount, exp, 1, {});
+}
+
+std::string NetworkGameServices::GetUserID() const { return NetworkManager::Instance()->GetUserID(); }
+void NetworkGameServices::CouponCheck(const std::string& code) { NetworkManager::Instance()->CouponCheck(code); }
+void NetworkGameServices::DeleteAccount(Callback done) {
+  HttpNetworkManager::Instance()->User_Account_DELETE(1, [done = std::move(done)](const nlohmann::json&) {
+    if (done) done();
+  });
+}
+void NetworkGameServices::GetPaymentAmount(std::function<void(int)> done) {
+  NetworkManager::Instance()->GetPaymentAmount([done = std::move(done)] {
+    if (done) done(HttpNetworkManager::Instance()->paymentAmount);
+  });
 }
 
 void NetworkGameServices::GotoLogoState() {

@@ -27,10 +27,16 @@ class NetworkGameServices : public GameServices {
   void SaveUserData(const User& user) override;
   void DeleteUserData() override;
   void DeletePostData(const PostData& post, Callback done) override;
+  void DeletePostDataList(const std::vector<PostData>& posts, Callback done) override;
   void Get_NoticeList(int listLimit, std::function<void(const nlohmann::json&)> answer) override;
   void InsertLog(const std::string& tag, int type, int refId, int changeAmount, const std::string& desc) override;
   void Insert_UserCashLog(const std::string& tag, const std::string& cashType, int changeAmount, int amount,
                           const std::string& exp) override;
+
+  std::string GetUserID() const override;
+  void CouponCheck(const std::string& code) override;
+  void DeleteAccount(Callback done) override;
+  void GetPaymentAmount(std::function<void(int)> done) override;
 
   void GotoLogoState() override;
   void ActiveFrontAd() override;

@@ -241,12 +241,22 @@ void NetworkManager::GetPostData() {
 }
 
 void NetworkManager::DeletePostData(const PostData& _post, Callback _callback) {
-  ordered_json numbers = ordered_json::array({_post.postId});
-  Http().Mail_Delete(numbers, [_post, _callback](const json& answer) {
-    if (ResultOf(answer) != 1) return;  // the mail stays; the player may try again
+  DeletePostDataList({_post}, std::move(_callback));
+}
+
+void NetworkManager::DeletePostDataList(const std::vector<PostData>& _posts, Callback _callback) {
+  if (_posts.empty()) return;
+  ordered_json numbers = ordered_json::array();
+  std::vector<PostItemData> items;
+  for (const PostData& post : _posts) {
+    numbers.push_back(post.postId);
+    items.insert(items.end(), post.itemDataList.begin(), post.itemDataList.end());
+  }
+  Http().Mail_Delete(numbers, [_posts, items, _callback](const json& answer) {
+    if (ResultOf(answer) != 1) return;  // the mails stay; the player may try again
     DataManager* dm = DataManager::Instance();
-    dm->GetPostReward(_post.itemDataList, [dm, _post, _callback] {
-      dm->DeletePostData(_post);
+    dm->GetPostReward(items, [dm, _posts, _callback] {
+      for (const PostData& post : _posts) dm->DeletePostData(post);
       NetworkManager::Instance()->SaveUserData();
       if (_callback) _callback();
     });

@@ -1,5 +1,7 @@
 #include "ui/ui_services.h"
 
+#include "ui/popups/reward_popup.h"
+#include "ui/popups/store_review_popup.h"
 #include "ui/resource_manager.h"
 #include "ui/ui_manager.h"
 
@@ -31,6 +33,24 @@ void UIGameServices::CloseAllPopup() {
 
 void UIGameServices::EndBufferLoading() {
   if (auto* ui = UIManager::Instance()) ui->EndBufferLoading();
+}
+
+void UIGameServices::OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) {
+  RewardPopup* popup = UIManager::Instance() ? UIManager::Instance()->GetPopup<RewardPopup>("") : nullptr;
+  if (!popup) {
+    // Without its popup the grant still completes.
+    if (ok) ok();
+    return;
+  }
+  popup->SetReward(items, std::move(ok));
+  popup->Open(true);
+}
+
+void UIGameServices::OpenStoreReviewPopup() {
+  StoreReviewPopup* popup = UIManager::Instance() ? UIManager::Instance()->GetPopup<StoreReviewPopup>("") : nullptr;
+  if (!popup) return;
+  popup->Set();
+  popup->Open(true);
 }
 
 

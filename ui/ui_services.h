@@ -18,6 +18,8 @@ class UIGameServices : public GameServices {
   void AddNewSNSDataId(int charId) override;
   void CloseAllPopup() override;
   void EndBufferLoading() override;
+  void OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) override;
+  void OpenStoreReviewPopup() override;
 };
 
 }  // namespace hemline

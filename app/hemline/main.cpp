@@ -29,6 +29,9 @@
 #include "net/net_ui.h"
 #include "ui/login_popups.h"
 #include "ui/popup_loader.h"
+#include "ui/popups/popup_catalog.h"
+#include "ui/ui_services.h"
+#include "net/net_game_services.h"
 
 #ifndef HEMLINE_DEFAULT_CONTENT_DIR
 #define HEMLINE_DEFAULT_CONTENT_DIR "content"
@@ -255,6 +258,10 @@ int main(int argc, char** argv) {
       return 1;
     }
 
+    // The rules reach the popups, sounds and top bar through the UI's services.
+    if (DataManager::HasInstance())
+      DataManager::Instance()->SetServices(std::make_unique<NetworkGameServices>(std::make_unique<UIGameServices>()));
+
     BindPopupTrigger bindPopup(opt.bindPopup);
     bool quit = false;
     uint64_t lastTicks = SDL_GetTicks64();
@@ -297,6 +304,9 @@ int main(int argc, char** argv) {
                                              bindPopup.Poll();
                                            }),
                     outDir);
+      bot.SetOpenHandler([](const std::string& name, std::string& message) {
+        return OpenCatalogPopup(name, false, message);
+      });
       BotResult result = bot.Run(commands);
       if (!result.ok) {
         std::fprintf(stderr, "hemline: %s: %s\n", opt.script.c_str(), result.message.c_str());
