@@ -32,7 +32,7 @@ HEMLINE_BIND_TABLE(SceneFittingRoom, Bind(&SceneFittingRoom::charNameText, "Notc
                    Bind(&SceneFittingRoom::scriptText, "Notch/Balloon/Text"),
                    Bind(&SceneFittingRoom::wearScroller, "Notch/Panel/List"),
                    Bind(&SceneFittingRoom::wearCell, "Notch/Panel/List/Content/Cell"),
-                   Bind(&SceneFittingRoom::charItem, "Notch/Character"), Bind(&SceneFittingRoom::notchTrans, "Notch"),
+                   Bind(&SceneFittingRoom::charItem, "Notch/CharacterHolder"), Bind(&SceneFittingRoom::notchTrans, "Notch"),
                    OnClick(&SceneFittingRoom::DoOnClickGacha, "Notch/GachaButton", "DoOnClickGacha"),
                    OnClick(&SceneFittingRoom::DoOnClickTab0, "Notch/Panel/Tabs/Tab0", "DoOnClickTab0"),
                    OnClick(&SceneFittingRoom::DoOnClickTab1, "Notch/Panel/Tabs/Tab1", "DoOnClickTab1"),
@@ -41,6 +41,9 @@ HEMLINE_BIND_TABLE(SceneFittingRoom, Bind(&SceneFittingRoom::charNameText, "Notc
                    OnClick(&SceneFittingRoom::DoOnClickTab4, "Notch/Panel/Tabs/Tab4", "DoOnClickTab4"),
                    OnClick(&SceneFittingRoom::DoOnClickTab5, "Notch/Panel/Tabs/Tab5", "DoOnClickTab5"),
                    OnClick(&SceneFittingRoom::DoOnClickTab6, "Notch/Panel/Tabs/Tab6", "DoOnClickTab6"),
+                   OnClick(&SceneFittingRoom::DoOnClickTouchHead, "Notch/Touch/Head", "DoOnClickTouchHead"),
+                   OnClick(&SceneFittingRoom::DoOnClickTouchBody, "Notch/Touch/Body", "DoOnClickTouchBody"),
+                   OnClick(&SceneFittingRoom::DoOnClickTouchLegs, "Notch/Touch/Legs", "DoOnClickTouchLegs"),
                    OnClick(&SceneFittingRoom::DoOnClickChar1, "Notch/Chars/Char1", "DoOnClickChar1"),
                    OnClick(&SceneFittingRoom::DoOnClickChar2, "Notch/Chars/Char2", "DoOnClickChar2"),
                    OnClick(&SceneFittingRoom::DoOnClickChar3, "Notch/Chars/Char3", "DoOnClickChar3"),
@@ -263,7 +266,7 @@ void SceneFittingRoom::WearSpeech(int wearId) {
   auto pick = [](const auto& list) { return list[static_cast<size_t>(Common::RandomValue() * 0.999f * list.size())]; };
   if (count <= 0) {
     std::vector<const tables::characterNotHaveWearEquipSpeechList*> lines;
-    for (int id : Common::StoryDataGetListToInt(character->notHaveWearEquipSpeechIdList))
+    for (int id : Common::GetListToInt(character->notHaveWearEquipSpeechIdList))
       if (const auto* l = dm.table.GetData<tables::characterNotHaveWearEquipSpeechList>(id)) lines.push_back(l);
     if (lines.empty()) return;
     const auto* line = pick(lines);
@@ -272,7 +275,7 @@ void SceneFittingRoom::WearSpeech(int wearId) {
     Speech(set->textEquipDescription(), set->voiceEquipFileName);
   } else {
     std::vector<const tables::characterWearEquipSpeechList*> lines;
-    for (int id : Common::StoryDataGetListToInt(character->wearEquipSpeechIdList))
+    for (int id : Common::GetListToInt(character->wearEquipSpeechIdList))
       if (const auto* l = dm.table.GetData<tables::characterWearEquipSpeechList>(id); l && l->wearGrade == w->grade)
         lines.push_back(l);
     if (lines.empty()) return;
@@ -299,6 +302,19 @@ Sequence SceneFittingRoom::IESpeech(std::string text, std::string voice) {
   const float seconds = (off ? off->GetFloatValue() : 3.f);
   co_await WaitForSeconds(seconds);
   scriptObj->SetActive(false);
+}
+
+void SceneFittingRoom::TouchBody(int _part) {
+  DataManager& dm = DM();
+  std::vector<const tables::characterTouchSpeechList*> rows;
+  for (const auto* row : dm.table.GetDataList<tables::characterTouchSpeechList>())
+    if (row->characterId == selectCharId && row->part == _part) rows.push_back(row);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->factor < b->factor; });
+  const int factor = dm.GetCharacterFactor(selectCharId);
+  const tables::characterTouchSpeechList* pick = nullptr;
+  for (const auto* row : rows)
+    if (row->factor <= factor) pick = row;
+  if (pick) Speech(pick->textDescription(), pick->voiceFileName);
 }
 
 void SceneFittingRoom::Update(float dt) { speechTime += dt; }

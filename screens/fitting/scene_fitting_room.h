@@ -28,6 +28,7 @@ class SceneFittingRoom : public Scene, public IFittingRoomScene, public Recyclin
   Text* wearDescText = nullptr;
   Text* scriptText = nullptr;
   GameObject* scriptObj = nullptr;
+  std::vector<GameObject*> touchGroupObj;  // per character (index = id - 1): its touch zones
   std::vector<GameObject*> tabObjArray;  // 7 highlights
   std::vector<GameObject*> reddotObjs;   // 7 red dots
   RecyclingListView* wearScroller = nullptr;
@@ -59,6 +60,8 @@ class SceneFittingRoom : public Scene, public IFittingRoomScene, public Recyclin
   void UpdateUI();
   void UpdateTabReddot(int _tabId);
   void UpdateAllTabReddot();
+  // A touch on a body zone: the highest line the character's charm unlocks.
+  void TouchBody(int _part);
 
   // The goods list.
   int GetCellCount(RecyclingListView&) override { return static_cast<int>(wearDataList.size()); }
@@ -72,6 +75,9 @@ class SceneFittingRoom : public Scene, public IFittingRoomScene, public Recyclin
   void DoOnClickTab4() { DoOnClickTabMenu(4); }
   void DoOnClickTab5() { DoOnClickTabMenu(5); }
   void DoOnClickTab6() { DoOnClickTabMenu(6); }
+  void DoOnClickTouchHead() { TouchBody(1); }
+  void DoOnClickTouchBody() { TouchBody(2); }
+  void DoOnClickTouchLegs() { TouchBody(3); }
   void DoOnClickChar1() { SelectChar(1); }
   void DoOnClickChar2() { SelectChar(2); }
   void DoOnClickChar3() { SelectChar(3); }
