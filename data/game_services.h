@@ -23,7 +23,7 @@
 //   Insert_UserCashLog   NetworkManager::Insert_UserCashLog
 //   GetUserID, CouponCheck, DeleteAccount, GetPaymentAmount: the session's user id,
 //                        the coupon flow, "/auth/delete" and the event server's amount
-//   GotoLogoState        StateManager::GotoState(Logo, true, {})
+//   GotoLogoState        StateManager::GotoState(Logo, true, {}) through the UI layer's ScreenFlow
 //   ActiveFrontAd        the cross-promotion display of the downloads
 //   SubscribeOfferwall   OfferwallManager::LoginSuccess / OfferwallRewardCallback
 //   RequestAdvertisingId the platform's device information
@@ -57,7 +57,10 @@ class GameServices {
   // UI
   virtual void ShowNormalToast(const std::string& /*text*/) {}
   // Shows the granted items; `ok` runs when the popup is closed (may be empty).
-  virtual void OpenRewardPopup(const std::vector<ItemData>& /*items*/, Callback /*ok*/) {}
+  // Without a reward popup the grant completes at once.
+  virtual void OpenRewardPopup(const std::vector<ItemData>& /*items*/, Callback ok) {
+    if (ok) ok();
+  }
   virtual void UpdateTopUI() {}
   virtual void AddNewSNSDataId(int /*charId*/) {}
   virtual void CloseAllPopup() {}

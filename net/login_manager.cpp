@@ -3,9 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
-#include "frame/common/common_enum.h"
+#include "common/common_enum.h"
 #include "net/http_network_manager.h"
-#include "net/net_ui.h"
+#include "common/net_ui.h"
+#include "net/net_text.h"
 #include "platform/core/component_registry.h"
 #include "platform/services/device.h"
 
@@ -117,7 +118,7 @@ void LoginManager::LoginVerification(const std::string& _userId, const std::stri
   HttpNetworkManager::Instance()->Login(_userId, _loginType, [](const json& answer) {
     const int result = ResultOf(answer);
     if (result == static_cast<int>(NetworkError::PermanentStop)) {
-      NetUi::Current().NetworkErrorPopup("", NetUi::Text("desc_900049"), [] { NetUi::Current().Quit(); });
+      NetUi::Current().NetworkErrorPopup("", NetText("desc_900049"), [] { NetUi::Current().Quit(); });
       return;
     }
     if (result != 1) {
@@ -126,7 +127,7 @@ void LoginManager::LoginVerification(const std::string& _userId, const std::stri
     }
     const json data = answer.contains("res_data") && answer["res_data"].is_object() ? answer["res_data"] : json::object();
     if (data.value("is_block", "") == "Y") {
-      NetUi::Current().Notice("", data.value("block_message", ""), NetUi::Text("name_900002"),
+      NetUi::Current().Notice("", data.value("block_message", ""), NetText("name_900002"),
                               [] { NetUi::Current().Quit(); }, true);
       return;
     }
@@ -152,7 +153,7 @@ void LoginManager::BindLoginVerification(const std::string& _userId, const std::
     // The failure first: it closes the login popup, and closing pops the top of the
     // popup stack, which would otherwise be this notice.
     LoginFailEvent.Invoke();
-    if (text) NetUi::Current().NetworkErrorPopup("", NetUi::Text(text), {});
+    if (text) NetUi::Current().NetworkErrorPopup("", NetText(text), {});
   });
 }
 

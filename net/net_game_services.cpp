@@ -6,13 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
-#include "frame/state_manager.h"
 #include "net/http_network_manager.h"
-#include "net/net_ui.h"
+#include "common/net_ui.h"
 #include "net/network_manager.h"
 #include "platform/core/engine.h"
 #include "platform/services/device.h"
-#include "ui/ui_manager.h"
 
 namespace hemline {
 
@@ -41,16 +39,6 @@ void NetworkGameServices::InstallOn(DataManager& dm) {
 }
 
 void NetworkGameServices::ShowNormalToast(const std::string& text) { NetUi::Current().ShowNormalToast(text); }
-
-void NetworkGameServices::OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) {
-  inner_->OpenRewardPopup(items, ok);
-  // Without a reward popup of the UI the grant still completes.
-  if (typeid(*inner_) == typeid(GameServices) && ok) ok();
-}
-
-void NetworkGameServices::CloseAllPopup() {
-  if (auto* ui = UIManager::Instance()) ui->CloseAllPopup();
-}
 
 void NetworkGameServices::EndBufferLoading() { NetUi::Current().EndBufferLoading(); }
 
@@ -87,9 +75,6 @@ void NetworkGameServices::GetPaymentAmount(std::function<void(int)> done) {
   });
 }
 
-void NetworkGameServices::GotoLogoState() {
-  if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::Logo, true, {});
-}
 void NetworkGameServices::ActiveFrontAd() { NetworkManager::Instance()->ActiveFrontAdView(); }
 
 void NetworkGameServices::RequestAdvertisingId(std::function<void(const std::string&)> done) {

@@ -2,8 +2,8 @@
 // The network's half of the data manager's seam (data/game_services.h): saves,
 // mail receipt, notices and the currency log go to NetworkManager, toasts and
 // the spinner to NetUi, the frame-loop calls to the engine, device questions to
-// the platform. Everything else is handed to `inner`, so other subsystems can
-// supply theirs (audio, reward popup, top bar).
+// the platform. Everything else (audio, popups, top bar, the move to the logo)
+// is handed to `inner`, the UI layer's services in the game.
 #include <memory>
 
 #include "data/game_services.h"
@@ -17,10 +17,12 @@ class NetworkGameServices : public GameServices {
   void PlayEffect(const std::string& name) override { inner_->PlayEffect(name); }
   void AllStopAudio() override { inner_->AllStopAudio(); }
   void ShowNormalToast(const std::string& text) override;
-  void OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) override;
+  void OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) override {
+    inner_->OpenRewardPopup(items, std::move(ok));
+  }
   void UpdateTopUI() override { inner_->UpdateTopUI(); }
   void AddNewSNSDataId(int charId) override { inner_->AddNewSNSDataId(charId); }
-  void CloseAllPopup() override;
+  void CloseAllPopup() override { inner_->CloseAllPopup(); }
   void EndBufferLoading() override;
   void OpenStoreReviewPopup() override { inner_->OpenStoreReviewPopup(); }
 
@@ -38,7 +40,7 @@ class NetworkGameServices : public GameServices {
   void DeleteAccount(Callback done) override;
   void GetPaymentAmount(std::function<void(int)> done) override;
 
-  void GotoLogoState() override;
+  void GotoLogoState() override { inner_->GotoLogoState(); }
   void ActiveFrontAd() override;
   void SubscribeOfferwall(Callback loginSuccess, std::function<void(int)> reward) override {
     inner_->SubscribeOfferwall(std::move(loginSuccess), std::move(reward));

@@ -14,7 +14,7 @@
 
 #include "data/post_data.h"
 #include "data/reward_item.h"
-#include "frame/common/common_enum.h"
+#include "common/common_enum.h"
 #include "platform/core/sequence.h"
 #include "platform/core/singleton.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/common/common.h"
-#include "frame/common/common_enum.h"
+#include "common/common.h"
+#include "common/common_enum.h"
 #include "platform/core/binding.h"
 #include "platform/core/game_object.h"
 #include "platform/core/sequence.h"

@@ -11,10 +11,9 @@
 
 #include "data/data_manager.h"
 #include "data/user.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/engine.h"
 #include "platform/ui/image.h"
-#include "platform/ui/ui_components.h"
 #include "tables/table_set.h"
 #include "ui/button_popup.h"
 #include "ui/popups/popup_catalog.h"
@@ -46,7 +45,6 @@ GalleryResult RunUiGallery(const std::string& contentDir, const std::string& out
     result.error = "cannot create " + outDir + ": " + ec.message();
     return result;
   }
-  RegisterUiComponents();
 
   DataManager dm;
   dm.server = "KR";

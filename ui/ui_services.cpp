@@ -3,6 +3,7 @@
 #include "ui/popups/reward_popup.h"
 #include "ui/popups/store_review_popup.h"
 #include "ui/resource_manager.h"
+#include "ui/screen_flow.h"
 #include "ui/ui_manager.h"
 
 namespace hemline {
@@ -53,5 +54,8 @@ void UIGameServices::OpenStoreReviewPopup() {
   popup->Open(true);
 }
 
+void UIGameServices::GotoLogoState() {
+  if (auto* flow = ScreenFlow::Current()) flow->GotoState(StateID::Logo, true, {});
+}
 
 }  // namespace hemline

@@ -1,8 +1,8 @@
 // Common: cell parsers, the weighted pick, the name filters, formatting, time and preferences.
 #include <gtest/gtest.h>
 
-#include "frame/common/common.h"
-#include "frame/common/common_objects.h"
+#include "common/common.h"
+#include "common/common_objects.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
 

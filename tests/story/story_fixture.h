@@ -16,8 +16,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
 #include "platform/skeleton/skeleton_view.h"
-#include "platform/ui/ui_components.h"
-#include "tables/localization_components.h"
+#include "ui/localization_components.h"
 #include "tables/table_set.h"
 #include "ui/resource_manager.h"
 #include "ui/ui_manager.h"
@@ -35,9 +34,6 @@ class StoryLayerTest : public ::testing::Test {
 
   void SetUp() override {
     if (!BuiltContentReady()) GTEST_SKIP() << "the built content is not there (build the content target)";
-    RegisterUiComponents();
-    RegisterSkeletonComponents();
-    tables::RegisterLocalizationComponents();
     Preferences::SetCurrent(Preferences::InMemory());
     auto device = std::make_unique<NullAudioDevice>();
     audio = device.get();

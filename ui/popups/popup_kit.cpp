@@ -1,7 +1,7 @@
 #include "ui/popups/popup_kit.h"
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

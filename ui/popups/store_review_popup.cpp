@@ -1,6 +1,6 @@
 #include "ui/popups/store_review_popup.h"
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/component_registry.h"
 #include "platform/services/device.h"
 #include "ui/popups/popup_kit.h"

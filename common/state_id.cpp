@@ -1,4 +1,4 @@
-#include "frame/state_id.h"
+#include "common/state_id.h"
 
 namespace hemline {
 

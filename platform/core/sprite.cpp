@@ -1,4 +1,4 @@
-#include "platform/ui/sprite.h"
+#include "platform/core/sprite.h"
 
 #include <filesystem>
 #include <map>

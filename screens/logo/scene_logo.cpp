@@ -1,4 +1,4 @@
-#include "frame/scene_logo.h"
+#include "screens/logo/scene_logo.h"
 
 #include "data/data_manager.h"
 #include "frame/state_manager.h"

@@ -1,9 +1,10 @@
-#include "frame/scene_title.h"
+#include "screens/title/scene_title.h"
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "frame/state_manager.h"
-#include "net/net_ui.h"
+#include "common/net_ui.h"
+#include "net/net_text.h"
 #include "net/network_manager.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
@@ -12,7 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "ui/alarm_popup.h"
-#include "ui/login_popups.h"
+#include "screens/title/login_popups.h"
 #include "ui/popup_loader.h"
 #include "ui/ui_manager.h"
 
@@ -115,7 +116,7 @@ Sequence SceneTitle::IEPermission() {
 void SceneTitle::NewUser() {
   loginPopup_ = LoadPopup<LoginPopup>("Popup/LoginPopup");
   if (!loginPopup_) return;
-  loginPopup_->SetText(NetUi::Text("name_230007"), NetUi::Text("desc_230005"));
+  loginPopup_->SetText(NetText("name_230007"), NetText("desc_230005"));
   loginPopup_->Set(true, [] {}, {});
   loginPopup_->Open(false);
 }

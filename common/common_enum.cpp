@@ -1,5 +1,5 @@
 // Enumerator names of the shared enumerations.
-#include "frame/common/common_enum.h"
+#include "common/common_enum.h"
 
 namespace hemline::Common::Enum {
 

@@ -1,5 +1,5 @@
 // Common::Pref: the preference store with a flush after every write.
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/preferences.h"
 
 namespace hemline::Common::Pref {

@@ -1,6 +1,6 @@
 // Common: cell parsers, number conversions, formatting, time, the weighted
 // pick and the name filters.
-#include "frame/common/common.h"
+#include "common/common.h"
 
 #include <cctype>
 #include <charconv>

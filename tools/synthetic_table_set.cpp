@@ -1,5 +1,5 @@
 // Generator of the synthetic large table set.
-#include "tables/synthetic_table_set.h"
+#include "tools/synthetic_table_set.h"
 
 #include <cstdint>
 #include <functional>

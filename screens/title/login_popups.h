@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/common/common_enum.h"
+#include "common/common_enum.h"
 #include "platform/core/binding.h"
 #include "ui/ui_popup.h"
 

@@ -6,13 +6,13 @@
 #include "platform/services/device.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "table_fixture.h"
-#include "tables/localization_components.h"
+#include "tests/tables/table_fixture.h"
+#include "ui/localization_components.h"
 
-namespace hemline::tables {
+namespace hemline {
 namespace {
 
-class Components : public testing::TableFixture {
+class Components : public tables::testing::TableFixture {
  protected:
   void SetUp() override {
     Add("textNameList", R"([{"KEY": "name_1", "Korean": "상점", "English": "Shop"}])");
@@ -69,4 +69,4 @@ TEST_F(Components, GlobalServerSwapsThePicture) {
 }
 
 }  // namespace
-}  // namespace hemline::tables
+}  // namespace hemline

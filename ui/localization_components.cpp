@@ -1,5 +1,5 @@
 // Localized labels, server-dependent pictures and link texts.
-#include "tables/localization_components.h"
+#include "ui/localization_components.h"
 
 #include "platform/core/component_registry.h"
 #include "platform/core/input.h"
@@ -9,7 +9,13 @@
 #include "tables/localization.h"
 #include "tables/table_context.h"
 
-namespace hemline::tables {
+namespace hemline {
+
+using tables::GetLocalization;
+
+HEMLINE_REGISTER_COMPONENT(Localization);
+HEMLINE_REGISTER_COMPONENT(LocalizationImage);
+HEMLINE_REGISTER_COMPONENT(TextHyperLink);
 
 void Localization::Awake() { text = gameObject()->GetComponent<Text>(); }
 
@@ -26,7 +32,7 @@ void LocalizationImage::Awake() { image = gameObject()->GetComponent<Image>(); }
 void LocalizationImage::OnEnable() {
   if (isChecked_) return;
   isChecked_ = true;
-  if (!TableContext::Current().IsKorean() && image && !changeSprite.empty()) image->SetSprite(changeSprite);
+  if (!tables::TableContext::Current().IsKorean() && image && !changeSprite.empty()) image->SetSprite(changeSprite);
 }
 
 void LocalizationImage::ReadProperties(PropertyReader& props) { props.Get("changeSprite", changeSprite); }
@@ -39,13 +45,6 @@ void TextHyperLink::OnPointerClick(PointerEvent& e) {
 
 void TextHyperLink::ReadProperties(PropertyReader& props) { props.Get("url", url); }
 
-void RegisterLocalizationComponents() {
-  auto& registry = ComponentRegistry::Get();
-  registry.Register("Localization", typeid(Localization), [] { return std::make_unique<Localization>(); });
-  registry.Register("LocalizationImage", typeid(LocalizationImage),
-                    [] { return std::make_unique<LocalizationImage>(); });
-  registry.Register("TextHyperLink", typeid(TextHyperLink), [] { return std::make_unique<TextHyperLink>(); });
-}
 
-}  // namespace hemline::tables
+}  // namespace hemline
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/common/common_enum.h"
+#include "common/common_enum.h"
 
 namespace hemline::Common {
 

@@ -1,5 +1,5 @@
 // Common lookups in a screen's object tree.
-#include "frame/common/common_objects.h"
+#include "common/common_objects.h"
 
 namespace hemline::Common {
 

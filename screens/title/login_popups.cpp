@@ -1,11 +1,12 @@
-#include "ui/login_popups.h"
+#include "screens/title/login_popups.h"
 
 #include <cstdio>
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "net/login_manager.h"
-#include "net/net_ui.h"
+#include "common/net_ui.h"
+#include "net/net_text.h"
 #include "net/network_manager.h"
 #include "platform/core/component_registry.h"
 #include "platform/ui/button.h"
@@ -69,7 +70,7 @@ void LoginPopup::DoOnClickGuest() {
   isButton = true;
   loginType = LoginType::Guest;
   NetUi::Current().Confirm(
-      "", NetUi::Text("desc_230005"), NetUi::Text("name_900019"), NetUi::Text("name_900001"),
+      "", NetText("desc_230005"), NetText("name_900019"), NetText("name_900001"),
       [this] {
         NetworkManager::Instance()->Login(LoginType::Guest, isBinding, [this] { LoginSuccessCallback(); },
                                           [this] { LoginFailCallback(); });
@@ -141,7 +142,7 @@ void NamePopup::DoOnClickOK() {
   LastNameInputEndCallback();
   FirstNameInputEndCallback();
   if (lastNameInput->text().empty() || firstNameInput->text().empty()) {
-    NetUi::Current().ShowNormalToast(NetUi::Text("desc_250001"));
+    NetUi::Current().ShowNormalToast(NetText("desc_250001"));
     return;
   }
   isButton = true;

@@ -1,8 +1,10 @@
 #pragma once
 // What the network layer shows the player: notices, confirmations, toasts, the
-// spinner of a server call, quitting. The network code calls only this seam;
-// the default implementation uses the UI manager and its ButtonPopup, tests
-// install a recording one.
+// spinner of a server call, the cross-promotion picture, quitting. The network
+// code calls only this seam: it lives here, below both, because net never
+// includes the UI layer. The game installs the UI layer's UINetUi
+// (ui/ui_net_ui.h), tests install a recording one. This base only writes
+// notices to the log.
 //
 //   operation            in the game
 //   NetworkErrorPopup    a closable one-button notice; its button and the back key run `ok`
@@ -10,6 +12,7 @@
 //   Confirm              two buttons (ButtonPopup's confirmation form)
 //   ShowNormalToast      a short message over the screen
 //   Start/EndBufferLoading, IsBufferLoadingClose  the spinner of a server call
+//   ShowFrontAd          the cross-promotion picture with its link (TexturePopup)
 //   Quit                 ends the game
 #include <functional>
 #include <memory>
@@ -17,6 +20,8 @@
 #include <vector>
 
 namespace hemline {
+
+struct Sprite;
 
 class NetUi {
  public:
@@ -32,10 +37,8 @@ class NetUi {
   virtual void StartBufferLoading();
   virtual void EndBufferLoading();
   virtual bool IsBufferLoadingClose() const;
+  virtual void ShowFrontAd(std::shared_ptr<const Sprite> picture, const std::string& link);
   virtual void Quit();
-
-  // Localized text of a key through the data manager; the key itself when no table has it.
-  static std::string Text(const std::string& key);
 
   static NetUi& Current();
   static void SetCurrent(std::unique_ptr<NetUi> ui);
@@ -74,10 +77,11 @@ class RecordingNetUi : public NetUi {
     ++bufferEnds;
   }
   void Quit() override { ++quits; }
+  void ShowFrontAd(std::shared_ptr<const Sprite>, const std::string& link) override { frontAdLinks.push_back(link); }
   bool IsBufferLoadingClose() const override { return bufferLoadingCount_ == 0; }
 
   std::vector<Popup> popups;
-  std::vector<std::string> toasts;
+  std::vector<std::string> toasts, frontAdLinks;
   int bufferStarts = 0, bufferEnds = 0, quits = 0;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Screen components that show localized content: a label set from a text key,
+// UI components that show localized content: a label set from a text key,
 // a picture swapped on the global server, and a text that opens a link.
 // Layout properties: Localization "localizationKey"; LocalizationImage
 // "changeSprite" (picture path); TextHyperLink "url".
@@ -8,11 +8,9 @@
 #include "platform/core/game_object.h"
 
 namespace hemline {
+
 class Text;
 class Image;
-}  // namespace hemline
-
-namespace hemline::tables {
 
 class Localization : public Component {
  public:
@@ -51,8 +49,4 @@ class TextHyperLink : public Component {
   void ReadProperties(PropertyReader& props) override;
 };
 
-// Registers the three types by name for layout files; call once at start-up
-// (a static library keeps code that nothing names only when asked to).
-void RegisterLocalizationComponents();
-
-}  // namespace hemline::tables
+}  // namespace hemline
