@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "tables/records_characters.h"
 #include "tables/records_wear_shop.h"
 #include "ui/resource_manager.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "frame/state_manager.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"

@@ -1,7 +1,7 @@
 #include "screens/gacha/gacha_result_item.h"
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/component_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <numeric>
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "tables/records_wear_shop.h"
 
 namespace hemline {

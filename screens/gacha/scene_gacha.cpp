@@ -1,7 +1,7 @@
 #include "screens/gacha/scene_gacha.h"
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "frame/state_manager.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"

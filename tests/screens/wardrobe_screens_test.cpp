@@ -6,8 +6,7 @@
 
 #include <random>
 
-#include "frame/common/common.h"
-#include "platform/skeleton/skeleton_view.h"
+#include "common/common.h"
 #include "platform/ui/recycling_list_view.h"
 #include "platform/ui/text.h"
 #include "screens/fitting/fitting_char_item.h"
@@ -16,7 +15,6 @@
 #include "screens/gacha/gacha_result_item.h"
 #include "screens/gacha/scene_gacha.h"
 #include "screens/gacha/scene_gacha_get.h"
-#include "tables/localization_components.h"
 #include "tables/records_wear_shop.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/button_popup.h"
@@ -30,9 +28,6 @@ class WardrobeScreenTest : public UiLayerTest {
   // The UI layer as UiLayerTest makes it, over the built content: the
   // characters need their drawn skeletons to show (and save) an outfit.
   void SetUp() override {
-    RegisterUiComponents();
-    RegisterSkeletonComponents();
-    tables::RegisterLocalizationComponents();
     Preferences::SetCurrent(Preferences::InMemory());
     auto device = std::make_unique<NullAudioDevice>();
     audio = device.get();
