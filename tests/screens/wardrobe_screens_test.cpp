@@ -12,6 +12,8 @@
 #include "screens/fitting/fitting_char_item.h"
 #include "screens/fitting/fitting_wear_item.h"
 #include "screens/fitting/scene_fitting_room.h"
+#include "screens/fitting/wear_preview_popup.h"
+#include "story/character_spine.h"
 #include "screens/gacha/gacha_result_item.h"
 #include "screens/gacha/scene_gacha.h"
 #include "screens/gacha/scene_gacha_get.h"
@@ -208,6 +210,22 @@ TEST_F(WardrobeScreenTest, ShortOfTheTenDrawThePackOffersTheMissingTickets) {
   StepSeconds(1);
   EXPECT_EQ(dm->userData->Ticket(), 10);
   EXPECT_FALSE(machine->isMove);
+}
+
+TEST_F(WardrobeScreenTest, PreviewShowsTheItemOverTheBaseOutfitAndSavesNothing) {
+  dm->GetWear(11001, 1);
+  dm->SetCharacterWear(1, {11001, 10002});
+  auto* popup = ui->GetPopup<WearPreviewPopup>();
+  ASSERT_NE(popup, nullptr);
+  popup->SetChar(WearData(12002));  // a bottom the player does not own
+  popup->Open(true);
+  Step(2);
+  const auto shown = popup->charSpine->GetCurrentEquipWearIds();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), 12002), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), 10001), shown.end());  // the base top, not the player's
+  EXPECT_EQ(Saved(1), (std::vector<int>{11001, 10002}));
+  popup->Close();
+  EXPECT_FALSE(popup->charSpine->IsActive());
 }
 
 }  // namespace

@@ -25,4 +25,5 @@ UI_TEXTS = {
     "name_950016": ("한 벌", "One-pieces"),
     "name_950017": ("매력", "Charm"),
     "name_950018": ("뽑기", "Draw"),
+    "name_950019": ("미리 보기", "Preview"),
 }
