@@ -50,6 +50,8 @@ import json, sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 data = json.loads(db.execute("select data from records where user_id=?", (int(sys.argv[2]),)).fetchone()[0])
 data["dicWearData"]["11001"]["havePieceCount"] = 10
+# and a bottom held up to its sold-out count with three pieces over
+data["dicWearData"]["12001"] = {"id": 12001, "getCount": 5, "sendCount": 0, "havePieceCount": 3}
 db.execute("update records set data=? where user_id=?", (json.dumps(data, ensure_ascii=False), int(sys.argv[2])))
 db.commit()
 PY

@@ -35,7 +35,9 @@ def main(kind, before_path, after_path):
         knit_before, knit_after = wear(before, 11001), wear(after, 11001)
         expect(knit_after[0] >= 2, f"knit copies {knit_after}")
         expect(after["Ticket"] == before["Ticket"] - 10, f"tickets {before['Ticket']} -> {after['Ticket']}")
-        expect(after["Gold"] == before["Gold"] - 300, f"gold {before['Gold']} -> {after['Gold']}")
+        # The three pieces of the sold-out bottom sold for 3 x 10 gold.
+        expect(wear(after, 12001)[1] == 0, f"bottom pieces {wear(after, 12001)}")
+        expect(after["Gold"] == before["Gold"] - 300 + 30, f"gold {before['Gold']} -> {after['Gold']}")
         expect(after["gachaMileage"] == before["gachaMileage"] + 65,
                f"mileage {before['gachaMileage']} -> {after['gachaMileage']}")
         gained = 0
@@ -43,6 +45,8 @@ def main(kind, before_path, after_path):
             (c0, p0), (c1, p1) = wear(before, wid), wear(after, wid)
             if wid == "11001":
                 c0, p0 = c0 + 1, p0 - 10  # the completed copy took the ten pieces
+            if wid == "12001":
+                p0 = 0  # its three pieces were sold
             expect(c1 >= c0 and (p1 >= p0 or wid == "11001"), f"wear {wid}: {(c0, p0)} -> {(c1, p1)}")
             gained += (c1 - c0) + (1 if p1 > p0 else 0)
         expect(gained >= 1, "no prize reached the record")

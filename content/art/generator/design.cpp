@@ -221,8 +221,10 @@ std::vector<WearLook> deriveWearLooks(const Table& rows, const ArtSources& art, 
     const auto& kinds = kindsOf(d, w.type);
     const int k = int(kinds.size());
     auto group = std::make_pair(w.charId, t);
+    const std::string named = content ? kindFromName(content->text(cell(row, "textNameId"), true), w.type, kinds) : "";
     if (cellInt(row, "isBaseWear") == 1) {
       w.kind = w.type == WearType::Top ? d.signatureTop : w.type == WearType::Bottom ? d.signatureBottom : kinds[0];
+      if (!named.empty()) w.kind = named;  // "Ivory Shirt" is a shirt whatever the signature
       w.pattern = "plain";
       int pi = w.type == WearType::Bottom ? (w.charId == 2 ? 1 : w.charId == 4 ? 3 : 2) : 0;
       w.main = d.palette[pi];
@@ -235,7 +237,6 @@ std::vector<WearLook> deriveWearLooks(const Table& rows, const ArtSources& art, 
     }
     // The shape the name asks for, in the first pattern and colour not given yet;
     // otherwise step through shapes first, then patterns, then colours.
-    const std::string named = content ? kindFromName(content->text(cell(row, "textNameId"), true), w.type, kinds) : "";
     int step = rank[group]++;
     int pi = 0;
     // Accessories read by their shape: one of a shape per character while others
@@ -243,8 +244,10 @@ std::vector<WearLook> deriveWearLooks(const Table& rows, const ArtSources& art, 
     const bool accessory = w.type == WearType::AccHair || w.type == WearType::AccBody || w.type == WearType::AccFace;
     auto& given = used[group];
     auto fresh = [&](const std::string& fam, const std::string& pattern, int colour) {
-      for (const auto& [f, p, c] : given)
+      for (const auto& [f, p, c] : given) {
         if (f == fam && (accessory || p == pattern || c == colour)) return false;
+        if (!accessory && p == pattern && c == colour) return false;  // a knit and a shirt alike in one plain colour
+      }
       return true;
     };
     std::set<std::string> familiesGiven;
