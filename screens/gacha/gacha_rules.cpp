@@ -16,7 +16,7 @@ using tables::shopGachaLeverList;
 
 namespace {
 
-int TotalWeight(const std::vector<DataManager::RandomData>& list) {
+int TotalWeight(const std::vector<DataManager::RandomData>& list) {  // only positive weights count
   int total = 0;
   for (const auto& r : list) total += std::max(0, r.per);
   return total;
@@ -64,31 +64,18 @@ GachaDrawResult DrawGacha(DataManager& dm, const std::vector<std::pair<int, int>
   int total = 0;
   for (const auto& [pool, n] : draws) total += n;
   int made = 0;
-  auto refundRest = [&] {
-    if (isFree || total <= 0 || made >= total) return;
-    result.refundCount = resourceCount / total * (total - made);
-    if (result.refundCount <= 0) return;
-    dm.GetReward(RewardType::Resource, resourceRefId, result.refundCount, false);
-    dm.InsertLog("가챠 마일리지", ItemData(RewardType::Resource, resourceRefId, result.refundCount),
-                 "의상 수량 부족할 때 발생");
-  };
   for (const auto& [pool, n] : draws) {
     for (int k = 0; k < n; ++k) {
       // The candidates shrink as this batch sells prizes out; picking from what
       // is left is the same as picking again until an unsold prize comes up.
       const std::vector<DataManager::RandomData> list = dm.GetRandomDataList(pool);
-      if (TotalWeight(list) <= 0) {
-        refundRest();
-        return result;
-      }
       std::vector<int> weights;
       weights.reserve(list.size());
-      for (const auto& r : list) weights.push_back(std::max(0, r.per));
-      int index = Common::ProbabilityRandom(weights);
-      if (index < 0 || index >= static_cast<int>(list.size()) || IsSoldOutNow(dm, list[index].rewardRefId)) {
-        refundRest();
-        return result;
-      }
+      int weight = 0;
+      for (const auto& r : list) weight += weights.emplace_back(std::max(0, r.per));
+      const int index = weight > 0 ? Common::ProbabilityRandom(weights) : -1;
+      // A pool that ran dry: its remaining draws are paid back below.
+      if (index < 0 || index >= static_cast<int>(list.size()) || IsSoldOutNow(dm, list[index].rewardRefId)) break;
       const DataManager::RandomData& prize = list[index];
       const WearData* before = dm.GetWearData(prize.rewardRefId);
       result.prizes.push_back({prize.rewardData, (before ? before->getCount : 0) + prize.rewardCount});
@@ -100,6 +87,14 @@ GachaDrawResult DrawGacha(DataManager& dm, const std::vector<std::pair<int, int>
       }
       ++made;
     }
+  }
+  // Nothing drawn at all is the caller's to refuse (no price, no refund).
+  if (isFree || made == 0 || made >= total) return result;
+  result.refundCount = resourceCount / total * (total - made);
+  if (result.refundCount > 0) {
+    dm.GetReward(RewardType::Resource, resourceRefId, result.refundCount, false);
+    dm.InsertLog("가챠 마일리지", ItemData(RewardType::Resource, resourceRefId, result.refundCount),
+                 "의상 수량 부족할 때 발생");
   }
   return result;
 }

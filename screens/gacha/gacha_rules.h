@@ -37,10 +37,11 @@ bool CanDrawPool(const DataManager& dm, int poolId);
 bool CanDrawLever(const DataManager& dm, int leverId);
 bool CanDrawAnyLever(const DataManager& dm);
 
-// Draws every count of `draws`, granting each prize as it is drawn. When a pool
-// runs dry the remaining draws of the whole lever are refunded at
-// (price / all draws) each (no refund for a free draw) and drawing ends.
-// The price itself is not taken here.
+// Draws every count of `draws`, granting each prize as it is drawn. A pool that
+// runs dry gives up its remaining draws and the next pool goes on; the draws
+// not made are refunded at (price / all draws) each, unless the draw was free
+// or nothing was drawn at all (the caller then refuses the draw and takes no
+// price). The price itself is not taken here.
 GachaDrawResult DrawGacha(DataManager& dm, const std::vector<std::pair<int, int>>& draws, int resourceRefId,
                           int resourceCount, bool isFree);
 

@@ -83,6 +83,13 @@ void SceneGachaGet::Init(int _leverId, bool _isAd) {
     return;
   }
   Gacha(CountLeverDraws(*lever));
+  if (gachaRewardDataList.empty()) {  // every pool ran dry: refused, nothing taken
+    engine().StopAllSequences(gameObject());
+    if (auto* rm = ResourceManager::Instance()) rm->PlayAudio(TYPE_AUDIO::FX, "ui_cancel");
+    if (auto* ui = UIManager::Instance()) ui->ShowNormalToast(L("desc_140008"));
+    engine().StartSequence(gameObject(), IEGoBack());
+    return;
+  }
   if (!isAd) dm->UseResource(resourceRefId, resourceCount, true);
   const ItemData bonus(lever->rewardType, lever->rewardRefId, lever->rewardCount);
   dm->GetReward(lever->rewardType, lever->rewardRefId, lever->rewardCount, false);

@@ -62,7 +62,53 @@ TEST_F(GachaRulesTest, FreeDrawIsNeverRefundedAndAnEmptyPoolDrawsNothing) {
   EXPECT_EQ(user().Ticket(), tickets);
   const GachaDrawResult none = DrawGacha(dm, {{10, 1}}, kResourceTicket, 1, false);
   EXPECT_TRUE(none.prizes.empty());
-  EXPECT_EQ(none.refundCount, 1);  // a pool that is dry from the start pays everything back
+  EXPECT_EQ(none.refundCount, 0);  // nothing drawn: the screen refuses and takes no price
+}
+
+class TwoPoolTest : public DataTest {
+ protected:
+  void TearDown() override { Common::SetRandomSource({}); }
+};
+
+TEST_F(TwoPoolTest, ADryPoolGivesUpItsDrawsAndTheNextPoolGoesOn) {
+  std::mt19937 rng(3);
+  Common::SetRandomSource([&rng] { return std::uniform_real_distribution<float>(0, 1)(rng); });
+  Set("randomObjectList", {{{"id", 10}}, {{"id", 20}}});
+  Set("randomObjectGroupList", {{{"randomObjectId", 10}, {"group", 1}, {"rate", 1}},
+                                {{"randomObjectId", 20}, {"group", 1}, {"rate", 1}}});
+  Set("randomObjectRewardList", {
+      {{"id", 1}, {"randomObjectId", 10}, {"group", 1}, {"rewardType", 10}, {"rewardRefId", 1101}, {"rewardCount", 1}, {"rate", 1}},
+      {{"id", 2}, {"randomObjectId", 20}, {"group", 1}, {"rewardType", 11}, {"rewardRefId", 2001}, {"rewardCount", 2}, {"rate", 1}},
+  });
+  NewPlayer();
+  dm.GetWear(1101, 3);  // pool 10 is dry from the start
+  const int tickets = user().Ticket();
+  // The ten-draw lever's shape: nine draws from the dry pool, one from the other.
+  const GachaDrawResult r = DrawGacha(dm, {{10, 9}, {20, 1}}, kResourceTicket, 10, false);
+  ASSERT_EQ(r.prizes.size(), 1u);
+  EXPECT_EQ(r.prizes[0].rewardData->rewardRefId, 2001);
+  EXPECT_FALSE(r.isNotPiece);
+  EXPECT_EQ(wear(2001)->havePieceCount, 2);
+  EXPECT_EQ(r.refundCount, 9);
+  EXPECT_EQ(user().Ticket(), tickets + 9);
+}
+
+// A pool whose groups weigh nothing refuses the draw before any price, like an empty one.
+class WeightlessPoolTest : public DataTest {};
+
+TEST_F(WeightlessPoolTest, IsRefusedAndDrawsNothing) {
+  Set("randomObjectList", {{{"id", 10}}, {{"id", 11}}});
+  Set("randomObjectGroupList", {{{"randomObjectId", 10}, {"group", 1}, {"rate", 0}}});
+  Set("randomObjectRewardList", {
+      {{"id", 1}, {"randomObjectId", 10}, {"group", 1}, {"rewardType", 10}, {"rewardRefId", 1101}, {"rewardCount", 1}, {"rate", 1}},
+  });
+  NewPlayer();
+  for (int pool : {10, 11, 99}) {
+    EXPECT_FALSE(CanDrawPool(dm, pool)) << pool;
+    const GachaDrawResult r = DrawGacha(dm, {{pool, 10}}, kResourceTicket, 10, false);
+    EXPECT_TRUE(r.prizes.empty()) << pool;
+  }
+  EXPECT_EQ(wear(1101), nullptr);
 }
 
 TEST(GachaOfferTest, TicketPackUnits) {
