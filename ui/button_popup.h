@@ -61,8 +61,8 @@ class ButtonPopup : public UIPopup {
   HEMLINE_BINDINGS(ButtonPopup)
 
  private:
+  bool acted_ = false;  // a button has acted; the popup is on its way out
   void SetButtonLayout();
-  bool isConfirmed_ = false;  // OK has paid and granted once
   GameObject* AddEntry(GameObject* templ, GameObject* parent);
 };
 

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/game/game_root.h"
 #include "data/data_manager.h"
-#include "frame/manager_frame_services.h"
 #include "frame/state_manager.h"
 #include "platform/core/bot.h"
 #include "platform/core/engine.h"
@@ -20,19 +20,15 @@
 #include "platform/render/sdl_renderer.h"
 #include "platform/audio/audio_device.h"
 #include "ui/ui_gallery.h"
-#include "ui/ui_net_ui.h"
-#include "ui/ui_services.h"
 #include "platform/skeleton/skeleton_view.h"
 #include "platform/services/analytics.h"
 #include "net/net_platform.h"
 #include "net/net_settings.h"
-#include "net/net_game_services.h"
 #include "common/net_ui.h"
+#include "screens/lobby/scene_main.h"
 #include "screens/title/login_popups.h"
 #include "ui/popup_loader.h"
 #include "ui/popups/popup_catalog.h"
-#include "ui/ui_services.h"
-#include "net/net_game_services.h"
 
 #ifndef HEMLINE_DEFAULT_CONTENT_DIR
 #define HEMLINE_DEFAULT_CONTENT_DIR "content"
@@ -51,13 +47,14 @@ struct Options {
   std::string script;
   std::string gallery;  // --gallery: draw the UI gallery into this folder and exit
   bool bindPopup = false;  // --bind-popup: open the account-binding popup once in the game
+  bool cheats = false;     // --cheats: the lobby shows its developer panel button
   int width = 540, height = 960;
 };
 
 void Usage(std::FILE* out) {
   std::fputs(
       "usage: hemline [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--draw-every-frame]\n"
-      "               [--window WxH] [--gallery DIR] [--bind-popup]\n"
+      "               [--window WxH] [--gallery DIR] [--bind-popup] [--cheats]\n"
       "  --headless          run without a window on a fixed 1/60 s step\n"
       "  --data-dir DIR      preferences and caches (default: $XDG_DATA_HOME/hemline or ~/.local/share/hemline)\n"
       "  --content DIR       the built content folder\n"
@@ -65,7 +62,8 @@ void Usage(std::FILE* out) {
       "  --draw-every-frame  headless: draw every frame, not only the captured ones\n"
       "  --window WxH        window size in pixels (default 540x960)\n"
       "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n"
-      "  --bind-popup        open the account-binding login popup once the player is in the game\n",
+      "  --bind-popup        open the account-binding login popup once the player is in the game\n"
+      "  --cheats            developer builds: the lobby's test panel (grant currency, unlock stories)\n",
       out);
   std::fputs(hemline::NetSettings::FlagUsage(), out);
 }
@@ -92,6 +90,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (a == "--bind-popup") {
       o.bindPopup = true;
+    } else if (a == "--cheats") {
+      o.cheats = true;
     } else if (a == "--draw-every-frame") {
       o.drawEveryFrame = true;
     } else if (a == "--data-dir") {
@@ -195,6 +195,7 @@ int main(int argc, char** argv) {
   // Types named only in layout files: the static libraries keep them when asked.
   Options opt;
   if (!ParseArgs(argc, argv, opt)) return 2;
+  SceneMain::cheatsEnabled = opt.cheats;
 
   std::error_code ec;
   std::filesystem::create_directories(opt.dataDir, ec);
@@ -203,8 +204,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   Preferences::SetCurrent(Preferences::OpenFile(opt.dataDir + "/preferences.json"));
-  FrameServices::SetCurrent(std::make_unique<ManagerFrameServices>());
-  NetUi::SetCurrent(std::make_unique<UINetUi>());
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
 
@@ -232,9 +231,15 @@ int main(int argc, char** argv) {
                  error.c_str());
     return 1;
   }
-  // The UI gallery draws with its own engine and ends the run.
+  // The UI gallery draws with its own engine and the UI's managers, and ends the run.
   if (!opt.gallery.empty()) {
-    const GalleryResult gallery = RunUiGallery(opt.contentDir, opt.gallery, renderer.get());
+    Engine engine({opt.contentDir, false, {0, 0, 0, 1}}, renderer.get());
+    GameRoot root(engine);
+    GalleryResult gallery;
+    if (!root.MakeDataManager(error) || !root.MakeResourceManager(error) || !root.MakeUIManager(error))
+      gallery.error = error;
+    else
+      gallery = RunUiGallery(engine, opt.contentDir, opt.gallery);
     if (!gallery.ok) std::fprintf(stderr, "hemline: gallery: %s\n", gallery.error.c_str());
     else std::printf("hemline: %d pictures in %s\n", gallery.pictures, opt.gallery.c_str());
     return gallery.ok ? 0 : 1;
@@ -252,16 +257,12 @@ int main(int argc, char** argv) {
     Engine engine({opt.contentDir, !opt.headless || opt.drawEveryFrame, {0, 0, 0, 1}}, renderer.get());
     SDL_Window* window = renderer->window();
     if (window) ConnectSdlTextInput(engine);
-    if (!engine.LoadScene("Scene_Base", &error)) {
-      std::fprintf(stderr, "hemline: the base scene does not load: %s\n", error.c_str());
+    // Every manager, in the game's start-up order (app/game/game_root.cpp).
+    GameRoot root(engine);
+    if (!root.Start(error)) {
+      std::fprintf(stderr, "hemline: start-up: %s\n", error.c_str());
       return 1;
     }
-    // The rules reach the server through the network's services and the UI through the UI's.
-    DataManager::Instance()->SetServices(std::make_unique<NetworkGameServices>(std::make_unique<UIGameServices>()));
-
-    // The rules reach the popups, sounds and top bar through the UI's services.
-    if (DataManager::HasInstance())
-      DataManager::Instance()->SetServices(std::make_unique<NetworkGameServices>(std::make_unique<UIGameServices>()));
 
     BindPopupTrigger bindPopup(opt.bindPopup);
     bool quit = false;
