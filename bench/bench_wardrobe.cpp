@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game/game_root.h"
 #include "data/data_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
@@ -33,23 +34,26 @@ struct World {
   World() {
     Preferences::SetCurrent(Preferences::InMemory());
     AudioDevice::SetCurrent(std::make_unique<NullAudioDevice>());
-    dm = std::make_unique<DataManager>();
-    dm->server = "KR";
+    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_BUILT_CONTENT_DIR, false});
+    root = std::make_unique<GameRoot>(*engine);
     std::string error;
+    dm = root->MakeDataManager(error);
+    if (!dm) throw std::runtime_error(error);
+    dm->server = "KR";
     if (!tables::LoadTableSetFolder(HEMLINE_SOURCE_DIR "/content", dm->table, error)) throw std::runtime_error(error);
     dm->SetInit();
     dm->SetUserData(nlohmann::json::object());
-    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_BUILT_CONTENT_DIR, false});
-    if (!engine->LoadScene("UI/UIManager", &error)) throw std::runtime_error(error);
+    if (!root->MakeResourceManager(error) || !root->MakeUIManager(error)) throw std::runtime_error(error);
   }
   ~World() {
+    root.reset();
     engine.reset();
-    dm.reset();
     AudioDevice::SetCurrent(nullptr);
     Preferences::SetCurrent(nullptr);
   }
-  std::unique_ptr<DataManager> dm;
   std::unique_ptr<Engine> engine;
+  std::unique_ptr<GameRoot> root;
+  DataManager* dm = nullptr;
 };
 
 void BM_OutfitSwitch(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
 #include "platform/ui/text.h"
+#include "screens/char_select_ui.h"
 #include "screens/fitting/fitting_char_item.h"
 #include "screens/fitting/fitting_wear_item.h"
 #include "tables/records_characters.h"
@@ -44,10 +45,7 @@ HEMLINE_BIND_TABLE(SceneFittingRoom, Bind(&SceneFittingRoom::charNameText, "Notc
                    OnClick(&SceneFittingRoom::DoOnClickTouchHead, "Notch/Touch/Head", "DoOnClickTouchHead"),
                    OnClick(&SceneFittingRoom::DoOnClickTouchBody, "Notch/Touch/Body", "DoOnClickTouchBody"),
                    OnClick(&SceneFittingRoom::DoOnClickTouchLegs, "Notch/Touch/Legs", "DoOnClickTouchLegs"),
-                   OnClick(&SceneFittingRoom::DoOnClickChar1, "Notch/Chars/Char1", "DoOnClickChar1"),
-                   OnClick(&SceneFittingRoom::DoOnClickChar2, "Notch/Chars/Char2", "DoOnClickChar2"),
-                   OnClick(&SceneFittingRoom::DoOnClickChar3, "Notch/Chars/Char3", "DoOnClickChar3"),
-                   OnClick(&SceneFittingRoom::DoOnClickChar4, "Notch/Chars/Char4", "DoOnClickChar4"))
+                   Bind(&SceneFittingRoom::charSelect, "Notch/CharSelectUI"))
 
 namespace {
 DataManager& DM() { return *DataManager::Instance(); }
@@ -72,8 +70,10 @@ void SceneFittingRoom::Init(int _charId, int _tabId, int _wearId) {
   if (auto* ui = UIManager::Instance(); ui && notchTrans) ui->ApplySafeAreaPosition(notchTrans);
   dicCharShopData = BuildFittingCatalogue(DM(), &allShopContentsDataList);
   scriptObj->SetActive(false);
+  charSelect->selectCharDelegate = [this](int _id) { SelectChar(_id); };
   // A character without a catalogue (not a hero) falls back to the first hero.
   if (!dicCharShopData.count(_charId) && !dicCharShopData.empty()) _charId = dicCharShopData.begin()->first;
+  charSelect->SetCharIcon(_charId);
   SelectChar(_charId);
 }
 

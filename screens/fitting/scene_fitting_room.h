@@ -14,6 +14,7 @@
 
 namespace hemline {
 
+class CharSelectUI;
 class FittingCharItem;
 class Text;
 
@@ -34,6 +35,7 @@ class SceneFittingRoom : public Scene, public IFittingRoomScene, public Recyclin
   RecyclingListView* wearScroller = nullptr;
   GameObject* wearCell = nullptr;
   FittingCharItem* charItem = nullptr;
+  CharSelectUI* charSelect = nullptr;  // its delegate is SelectChar
   RectTransform* notchTrans = nullptr;
   std::vector<const tables::shopContentsList*> allShopContentsDataList;
   FittingCatalogue dicCharShopData;
@@ -78,10 +80,6 @@ class SceneFittingRoom : public Scene, public IFittingRoomScene, public Recyclin
   void DoOnClickTouchHead() { TouchBody(1); }
   void DoOnClickTouchBody() { TouchBody(2); }
   void DoOnClickTouchLegs() { TouchBody(3); }
-  void DoOnClickChar1() { SelectChar(1); }
-  void DoOnClickChar2() { SelectChar(2); }
-  void DoOnClickChar3() { SelectChar(3); }
-  void DoOnClickChar4() { SelectChar(4); }
   HEMLINE_BINDINGS(SceneFittingRoom)
 
  private:
