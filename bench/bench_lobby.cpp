@@ -14,9 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game/game_root.h"
+#include "common/net_ui.h"
 #include "data/data_manager.h"
 #include "frame/frame_services.h"
-#include "frame/manager_frame_services.h"
 #include "frame/state_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
@@ -35,31 +36,32 @@ constexpr float kDt = 1.f / 60.f;
 // The game's managers over the built content, a new player, and one screen entered.
 struct World {
   NullRenderer renderer;
-  std::unique_ptr<DataManager> dm;
   std::unique_ptr<Engine> engine;
+  std::unique_ptr<GameRoot> root;
+  DataManager* dm = nullptr;
   StateManager* sm = nullptr;
 
   World() {
     Preferences::SetCurrent(Preferences::InMemory());
     AudioDevice::SetCurrent(std::make_unique<NullAudioDevice>());
-    FrameServices::SetCurrent(std::make_unique<ManagerFrameServices>());
-    dm = std::make_unique<DataManager>();
-    dm->server = "KR";
+    EngineOptions options{HEMLINE_BUILT_CONTENT_DIR, true};
+    engine = std::make_unique<Engine>(options, &renderer);
+    root = std::make_unique<GameRoot>(*engine);
     std::string error;
+    if (!(dm = root->MakeDataManager(error))) throw std::runtime_error(error);
+    dm->server = "KR";
     if (!tables::LoadTableSetFolder(HEMLINE_SOURCE_DIR "/content", dm->table, error)) throw std::runtime_error(error);
     dm->SetInit();
     dm->SetUserData(nlohmann::json::object());
-    EngineOptions options{HEMLINE_BUILT_CONTENT_DIR, true};
-    engine = std::make_unique<Engine>(options, &renderer);
-    if (!engine->LoadScene("UI/UIManager", &error)) throw std::runtime_error(error);
+    if (!root->MakeResourceManager(error) || !root->MakeUIManager(error)) throw std::runtime_error(error);
     UIManager::Instance()->OffInitImage();
-    GameObject::Create("StateManager", engine->FindObjectByName("UIManager"))->AddComponent<StateManager>();
+    if (!(sm = root->MakeStateManager(error))) throw std::runtime_error(error);
     Step(1);
-    sm = StateManager::Instance();
   }
   ~World() {
+    root.reset();
     engine.reset();
-    dm.reset();
+    NetUi::SetCurrent(nullptr);
     FrameServices::SetCurrent(nullptr);
     AudioDevice::SetCurrent(nullptr);
     Preferences::SetCurrent(nullptr);

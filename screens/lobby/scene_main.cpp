@@ -264,7 +264,9 @@ void SceneMain::DoOnClickPost() {
 }
 void SceneMain::DoOnClickSettings() {
   InactiveIdleSpeech();
-  OpenLobbyPopup("SettingsPopup", "설정");
+  // The settings title in the player's language ("설정" on the Korean server).
+  const DataManager* dm = DataManager::Instance();
+  OpenLobbyPopup("SettingsPopup", dm ? dm->GetLocalization("name_940010") : "설정");
 }
 void SceneMain::DoOnClickSettlement() {
   InactiveIdleSpeech();

@@ -90,12 +90,17 @@ void SliderEpisodePopup::Set(const std::vector<DataManager::StoryGameData*>& _li
   scroller->ReloadData();
   // The popup object stays hidden until it opens, so the delay runs on its layer.
   GameObject* owner = gameObject()->parent() ? gameObject()->parent() : gameObject();
-  engine().StartSequence(owner, OpenDelay());
+  engine().StartSequence(owner, OpenDelay(alive_));
 }
 
-Sequence SliderEpisodePopup::OpenDelay() {
+Sequence SliderEpisodePopup::OpenDelay(std::shared_ptr<bool> _alive) {
   co_await WaitForSecondsRealtime(0.1);
-  Open(true);
+  if (*_alive) Open(true);
+}
+
+void SliderEpisodePopup::OnDestroy() {
+  *alive_ = false;
+  UISliderPopup::OnDestroy();
 }
 
 GameObject* SliderEpisodePopup::GetCell(RecyclingListView& list, int index) {

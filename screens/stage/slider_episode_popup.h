@@ -56,7 +56,9 @@ class SliderEpisodePopup : public UISliderPopup, public RecyclingListDataSource 
 
   void Set(const std::vector<DataManager::StoryGameData*>& _list, std::function<void(int)> _actItemClick,
            std::function<void(int)> _actReward);
-  Sequence OpenDelay();
+  // Opens the sheet 0.1 s later, unless it was removed meanwhile.
+  Sequence OpenDelay(std::shared_ptr<bool> _alive);
+  void OnDestroy() override;
   void CallbackEpiClick(int _idx);
   void CallbackUpdateRewardIcon(int _stageId);
 
@@ -65,6 +67,9 @@ class SliderEpisodePopup : public UISliderPopup, public RecyclingListDataSource 
   GameObject* GetCell(RecyclingListView& list, int index) override;
 
   HEMLINE_BINDINGS(SliderEpisodePopup)
+
+ private:
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace hemline

@@ -47,22 +47,24 @@ shots tour lobby_day char_picker lobby_char2 stage episode_list stage_ep2 story_
 record 'r["Gold"] == 3000 and s("mainstory_1").get("isHave") is True and not s("mainstory_3")' >/dev/null \
   || fail "the tour changed the record"
 
-# Episodes 1 and 2 read, and 3 opened, as the story player leaves them; the server is down meanwhile.
+# Episodes 1 and 2 read (2 with one of its three choices made), and 3 opened, as the story
+# player leaves them; the server is down meanwhile.
 kill "$server_pid"; wait "$server_pid" 2>/dev/null || true
 python3 - "$out/server/game.db" <<'PY'
 import json, sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 uid, data = db.execute("select user_id, data from records").fetchone()
 r = json.loads(data)
-entry = lambda have, done: {"dicStoryIdxSelect": {}, "isComplete": done, "isGetStoryCompleteReward": done,
-                            "isGetStoryPerfectReward": False, "isHave": have, "selectCharIdList": []}
-r["dicStoryData"].update({"mainstory_1": entry(True, True), "mainstory_2": entry(True, True), "mainstory_3": entry(True, False)})
+entry = lambda have, done, picks={}: {"dicStoryIdxSelect": picks, "isComplete": done, "isGetStoryCompleteReward": done,
+                                     "isGetStoryPerfectReward": False, "isHave": have, "selectCharIdList": []}
+r["dicStoryData"].update({"mainstory_1": entry(True, True), "mainstory_2": entry(True, True, {"12": [1]}),
+                          "mainstory_3": entry(True, False)})
 db.execute("update records set data = ? where user_id = ?", (json.dumps(r), uid))
 db.commit()
 PY
 e2e_start_server
 e2e_play buy device "$here/lobby_buy.bot"
-shots buy stage_ep3 substory_open condition_buy substory_owned story_substory calls_open call_buy calls_owned story_call
+shots buy stage_ep2_read stage_ep3 substory_open condition_buy substory_owned story_substory calls_open call_buy calls_owned story_call
 record 's("substory_2_1").get("isHave") is True' >/dev/null || fail "the side story was not saved as owned"
 record 's("call_2_1").get("isHave") is True' >/dev/null || fail "the call was not saved as owned"
 record 'r["Gold"] == 3000 - 1500 - 800' >/dev/null || fail "gold: expected 700 after the two purchases, got $(record 'r["Gold"]' || true)"

@@ -1,8 +1,8 @@
 #pragma once
-// The game's own screens over the sample game's built content: the UI layer,
-// a real state machine with the real frame services, the data manager with
-// the content tables and a new player (recording services: toasts, effects,
-// saves), the null audio device and a fixed-step frame loop.
+// The game's own screens over the sample game's built content: the managers
+// made by the game's composition root (data, resources, UI, state machine),
+// the content tables and a new player, recording services on the data manager
+// (toasts, effects, saves), the null audio device and a fixed-step frame loop.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,11 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game/game_root.h"
+#include "common/net_ui.h"
 #include "data/data_manager.h"
 #include "data/game_services.h"
 #include "data/user.h"
 #include "frame/frame_services.h"
-#include "frame/manager_frame_services.h"
 #include "frame/state_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
@@ -34,31 +35,32 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override {
     Preferences::SetCurrent(Preferences::InMemory());
     AudioDevice::SetCurrent(std::make_unique<NullAudioDevice>());
-    FrameServices::SetCurrent(std::make_unique<ManagerFrameServices>());
-    dm = std::make_unique<DataManager>();
+    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_BUILT_CONTENT_DIR, false});
+    // The game's own composition root makes the managers these screens need, in its order.
+    root = std::make_unique<GameRoot>(*engine);
+    std::string error;
+    dm = root->MakeDataManager(error);
+    ASSERT_NE(dm, nullptr) << error;
     auto services = std::make_unique<RecordingGameServices>();
     fake = services.get();
     dm->SetServices(std::move(services));
     dm->SetDeviceClock([this] { return now; });
     dm->server = "KR";
-    std::string error;
     ASSERT_TRUE(tables::LoadTableSetFolder(HEMLINE_SOURCE_DIR "/content", dm->table, error)) << error;
     dm->SetInit();
     dm->SetUserData(nlohmann::json::object());
-    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_BUILT_CONTENT_DIR, false});
-    ASSERT_NE(engine->LoadScene("UI/UIManager", &error), nullptr) << error;
-    ui = UIManager::Instance();
+    ASSERT_NE(root->MakeResourceManager(error), nullptr) << error;
+    ui = root->MakeUIManager(error);
+    ASSERT_NE(ui, nullptr) << error;
     ui->OffInitImage();
-    GameObject* base = engine->FindObjectByName("UIManager");
-    ASSERT_NE(base, nullptr);
-    GameObject::Create("StateManager", base)->AddComponent<StateManager>();
+    sm = root->MakeStateManager(error);
+    ASSERT_NE(sm, nullptr) << error;
     Step();
-    sm = StateManager::Instance();
-    ASSERT_NE(sm, nullptr);
   }
   void TearDown() override {
-    engine.reset();
-    dm.reset();
+    root.reset();
+    engine.reset();  // the managers go with it, last made first
+    NetUi::SetCurrent(nullptr);
     FrameServices::SetCurrent(nullptr);
     AudioDevice::SetCurrent(nullptr);
     Preferences::SetCurrent(nullptr);
@@ -98,7 +100,8 @@ class ScreenTest : public ::testing::Test {
   int Gold() const { return dm->userData->Gold(); }
 
   double now = kNoon;
-  std::unique_ptr<DataManager> dm;
+  std::unique_ptr<GameRoot> root;
+  DataManager* dm = nullptr;
   RecordingGameServices* fake = nullptr;
   std::unique_ptr<Engine> engine;
   UIManager* ui = nullptr;
