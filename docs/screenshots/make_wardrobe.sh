@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Redraws docs/screenshots/wardrobe.png from the wardrobe end-to-end run:
 # the fitting room's tabs with a dressed lead, goods in each button state, the
-# purchase popups, the draw machine, one and ten results and the chance table,
+# purchase popups, the mailed ticket, the draw machine, one and ten results and
+# the chance table,
 # on the Korean and the global server.
 #   docs/screenshots/make_wardrobe.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
@@ -17,7 +18,7 @@ shots=(
   fitting_GB/fitting_try_on fitting_GB/fitting_buy_popup gacha_GB/fitting_pieces_popup gacha_KR/fitting_sell_pieces
   gacha_KR/fitting_sold_pieces fitting_GB/fitting_touch gacha_GB/gacha_ticket_pack
   gacha_KR/gacha_machine gacha_KR/gacha_chances gacha_KR/gacha_box gacha_KR/gacha_one
-  gacha_GB/gacha_one gacha_GB/gacha_ten gacha_GB/gacha_detail
+  gacha_KR/mailbox gacha_GB/gacha_ten gacha_GB/gacha_detail
 )
 files=()
 for s in "${shots[@]}"; do files+=("$r/$s.png"); done

@@ -55,13 +55,17 @@ data["dicWearData"]["12001"] = {"id": 12001, "getCount": 5, "sendCount": 0, "hav
 db.execute("update records set data=? where user_id=?", (json.dumps(data, ensure_ascii=False), int(sys.argv[2])))
 db.commit()
 PY
+  # One ticket by the admin tool's mail: with the ten of a new player, one draw and ten.
+  "$build/tools/hemline-tool" server --storage "sqlite:$db" mail send --to "$user" --title "Draw ticket" \
+    --message "One more ticket for the draw machine" --reward 20:102:1 >>"$out/admin.log"
   record "$user" >"$out/${region}_2.json"
   wardrobe_play "gacha_$region" "$dev" "$lang" "$here/wardrobe_pieces_gacha.bot"
   record "$user" >"$out/${region}_3.json"
   check drawn "$out/${region}_2.json" "$out/${region}_3.json"
   for shot in fitting_$region/fitting_try_on fitting_$region/fitting_buy_popup fitting_$region/fitting_bought_worn \
               gacha_$region/fitting_pieces_popup gacha_$region/gacha_machine gacha_$region/gacha_chances \
-              gacha_$region/gacha_one gacha_$region/gacha_ten gacha_$region/gacha_detail; do
+              gacha_$region/gacha_one gacha_$region/gacha_ten gacha_$region/gacha_detail gacha_$region/mailbox \
+              gacha_$region/gacha_ticket_pack; do
     [[ -s "$out/$shot.png" ]] || { echo "missing screenshot $shot.png" >&2; exit 1; }
   done
 done

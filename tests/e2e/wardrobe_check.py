@@ -30,11 +30,12 @@ def main(kind, before_path, after_path):
         expect(11002 not in outfit(after, 1), f"outfit {outfit(after, 1)}")
         expect(10001 not in outfit(after, 1), "the base top is still on")
     elif kind == "drawn":
-        # A second knit from its ten pieces; eleven draws for 1 + 10 tickets, one
-        # of them bought with the pack (300 gold), 5 + 60 mileage.
+        # A second knit from its ten pieces; the mailed ticket; eleven draws for
+        # 1 + 10 tickets; then one ticket bought with the pack (300 gold);
+        # 5 + 60 mileage.
         knit_before, knit_after = wear(before, 11001), wear(after, 11001)
         expect(knit_after[0] >= 2, f"knit copies {knit_after}")
-        expect(after["Ticket"] == before["Ticket"] - 10, f"tickets {before['Ticket']} -> {after['Ticket']}")
+        expect(after["Ticket"] == before["Ticket"] + 1 - 11 + 1, f"tickets {before['Ticket']} -> {after['Ticket']}")
         # The three pieces of the sold-out bottom sold for 3 x 10 gold.
         expect(wear(after, 12001)[1] == 0, f"bottom pieces {wear(after, 12001)}")
         expect(after["Gold"] == before["Gold"] - 300 + 30, f"gold {before['Gold']} -> {after['Gold']}")
