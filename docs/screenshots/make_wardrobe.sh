@@ -2,8 +2,7 @@
 # Redraws docs/screenshots/wardrobe.png from the wardrobe end-to-end run:
 # the fitting room's tabs with a dressed lead, goods in each button state, the
 # purchase popups, the mailed ticket, the draw machine, one and ten results and
-# the chance table,
-# on the Korean and the global server.
+# the chance table, on the Korean and the global server.
 #   docs/screenshots/make_wardrobe.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"

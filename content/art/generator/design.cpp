@@ -221,10 +221,9 @@ std::vector<WearLook> deriveWearLooks(const Table& rows, const ArtSources& art, 
     const auto& kinds = kindsOf(d, w.type);
     const int k = int(kinds.size());
     auto group = std::make_pair(w.charId, t);
-    const std::string named = content ? kindFromName(content->text(cell(row, "textNameId"), true), w.type, kinds) : "";
+    // Base wear keeps the signature shape: the skeletons' base attachments depend on it.
     if (cellInt(row, "isBaseWear") == 1) {
       w.kind = w.type == WearType::Top ? d.signatureTop : w.type == WearType::Bottom ? d.signatureBottom : kinds[0];
-      if (!named.empty()) w.kind = named;  // "Ivory Shirt" is a shirt whatever the signature
       w.pattern = "plain";
       int pi = w.type == WearType::Bottom ? (w.charId == 2 ? 1 : w.charId == 4 ? 3 : 2) : 0;
       w.main = d.palette[pi];
@@ -237,6 +236,7 @@ std::vector<WearLook> deriveWearLooks(const Table& rows, const ArtSources& art, 
     }
     // The shape the name asks for, in the first pattern and colour not given yet;
     // otherwise step through shapes first, then patterns, then colours.
+    const std::string named = content ? kindFromName(content->text(cell(row, "textNameId"), true), w.type, kinds) : "";
     int step = rank[group]++;
     int pi = 0;
     // Accessories read by their shape: one of a shape per character while others
