@@ -1,6 +1,8 @@
 #include "screens/fitting/fitting_wear_item.h"
 
 #include <cmath>
+#include <cstdio>
+#include <set>
 
 #include "data/data_manager.h"
 #include "common/common.h"
@@ -52,7 +54,14 @@ void FittingWearItem::SetItem(const shopContentsList* _shopData, std::function<v
   const int wearId = shopData && !shopData->rewardRefIds.empty() ? shopData->rewardRefIds.front() : 0;
   const WearData fresh(wearId);
   const tables::wear* row = fresh.GetWearData();
-  wearImage->SetSprite(row ? "Images/UI/4_Thumbnail/Fitting_room/" + row->thumbnailFileName : "");
+  const std::string thumbnail = row ? "Images/UI/4_Thumbnail/Fitting_room/" + row->thumbnailFileName : "";
+  if (!wearImage->SetSprite(thumbnail)) {
+    // The cell still works without its picture; say so once per good, not on every scroll.
+    static std::set<int> reported;
+    if (reported.insert(wearId).second)
+      std::fprintf(stderr, "hemline: fitting room good %d has no thumbnail %s\n", shopData ? shopData->nId() : 0,
+                   thumbnail.c_str());
+  }
   const std::string grade = row ? row->GetGradeSprite() : "";
   gradeImage->gameObject()->SetActive(!grade.empty());
   if (!grade.empty()) gradeImage->SetSprite(ResourceManager::PublicUIPath(grade));

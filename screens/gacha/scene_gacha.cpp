@@ -127,8 +127,8 @@ void SceneGacha::UpdateReddot() {
   const int tickets = dm->userData ? dm->userData->Ticket() : 0;
   auto price = [this](size_t i) { return i < gachaLeverData.size() ? gachaLeverData[i]->buyResourceCount : 0; };
   adReddot->SetActive(CanDrawAnyLever(*dm) && dm->CanAdView(FirstLeverAdId()));
-  oneGachaReddot->SetActive(gachaLeverData.size() > 0 && CanDrawLever(*dm, 1) && tickets >= price(0));
-  tenGachaReddot->SetActive(gachaLeverData.size() > 1 && CanDrawLever(*dm, 2) && tickets >= price(1));
+  oneGachaReddot->SetActive(gachaLeverData.size() > 0 && CanDrawLever(*dm, gachaLeverData[0]->nId()) && tickets >= price(0));
+  tenGachaReddot->SetActive(gachaLeverData.size() > 1 && CanDrawLever(*dm, gachaLeverData[1]->nId()) && tickets >= price(1));
 }
 
 void SceneGacha::OnOffPercentPopup() {
@@ -153,7 +153,7 @@ void SceneGacha::PullLever(bool isTen) {
   const size_t index = isTen ? 1 : 0;
   if (index >= gachaLeverData.size()) return;
   const shopGachaLeverList* lever = gachaLeverData[index];
-  if (!CanDrawLever(*dm, isTen ? 2 : 1)) {
+  if (!CanDrawLever(*dm, lever->nId())) {
     Cancel("desc_140008");
     return;
   }
