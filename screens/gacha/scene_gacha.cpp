@@ -1,5 +1,6 @@
 #include "screens/gacha/scene_gacha.h"
 
+#include "ads/reward_ad_manager.h"
 #include "data/data_manager.h"
 #include "common/common.h"
 #include "frame/state_manager.h"
@@ -46,11 +47,6 @@ void Cancel(const std::string& toastKey, const std::vector<std::string>& args = 
 
 }  // namespace
 
-SceneGacha::AdRequest& SceneGacha::RequestAd() {
-  static AdRequest request;
-  return request;
-}
-
 bool OfferTicketPack(int units, std::function<void()> bought) {
   DataManager* dm = DataManager::Instance();
   const shopContentsList* pack = dm->table.GetData<shopContentsList>(2001);
@@ -84,6 +80,16 @@ void SceneGacha::Awake() {
     gachaResourceIcon.push_back(icon ? icon->GetComponent<Image>() : nullptr);
     gachaResourceText.push_back(text ? text->GetComponent<Text>() : nullptr);
   }
+}
+
+void SceneGacha::OnEnable() {
+  rewardHandler_ = RewardAdManager::VideoRewardCallback.Add([this] { SuccessAdGacha(); });
+  reloadHandler_ = RewardAdManager::ReloadCallback.Add([this] { ReloadAd(); });
+}
+
+void SceneGacha::OnDisable() {
+  RewardAdManager::VideoRewardCallback.Remove(rewardHandler_);
+  RewardAdManager::ReloadCallback.Remove(reloadHandler_);
 }
 
 void SceneGacha::Init(int _gachaId) {
@@ -182,10 +188,9 @@ void SceneGacha::DoOnClickAdGacha() {
   isMove = true;
   UIManager::Instance()->BlockOnOff(true);
   // A watchdog: if the video never starts, the screen takes touches again.
+  adRequested_ = true;
   engine().StartSequence(gameObject(), IEAdWatchdog());
-  if (RequestAd()) {
-    RequestAd()([this] { SuccessAdGacha(); }, [this] { ReloadAd(); });
-  }
+  if (auto* ads = RewardAdManager::Instance()) ads->ShowRewardedAd();
 }
 
 Sequence SceneGacha::IEAdWatchdog() {
@@ -194,7 +199,8 @@ Sequence SceneGacha::IEAdWatchdog() {
 }
 
 void SceneGacha::SuccessAdGacha() {
-  if (AdSuccess) return;  // a video reports its reward once
+  // A reward that arrives once is granted once, and only for a video this screen asked for.
+  if (AdSuccess || !adRequested_) return;
   AdSuccess = true;
   DataManager::Instance()->AdView(FirstLeverAdId());
   const int leverId = gachaLeverData.empty() ? 1 : gachaLeverData[0]->nId();

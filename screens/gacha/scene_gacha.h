@@ -21,12 +21,6 @@ class shopGachaLeverList;
 
 class SceneGacha : public Scene, public IGachaScene {
  public:
-  // Asks the rewarded-video service for a video: `success` when it was watched
-  // to the end, `reload` when it closed or failed. Installed by the game once
-  // the ad service exists; without one the ad button answers at once with reload.
-  using AdRequest = std::function<void(std::function<void()> success, std::function<void()> reload)>;
-  static AdRequest& RequestAd();
-
   Text* mileageCntText = nullptr;
   std::vector<Image*> gachaResourceIcon;  // price per lever, in lever order
   std::vector<Text*> gachaResourceText;
@@ -44,6 +38,9 @@ class SceneGacha : public Scene, public IGachaScene {
   bool AdSuccess = false;
 
   void Awake() override;
+  // Shown: listens to the ad manager's reward (SuccessAdGacha) and reload (ReloadAd).
+  void OnEnable() override;
+  void OnDisable() override;
   void Init(int _gachaId) override;
   void SetButton();
   void UpdateReddot();
@@ -61,6 +58,8 @@ class SceneGacha : public Scene, public IGachaScene {
   int FirstLeverAdId() const;
   Sequence IEAdWatchdog();
   bool isFittingMove_ = false;
+  int rewardHandler_ = 0, reloadHandler_ = 0;
+  bool adRequested_ = false;  // this screen asked for the video now playing
 };
 
 // The ticket pack offer of both draw screens when the player is short of a

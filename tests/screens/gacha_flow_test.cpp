@@ -3,6 +3,8 @@
 // cool-down, a lever tapped twice entering the draw screen once, and the
 // fitting room saving on leaving only when an owned outfit changed.
 #include "screen_fixture.h"
+#include "ads/reward_ad_manager.h"
+#include "platform/services/ads.h"
 #include "screens/fitting/fitting_wear_item.h"
 #include "screens/fitting/scene_fitting_room.h"
 #include "screens/gacha/scene_gacha.h"
@@ -13,27 +15,43 @@ namespace {
 
 constexpr int kAdId = 1101;  // the levers' ad limits: 3 a day, 600 s apart
 
+// The real ad manager over the fake video service; the test ends each video.
 class GachaFlowTest : public ScreenTest {
  protected:
-  void TearDown() override {
-    SceneGacha::RequestAd() = nullptr;
-    ScreenTest::TearDown();
+  void SetUp() override {
+    auto v = std::make_unique<FakeRewardedVideo>();
+    video = v.get();
+    RewardedVideoService::SetCurrent(std::move(v));
+    ScreenTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(root->MakeAds(error)) << error;
   }
+  void TearDown() override {
+    RewardAdManager::VideoRewardCallback.Clear();
+    RewardAdManager::ReloadCallback.Clear();
+    ScreenTest::TearDown();
+    RewardedVideoService::SetCurrent(nullptr);
+  }
+  void ReadyAd() {
+    RewardAdManager::Instance()->LoadRewardedAd();
+    video->FinishLoad(true);
+  }
+  FakeRewardedVideo* video = nullptr;
 };
 
 TEST_F(GachaFlowTest, AWatchedVideoGivesOneFreeDrawWithItsMileage) {
   auto* machine = Enter<SceneGacha>(StateID::Gacha, {StateValue(int32_t{1})});
   ASSERT_NE(machine, nullptr);
-  int requests = 0;
-  SceneGacha::RequestAd() = [&](std::function<void()> success, std::function<void()>) {
-    ++requests;
-    success();
-    success();  // a service that reports twice still grants once
-  };
+  ReadyAd();
   const int tickets = dm->userData->Ticket();
   machine->DoOnClickAdGacha();
   machine->DoOnClickAdGacha();  // a second tap while the video runs does nothing
-  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(video->shows, 1);
+  StepSeconds(5);  // a video longer than the screen's one-second watchdog
+  EXPECT_FALSE(machine->isMove);
+  video->EndShow(true);
+  Step(2);
+  RewardAdManager::VideoRewardCallback.Invoke();  // a late second report grants nothing more
   EXPECT_EQ(Settled(), StateID::Gacha_Get);
   EXPECT_EQ(dm->userData->Ticket(), tickets);
   EXPECT_EQ(dm->userData->gachaMileage, 5);
@@ -46,11 +64,6 @@ TEST_F(GachaFlowTest, AWatchedVideoGivesOneFreeDrawWithItsMileage) {
 TEST_F(GachaFlowTest, TheVideoWaitsForItsCoolDownAndStopsAtTheDailyLimit) {
   auto* machine = Enter<SceneGacha>(StateID::Gacha, {StateValue(int32_t{1})});
   ASSERT_NE(machine, nullptr);
-  int requests = 0;
-  SceneGacha::RequestAd() = [&](std::function<void()>, std::function<void()> reload) {
-    ++requests;
-    reload();  // closed early: nothing granted, the screen takes taps again
-  };
   struct Case {
     double at;  // seconds after noon
     int views;  // views counted before the tap
@@ -63,14 +76,18 @@ TEST_F(GachaFlowTest, TheVideoWaitsForItsCoolDownAndStopsAtTheDailyLimit) {
     dm->userData->dicAdViewDelay.erase(kAdId);
     for (int i = 0; i < c.views; ++i) dm->AdView(kAdId);
     if (c.views) dm->userData->dicAdViewDelay[kAdId] = kNoon;  // the last view at noon
-    const int before = requests;
+    ReadyAd();
+    const int before = video->shows;
     const size_t toasts = ui->normalToastObjList.size();
     machine->DoOnClickAdGacha();
-    EXPECT_EQ(requests - before, c.asks ? 1 : 0);
+    EXPECT_EQ(video->shows - before, c.asks ? 1 : 0);
     EXPECT_EQ(ui->normalToastObjList.size() - toasts, c.asks ? 0u : 1u);  // a refusal says so
-    EXPECT_FALSE(machine->isMove);
+    if (c.asks) video->EndShow(false);  // closed early: nothing granted
+    StepSeconds(1.2f);
+    EXPECT_FALSE(machine->isMove);  // the screen takes taps again
   }
   EXPECT_EQ(sm->GetCurrentStateID(), StateID::Gacha);
+  EXPECT_EQ(dm->userData->gachaMileage, 0);
 }
 
 TEST_F(GachaFlowTest, ALeverTappedTwiceDrawsOnce) {
