@@ -29,11 +29,6 @@ void Show(GameObject* o, bool on) {
 }
 }  // namespace
 
-void GachaResultItem::Awake() {
-  if (bgSprites.empty())
-    bgSprites = {"Images/UI/1_Main/9_Gacha/Gacha_result_bg_0", "Images/UI/1_Main/9_Gacha/Gacha_result_bg_1"};
-}
-
 void GachaResultItem::SetItem(const tables::randomObjectRewardList* _prize, int _count,
                               std::function<void(const tables::randomObjectRewardList*)> _click) {
   DataManager* dm = DataManager::Instance();

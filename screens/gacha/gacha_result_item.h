@@ -3,6 +3,7 @@
 // the chance table's header: the wear's thumbnail, grade, character, name and
 // charm, with the piece, new, sold-out and owned marks.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/binding.h"
@@ -19,7 +20,8 @@ class randomObjectRewardList;
 
 class GachaResultItem : public Component {
  public:
-  std::vector<std::string> bgSprites;  // 0 pieces, 1 whole wear
+  std::vector<std::string> bgSprites = {"Images/UI/1_Main/9_Gacha/Gacha_result_bg_0",
+                                       "Images/UI/1_Main/9_Gacha/Gacha_result_bg_1"};  // 0 pieces, 1 whole wear
   Image* bgImage = nullptr;
   Image* mainImage = nullptr;
   Image* gradeImage = nullptr;
@@ -38,7 +40,6 @@ class GachaResultItem : public Component {
   const WearData* wearData = nullptr;
   bool isPiece = false;
 
-  void Awake() override;
   // `count`: copies owned after this prize (0 in the detail popup).
   void SetItem(const tables::randomObjectRewardList* _prize, int _count,
                std::function<void(const tables::randomObjectRewardList*)> _click);

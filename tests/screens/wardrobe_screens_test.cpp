@@ -7,6 +7,7 @@
 #include <random>
 
 #include "common/common.h"
+#include "platform/ui/image.h"
 #include "platform/ui/recycling_list_view.h"
 #include "platform/ui/text.h"
 #include "screens/fitting/fitting_char_item.h"
@@ -191,6 +192,41 @@ TEST_F(WardrobeScreenTest, FreeDrawTakesNoTicketButGivesMileageTenDrawShowsTenSl
   int shown = 0;
   for (GachaResultItem* slot : ten->tenResult) shown += slot->gameObject()->activeSelf();
   EXPECT_EQ(shown, 10);
+}
+
+TEST_F(WardrobeScreenTest, AResultCardMarksNewSoldOutOwnedAndPieces) {
+  auto* get = Load<SceneGachaGet>("Scene_Gacha_Get");
+  ASSERT_NE(get, nullptr);
+  Step(2);
+  const tables::randomObjectRewardList* whole = nullptr;
+  const tables::randomObjectRewardList* piece = nullptr;
+  for (const auto* r : dm->table.GetDataList<tables::randomObjectRewardList>()) {
+    if (!whole && r->rewardType == 10) whole = r;
+    if (!piece && r->rewardType == 11) piece = r;
+  }
+  ASSERT_NE(whole, nullptr);
+  ASSERT_NE(piece, nullptr);
+  const int soldOut = WearData(whole->rewardRefId).GetSoldOutCount();
+  ASSERT_GT(soldOut, 2);
+  GachaResultItem* card = get->oneResult;
+  struct Case {
+    const tables::randomObjectRewardList* prize;
+    int count;
+    bool isNew, isSoldOut, isOwned, isPiece;
+  } cases[] = {{whole, 1, true, false, false, false},
+               {whole, 2, false, false, true, false},
+               {whole, soldOut, false, true, false, false},
+               {piece, 3, false, false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    card->SetItem(c.prize, c.count, nullptr);
+    EXPECT_EQ(card->newObj->activeSelf(), c.isNew);
+    EXPECT_EQ(card->soldOutObj->activeSelf(), c.isSoldOut);
+    EXPECT_EQ(card->getObj->activeSelf(), c.isOwned);
+    EXPECT_EQ(card->pieceObj->activeSelf(), c.isPiece);
+    EXPECT_EQ(card->countText->gameObject()->activeSelf(), c.isPiece);  // "x3" only on pieces
+    EXPECT_EQ(card->bgImage->spritePath(), card->bgSprites[c.isPiece ? 0 : 1]);
+  }
 }
 
 TEST_F(WardrobeScreenTest, ShortOfTheTenDrawThePackOffersTheMissingTickets) {
