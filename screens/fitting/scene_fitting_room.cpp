@@ -7,6 +7,7 @@
 #include "frame/state_manager.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
+#include "platform/audio/audio_device.h"
 #include "platform/core/preferences.h"
 #include "platform/ui/text.h"
 #include "screens/char_select_ui.h"
@@ -295,12 +296,17 @@ void SceneFittingRoom::Speech(const std::string& text, const std::string& voice)
 Sequence SceneFittingRoom::IESpeech(std::string text, std::string voice) {
   co_await NextFrame();
   scriptText->SetText(text);
-  if (!voice.empty())
-    if (auto* rm = ResourceManager::Instance()) rm->PlayAudio(TYPE_AUDIO::VOICE, voice);
+  float voiceLength = 0;
+  if (auto* rm = ResourceManager::Instance(); rm && !voice.empty()) {
+    rm->PlayAudio(TYPE_AUDIO::VOICE, voice);
+    if (auto clip = rm->LoadObject<AudioClip>(ResourceManager::SoundPath(TYPE_AUDIO::VOICE, voice))) voiceLength = clip->length;
+  }
   speechTime = 0;
+  // The balloon stays while the voice plays, then the global pause after it.
   const auto* off = DM().table.GetGlobalData("characterSpeechOffTime");
-  const float seconds = (off ? off->GetFloatValue() : 3.f);
-  co_await WaitForSeconds(seconds);
+  const float until = voiceLength + (off ? off->GetFloatValue() : 3.f);
+  std::function<bool()> talking = [this, until] { return speechTime < until; };
+  co_await WaitWhile(talking);
   scriptObj->SetActive(false);
 }
 

@@ -117,6 +117,15 @@ TEST_F(WardrobeScreenTest, TryingOnNeverReachesTheSavedOutfitWearingWhatIsOwnedD
   const auto list = room->wearDataList;
   room->SelectChar(2);
   EXPECT_EQ(room->wearDataList, list);
+
+  // A touch on the head answers with a line (every lead has one at charm 0)
+  // for the global pause after its (silent) voice.
+  room->TouchBody(1);
+  Step(2);
+  EXPECT_TRUE(room->scriptObj->activeSelf());
+  EXPECT_FALSE(room->scriptText->text.empty());
+  StepSeconds(3.5f);
+  EXPECT_FALSE(room->scriptObj->activeSelf());
 }
 
 TEST_F(WardrobeScreenTest, EnteringWithAWearIdPutsItOnNamesItAndScrollsToIt) {
