@@ -107,6 +107,20 @@ TEST_F(FittingRulesTest, MileagePurchaseTakesAtMostOneCopysPieces) {
   }
 }
 
+TEST_F(FittingRulesTest, CashGoodsWaitForTheMileageLevelThenLeadToTheStore) {
+  const auto& cash = Row(419002);
+  ASSERT_TRUE(cash.isCash());
+  const WearBuyDecision low = DecideWearBuy(dm, cash);
+  EXPECT_EQ(low.action, WearBuyAction::ToastMileageLevel);
+  EXPECT_EQ(low.mileageLevel, cash.demandCashMileageId - 1001);  // 1002 shows level 1
+  dm.userData->storeMileageLevel = cash.demandCashMileageId;
+  EXPECT_EQ(DecideWearBuy(dm, cash).action, WearBuyAction::GotoStore);
+  // An event item already held does nothing; one not held says where it comes from.
+  EXPECT_EQ(DecideWearBuy(dm, Row(418001)).action, WearBuyAction::ToastEventOnly);
+  Hold(18001, 1, 0);
+  EXPECT_EQ(DecideWearBuy(dm, Row(418001)).action, WearBuyAction::Nothing);
+}
+
 TEST_F(FittingRulesTest, SetPartJumpsToItsSetUntilTheSetIsOwned) {
   const WearBuyDecision jump = DecideWearBuy(dm, Row(417011));
   ASSERT_EQ(jump.action, WearBuyAction::JumpToSet);
