@@ -1,12 +1,16 @@
 #include "server/admin.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iostream>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
 
+#include "server/console/console.h"
+#include "server/console/password.h"
 #include "server/decimal.h"
 #include "server/storage/storage.h"
 
@@ -21,7 +25,7 @@ struct UsageError : std::runtime_error {
 
 // Flags that take a value; everything else not starting with "--" is positional.
 const char* const kValueFlags[] = {"--storage", "--code", "--reward", "--uses-total", "--uses-per-player", "--expires", "--to",
-                                   "--title", "--message", "--bundle", "--days", "--limit"};
+                                   "--title", "--message", "--bundle", "--days", "--limit", "--role"};
 
 bool IsValueFlag(const std::string& a) {
   for (const char* f : kValueFlags)
@@ -103,6 +107,35 @@ std::string NeedUser(const Parsed& p, size_t index) {
   return p.positional[index];
 }
 
+// The password comes on standard input (one line), never on the command line where
+// other users of the machine could read it.
+int AddOperator(Storage& storage, const Parsed& p, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (p.positional.size() < 3) throw UsageError("operator add NAME --role viewer|support|admin");
+  Operator op;
+  op.name = p.positional[2];
+  op.role = p.Need("--role");
+  if (op.name.empty() || op.name.size() > 64) throw UsageError("an operator's NAME is 1 to 64 bytes");
+  for (char ch : op.name)
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '-' && ch != '_' && ch != '.')
+      throw UsageError("an operator's NAME has letters, digits, '-', '_' and '.' only");
+  if (!console::IsRole(op.role)) throw UsageError("--role is viewer, support or admin, not '" + op.role + "'");
+  std::string password;
+  std::getline(in, password);
+  if (!password.empty() && password.back() == '\r') password.pop_back();
+  if (password.size() < 12) {
+    err << "the password (one line on standard input) must have at least 12 characters\n";
+    return 2;
+  }
+  op.passwordHash = console::HashPassword(password);
+  if (!storage.AddOperator(op)) {
+    err << "operator " << op.name << " exists already\n";
+    return 1;
+  }
+  storage.AppendAudit({0, static_cast<int64_t>(std::time(nullptr)), "(command line)", "operator add", op.name, "role " + op.role});
+  out << "operator " << op.name << " added (" << op.role << ")\n";
+  return 0;
+}
+
 int Run(Storage& storage, const Parsed& p, std::ostream& out, std::ostream& err) {
   const Args& pos = p.positional;
   const std::string cmd = pos.empty() ? "" : pos[0];
@@ -113,6 +146,7 @@ int Run(Storage& storage, const Parsed& p, std::ostream& out, std::ostream& err)
     return 1;
   };
 
+  if (cmd == "operator" && sub == "add") return AddOperator(storage, p, std::cin, out, err);
   if (cmd == "coupon" && sub == "add") {
     NewCoupon coupon;
     coupon.code = p.Need("--code");
@@ -246,7 +280,8 @@ std::string AdminUsage() {
          "  maintenance on --message M | maintenance off\n"
          "  min-version VERSION\n"
          "  payment USER_ID AMOUNT\n"
-         "  cash-log USER_ID [--limit N]\n";
+         "  cash-log USER_ID [--limit N]\n"
+         "  operator add NAME --role viewer|support|admin   (password: one line on standard input)\n";
 }
 
 int RunAdminCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

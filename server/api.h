@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace hemline::server {
 
@@ -18,9 +20,12 @@ class AccessLog;
 struct HttpRequest {
   std::string method;                          // "GET", "POST", ...
   std::string path;                            // without the query
+  std::string query;                           // after '?', as sent
   std::map<std::string, std::string> headers;  // names in lower case
   std::string body;
   bool fromLoopback = false;
+  std::string remoteAddress;
+  bool tls = false;                            // arrived over HTTPS
 };
 
 // A reply streamed from an open file (table archives) rather than held in memory.
@@ -39,6 +44,7 @@ struct HttpReply {
   std::string contentType = "application/json";
   std::string body;
   std::shared_ptr<FileBody> file;  // set: the body is this file's content
+  std::vector<std::pair<std::string, std::string>> headers;  // further response headers
   // For the log and metrics: the route family, the game result code (0 when none)
   // and the player the request was authenticated as.
   std::string route = "other";

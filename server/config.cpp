@@ -109,6 +109,8 @@ const std::map<std::string, Setter>& Setters() {
       {"access_log", Str(&ServerConfig::accessLog)},
       {"settings_refresh_ms", Int64(&ServerConfig::settingsRefreshMs)},
       {"max_rank_point", Double(&ServerConfig::maxRankPoint)},
+      {"console_listen", Str(&ServerConfig::consoleListen)},
+      {"console_session_seconds", Int64(&ServerConfig::consoleSessionSeconds)},
       {"tls_cert", Str(&ServerConfig::tlsCert)},
       {"tls_key", Str(&ServerConfig::tlsKey)},
   };
@@ -161,6 +163,12 @@ uint16_t ServerConfig::ListenPort() const {
   auto colon = listen.rfind(':');
   if (colon == std::string::npos) return 8080;
   return static_cast<uint16_t>(std::atoi(listen.c_str() + colon + 1));
+}
+
+ServerConfig ServerConfig::ConsoleConfig() const {
+  ServerConfig console = *this;
+  console.listen = consoleListen;
+  return console;
 }
 
 bool ServerConfig::ListensOnLoopbackOnly() const {
@@ -229,6 +237,10 @@ std::string LoadConfig(int argc, const char* const* argv, ServerConfig& config, 
   // Anyone who can reach the provider can sign in as any account: never off this host.
   if (config.testSignin && !config.ListensOnLoopbackOnly())
     return "test_signin is for local play and tests: it needs a loopback listen address, not " + config.ListenHost();
+  // Operator passwords and sessions cross this port: in the clear only on this host.
+  if (!config.consoleListen.empty() && config.tlsCert.empty() && !config.ConsoleConfig().ListensOnLoopbackOnly())
+    return "console_listen " + config.consoleListen + " is not a loopback address: the console needs tls_cert and tls_key there";
+  if (config.consoleSessionSeconds < 60) return "console_session_seconds must be at least 60";
   return "";
 }
 

@@ -45,6 +45,9 @@ struct ServerConfig {
   int64_t settingsRefreshMs = 1000;        // how long maintenance/min-version reads are cached
   double maxRankPoint = 1e9;               // rank scores outside [0, this] are refused
 
+  std::string consoleListen;               // operators' console HOST:PORT; empty: no console
+  int64_t consoleSessionSeconds = 8 * 3600;  // an operator's session lasts this long after sign-in
+
   std::string tlsCert;                     // both set: serve HTTPS
   std::string tlsKey;
 
@@ -53,6 +56,8 @@ struct ServerConfig {
   std::string ListenHost() const;
   uint16_t ListenPort() const;
   bool ListensOnLoopbackOnly() const;
+  // This configuration with the console's address as its listen address.
+  ServerConfig ConsoleConfig() const;
 };
 
 // Sets one key by its file name ("max_record_bytes") from text. Returns an error or "".

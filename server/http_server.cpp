@@ -231,6 +231,10 @@ void prepare_connection_and_start_read(restinio::tls_socket_t& socket, restinio:
 restinio::http_status_line_t StatusLine(int status) {
   switch (status) {
     case 200: return restinio::status_ok();
+    case 303: return restinio::status_see_other();
+    case 401: return restinio::status_unauthorized();
+    case 403: return restinio::status_forbidden();
+    case 429: return restinio::status_too_many_requests();
     case 400: return restinio::status_bad_request();
     case 404: return restinio::status_not_found();
     case 405: return restinio::status_method_not_allowed();
@@ -240,10 +244,12 @@ restinio::http_status_line_t StatusLine(int status) {
   }
 }
 
-HttpRequest Convert(const restinio::request_t& req) {
+HttpRequest Convert(const restinio::request_t& req, bool tls) {
   HttpRequest out;
   out.method = req.header().method().c_str();
   out.path = std::string(req.header().path());
+  out.query = std::string(req.header().query());
+  out.tls = tls;
   req.header().for_each_field([&](const restinio::http_header_field_t& field) {
     std::string name = field.name();
     for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -251,6 +257,7 @@ HttpRequest Convert(const restinio::request_t& req) {
   });
   out.body = req.body();
   out.fromLoopback = req.remote_endpoint().address().is_loopback();
+  out.remoteAddress = req.remote_endpoint().address().to_string();
   return out;
 }
 
@@ -258,6 +265,7 @@ HttpRequest Convert(const restinio::request_t& req) {
 void Respond(const restinio::request_handle_t& req, HttpReply&& reply, const ServerConfig& config) {
   auto response = req->create_response<restinio::user_controlled_output_t>(StatusLine(reply.status));
   response.append_header(restinio::http_field::content_type, reply.contentType);
+  for (const auto& [name, value] : reply.headers) response.append_header(name, value);
   // After a refused body the rest of it may still be on its way: start afresh.
   if (reply.status == 413) response.connection_close();
   const bool head = req->header().method() == restinio::http_method_head();
@@ -278,7 +286,7 @@ void Respond(const restinio::request_handle_t& req, HttpReply&& reply, const Ser
 }
 
 template <class Traits, class Configure>
-int Serve(const ServerConfig& config, ApiService& api, Metrics* metrics, std::function<void(uint16_t)> onListening,
+int Serve(const ServerConfig& config, const HttpHandler& handler, Metrics* metrics, std::function<void(uint16_t)> onListening,
           Configure&& configure) {
   asio::io_context ioctx;
   WorkerPool workers(config.workers);
@@ -317,7 +325,8 @@ int Serve(const ServerConfig& config, ApiService& api, Metrics* metrics, std::fu
               .done();
           return restinio::request_accepted();
         }
-        workers.Post([req, &api, &config] { Respond(req, api.Handle(Convert(*req)), config); });
+        constexpr bool kTls = !std::is_same_v<Traits, PlainTraits>;
+        workers.Post([req, &handler, &config] { Respond(req, handler(Convert(*req, kTls)), config); });
         return restinio::request_accepted();
       });
   configure(settings);
@@ -366,12 +375,16 @@ int Serve(const ServerConfig& config, ApiService& api, Metrics* metrics, std::fu
 }  // namespace
 
 int RunHttpServer(const ServerConfig& config, ApiService& api, Metrics* metrics, std::function<void(uint16_t)> onListening) {
+  return RunHttpHandler(config, [&api](const HttpRequest& request) { return api.Handle(request); }, metrics, std::move(onListening));
+}
+
+int RunHttpHandler(const ServerConfig& config, HttpHandler handler, Metrics* metrics, std::function<void(uint16_t)> onListening) {
   if (config.tlsCert.empty() != config.tlsKey.empty()) {
     std::cerr << "hemline-server: tls_cert and tls_key go together\n";
     return 2;
   }
-  if (config.tlsCert.empty()) return Serve<PlainTraits>(config, api, metrics, std::move(onListening), [](auto&) {});
-  return Serve<TlsTraits>(config, api, metrics, std::move(onListening), [&](auto& settings) {
+  if (config.tlsCert.empty()) return Serve<PlainTraits>(config, handler, metrics, std::move(onListening), [](auto&) {});
+  return Serve<TlsTraits>(config, handler, metrics, std::move(onListening), [&](auto& settings) {
     asio::ssl::context tls(asio::ssl::context::tls_server);
     tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                     asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);

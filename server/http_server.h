@@ -15,4 +15,11 @@ class Metrics;
 // Connection refusals go to `metrics` (may be null). Returns the process exit status.
 int RunHttpServer(const ServerConfig& config, ApiService& api, Metrics* metrics, std::function<void(uint16_t)> onListening);
 
+struct HttpRequest;
+struct HttpReply;
+using HttpHandler = std::function<HttpReply(const HttpRequest&)>;
+
+// The same front end for any handler (the operators' console on its own port).
+int RunHttpHandler(const ServerConfig& config, HttpHandler handler, Metrics* metrics, std::function<void(uint16_t)> onListening);
+
 }  // namespace hemline::server

@@ -5,11 +5,14 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <iostream>
+#include <thread>
 
 #include "server/access_log.h"
 #include "server/api.h"
 #include "server/config.h"
+#include "server/console/console.h"
 #include "server/http_server.h"
 #include "server/metrics.h"
 #include "server/storage/storage.h"
@@ -59,10 +62,45 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "hemline-server: WARNING: test_signin is on: anyone reaching /testprovider/signin can sign in as any "
                            "account; for local play and tests only\n");
     const std::string engine = storage->Engine();
+    // The operators' console: its own port and threads, the same storage. Started first
+    // so a console that cannot listen stops the server before it takes players.
+    const ServerConfig consoleConfig = config.ConsoleConfig();
+    std::unique_ptr<console::ConsoleService> consoleService;
+    std::thread consoleThread;
+    if (!config.consoleListen.empty()) {
+      consoleService = std::make_unique<console::ConsoleService>(consoleConfig, *storage);
+      std::promise<bool> started;
+      auto listening = started.get_future();
+      consoleThread = std::thread([&] {
+        bool reported = false;
+        RunHttpHandler(consoleConfig, [&](const HttpRequest& request) { return consoleService->Handle(request); }, nullptr,
+                       [&](uint16_t port) {
+                         std::fprintf(stderr, "hemline-server: console at %s:%u\n", consoleConfig.ListenHost().c_str(), port);
+                         std::fflush(stderr);
+                         reported = true;
+                         started.set_value(true);
+                       });
+        if (!reported) started.set_value(false);
+      });
+      if (!listening.get()) {
+        consoleThread.join();
+        std::cerr << "hemline-server: the console could not listen on " << config.consoleListen << "\n";
+        return 1;
+      }
+    }
+    auto stopConsole = [&] {
+      if (!consoleThread.joinable()) return;
+      std::raise(SIGTERM);  // the console's own signal handler is still waiting for it
+      consoleThread.join();
+    };
     int status = RunHttpServer(config, api, &metrics, [&](uint16_t port) {
       std::fprintf(stderr, "hemline-server: listening on %s:%u (%s storage)\n", config.ListenHost().c_str(), port, engine.c_str());
       std::fflush(stderr);
     });
+    // A signal stopped both; a server that failed to listen still has a console to stop.
+    if (status != 0) stopConsole();
+    else if (consoleThread.joinable()) consoleThread.join();
+    consoleService.reset();
     storage.reset();  // the writer commits whatever is still queued before this returns
     return status;
   } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <condition_variable>
 #include <cstdio>
+#include <ctime>
 #include <iterator>
 #include <mutex>
 
@@ -49,6 +50,15 @@ CREATE TABLE ranks(tag TEXT NOT NULL, channel BIGINT NOT NULL, user_id BIGINT NO
   PRIMARY KEY(tag, channel, user_id));
 CREATE INDEX ranks_order ON ranks(tag, channel, point DESC);
 CREATE TABLE settings(name TEXT PRIMARY KEY, value TEXT NOT NULL);
+)sql",
+    R"sql(
+CREATE TABLE operators(name TEXT PRIMARY KEY, role TEXT NOT NULL, password_hash TEXT NOT NULL, created_at BIGINT NOT NULL);
+CREATE TABLE operator_audit(id BIGSERIAL PRIMARY KEY, at BIGINT NOT NULL, operator TEXT NOT NULL,
+  action TEXT NOT NULL, target TEXT NOT NULL, detail TEXT NOT NULL);
+CREATE FUNCTION operator_audit_append_only() RETURNS trigger LANGUAGE plpgsql AS
+  $$ BEGIN RAISE EXCEPTION 'the audit log is append-only'; END $$;
+CREATE TRIGGER operator_audit_no_change BEFORE UPDATE OR DELETE ON operator_audit
+  FOR EACH ROW EXECUTE FUNCTION operator_audit_append_only();
 )sql",
 };
 
@@ -433,6 +443,39 @@ class PostgresStorage final : public Storage {
     Tx([&](Conn& c) {
       PutSetting(c, "min_version", version);
       return true;
+    });
+  }
+
+  bool AddOperator(const Operator& op) override {
+    return Tx([&](Conn& c) {
+      return c.Exec("INSERT INTO operators(name, role, password_hash, created_at) VALUES($1,$2,$3,$4) ON CONFLICT(name) DO NOTHING",
+                    {op.name, op.role, op.passwordHash, S(static_cast<int64_t>(std::time(nullptr)))})
+                 .Affected() > 0;
+    });
+  }
+
+  std::optional<Operator> FindOperator(const std::string& name) override {
+    return With([&](Conn& c) -> std::optional<Operator> {
+      auto r = c.Exec("SELECT name, role, password_hash FROM operators WHERE name=$1", {name});
+      if (r.Rows() == 0) return std::nullopt;
+      return Operator{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2)};
+    });
+  }
+
+  void AppendAudit(const AuditEntry& e) override {
+    Tx([&](Conn& c) {
+      c.Exec("INSERT INTO operator_audit(at, operator, action, target, detail) VALUES($1,$2,$3,$4,$5)",
+             {S(e.at), e.operatorName, e.action, e.target, e.detail});
+      return true;
+    });
+  }
+
+  std::vector<AuditEntry> AuditLog(int64_t limit) override {
+    return With([&](Conn& c) {
+      auto r = c.Exec("SELECT id, at, operator, action, target, detail FROM operator_audit ORDER BY id DESC LIMIT $1", {S(limit)});
+      std::vector<AuditEntry> entries;
+      for (int i = 0; i < r.Rows(); ++i) entries.push_back({r.Int(i, 0), r.Int(i, 1), r.Text(i, 2), r.Text(i, 3), r.Text(i, 4), r.Text(i, 5)});
+      return entries;
     });
   }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <condition_variable>
 #include <iterator>
 #include <chrono>
@@ -145,6 +146,14 @@ CREATE TABLE ranks(tag TEXT NOT NULL, channel INTEGER NOT NULL, user_id INTEGER 
   PRIMARY KEY(tag, channel, user_id));
 CREATE INDEX ranks_order ON ranks(tag, channel, point DESC);
 CREATE TABLE settings(name TEXT PRIMARY KEY, value TEXT NOT NULL);
+)sql",
+    R"sql(
+CREATE TABLE operators(name TEXT PRIMARY KEY, role TEXT NOT NULL, password_hash TEXT NOT NULL, created_at INTEGER NOT NULL);
+CREATE TABLE operator_audit(
+  id INTEGER PRIMARY KEY AUTOINCREMENT, at INTEGER NOT NULL, operator TEXT NOT NULL,
+  action TEXT NOT NULL, target TEXT NOT NULL, detail TEXT NOT NULL);
+CREATE TRIGGER operator_audit_no_update BEFORE UPDATE ON operator_audit BEGIN SELECT RAISE(ABORT, 'the audit log is append-only'); END;
+CREATE TRIGGER operator_audit_no_delete BEFORE DELETE ON operator_audit BEGIN SELECT RAISE(ABORT, 'the audit log is append-only'); END;
 )sql",
 };
 
@@ -521,6 +530,41 @@ class SqliteStorage final : public Storage {
     Write([&](Db& db) {
       PutSetting(db, "min_version", version);
       return true;
+    });
+  }
+
+  bool AddOperator(const Operator& op) override {
+    return Write([&](Db& db) {
+      db.Prepare("INSERT INTO operators(name, role, password_hash, created_at) VALUES(?,?,?,?) ON CONFLICT(name) DO NOTHING")
+          .Bind(1, op.name).Bind(2, op.role).Bind(3, op.passwordHash).Bind(4, static_cast<int64_t>(std::time(nullptr))).Step();
+      return db.Changes() > 0;
+    });
+  }
+
+  std::optional<Operator> FindOperator(const std::string& name) override {
+    return Read([&](Db& db) -> std::optional<Operator> {
+      auto s = db.Prepare("SELECT name, role, password_hash FROM operators WHERE name=?");
+      s.Bind(1, name);
+      if (!s.Step()) return std::nullopt;
+      return Operator{s.Text(0), s.Text(1), s.Text(2)};
+    });
+  }
+
+  void AppendAudit(const AuditEntry& e) override {
+    Write([&](Db& db) {
+      db.Prepare("INSERT INTO operator_audit(at, operator, action, target, detail) VALUES(?,?,?,?,?)")
+          .Bind(1, e.at).Bind(2, e.operatorName).Bind(3, e.action).Bind(4, e.target).Bind(5, e.detail).Step();
+      return true;
+    });
+  }
+
+  std::vector<AuditEntry> AuditLog(int64_t limit) override {
+    return Read([&](Db& db) {
+      std::vector<AuditEntry> entries;
+      auto s = db.Prepare("SELECT id, at, operator, action, target, detail FROM operator_audit ORDER BY id DESC LIMIT ?");
+      s.Bind(1, limit);
+      while (s.Step()) entries.push_back({s.Int(0), s.Int(1), s.Text(2), s.Text(3), s.Text(4), s.Text(5)});
+      return entries;
     });
   }
 

@@ -96,6 +96,20 @@ struct ServerSettings {
   std::string minVersion;
 };
 
+// A console operator. The password is kept only as its slow hash.
+struct Operator {
+  std::string name;
+  std::string role;  // "viewer", "support" or "admin"
+  std::string passwordHash;
+};
+
+// One console action: who, when, what, on whom. Stored entries are never changed.
+struct AuditEntry {
+  int64_t id = 0;
+  int64_t at = 0;  // Unix seconds
+  std::string operatorName, action, target, detail;
+};
+
 struct StorageOptions {
   bool groupCommit = true;  // SQLite: commit queued writes together
   int maxBatch = 512;
@@ -151,6 +165,11 @@ class Storage {
   virtual ServerSettings Settings() = 0;
   virtual void SetMaintenance(bool on, const std::string& message) = 0;
   virtual void SetMinVersion(const std::string& version) = 0;
+
+  virtual bool AddOperator(const Operator& op) = 0;  // false when the name exists
+  virtual std::optional<Operator> FindOperator(const std::string& name) = 0;
+  virtual void AppendAudit(const AuditEntry& entry) = 0;
+  virtual std::vector<AuditEntry> AuditLog(int64_t limit) = 0;  // newest first
 };
 
 // "sqlite:FILE" or "postgresql://..." (also "postgres://"); a "schema=NAME" query
