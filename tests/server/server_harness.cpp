@@ -168,6 +168,9 @@ void ServerProcess::Start() {
     auto at = text.find("listening on 127.0.0.1:");
     if (at != std::string::npos) {
       port_ = static_cast<uint16_t>(std::atoi(text.c_str() + at + 23));
+      // The console, when configured, is listening before the game port opens.
+      if (auto c = text.find("console at 127.0.0.1:"); c != std::string::npos)
+        consolePort_ = static_cast<uint16_t>(std::atoi(text.c_str() + c + 21));
       return;
     }
     int status = 0;

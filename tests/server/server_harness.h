@@ -49,6 +49,7 @@ class ServerProcess {
   ServerProcess(const TestStorage& storage, std::vector<std::string> extraArgs = {});
   ~ServerProcess();
   uint16_t port() const { return port_; }
+  uint16_t consolePort() const { return consolePort_; }  // 0 without --console-listen
   bool running() const { return pid_ > 0; }
   void Kill();       // SIGKILL, as a crash would
   int Terminate();   // SIGTERM; returns the exit status
@@ -62,6 +63,7 @@ class ServerProcess {
   std::string logDir_;
   pid_t pid_ = -1;
   uint16_t port_ = 0;
+  uint16_t consolePort_ = 0;
 };
 
 // The game's side of the protocol: the six headers and the session of one device.
