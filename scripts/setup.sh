@@ -16,6 +16,8 @@ packages=(
   libsqlite3-dev sqlite3 libpq-dev postgresql postgresql-contrib
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libmcrypt-dev wrk xvfb xauth
+  # the console's browser tests: headless chromium over its DevTools protocol
+  chromium python3-websocket
   # content generation (pictures, music, voices) and author tools
   sox libsox-fmt-all espeak-ng imagemagick graphviz python3
 )

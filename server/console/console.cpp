@@ -292,7 +292,10 @@ struct ConsoleService::Impl {
   }
 
   HttpReply LoginForm(const HttpRequest& request, const Lang& t, int status, const std::string& error, const std::string& name) {
-    const std::string pairing = RandomToken(16);
+    // One pairing per browser: a second tab (or the page's own icon request) must not
+    // void the form already open.
+    std::string pairing = Cookie(request, kLoginCookie);
+    if (pairing.size() != 32 || pairing.find_first_not_of("0123456789abcdef") != std::string::npos) pairing = RandomToken(16);
     std::string content;
     if (!error.empty()) content += Notice("error", error);
     content += "<form method=\"post\" action=\"/login\" id=\"login\"><input type=\"hidden\" name=\"csrf\" value=\"" + pairing +
@@ -542,6 +545,7 @@ struct ConsoleService::Impl {
     const Lang t = LangOf(request);
     const bool post = request.method == "POST";
     if (request.path == "/console.css" && request.method == "GET") return Stylesheet();
+    if (request.path == "/favicon.ico") return Html(404, "");
     if (request.path == "/login") {
       if (post) return Login(request, t);
       if (CurrentSession(request)) return Redirect("/");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <regex>
 #include <sstream>
@@ -302,6 +304,33 @@ TEST_P(ConsoleTest, GameSettingsAreValidatedAndAudited) {
   EXPECT_EQ(b.Post("/game/min-version", {{"version", "2.10.0"}}).status, 200);
   EXPECT_EQ(admin->Settings().minVersion, "2.10.0");
   EXPECT_EQ(admin->AuditLog(1)[0].action, "min-version");
+}
+
+// The same journey in a real browser (headless chromium): sign-in and out, a viewer
+// refused, a stripped CSRF token refused, mail sent from the page, sign-in limits.
+// HEMLINE_CONSOLE_SHOTS names a folder for the pages' screenshots. Debian's own python3
+// runs the script: its python3-websocket is the DevTools client.
+TEST_P(ConsoleTest, ABrowserRunsThroughThePages) {
+  if (std::system("command -v chromium >/dev/null 2>&1 && /usr/bin/python3 -c 'import websocket' 2>/dev/null") != 0)
+    GTEST_SKIP() << "chromium or python3-websocket missing: run scripts/setup.sh";
+  auto player = NewPlayer();
+  ::setenv("HEMLINE_CONSOLE_TEST_PASSWORD", kPassword, 1);
+  const char* shots = std::getenv("HEMLINE_CONSOLE_SHOTS");
+  const std::string command = std::string("/usr/bin/python3 ") + HEMLINE_CONSOLE_BROWSER + " http://127.0.0.1:" + std::to_string(consolePort()) + " " +
+                              player.userId + (shots ? std::string(" ") + shots : "") + " 2>&1";
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) output.append(buf, n);
+    EXPECT_EQ(::pclose(pipe), 0) << output;
+  } else {
+    FAIL() << "could not start the browser script";
+  }
+  // The mail the page sent is in the game's mailbox.
+  auto box = player.Call("/mail/mail_load", {{"USER_ID", player.userId}});
+  ASSERT_EQ(box["res_data"].size(), 1u) << box.dump() << output;
+  EXPECT_EQ(box["res_data"][0]["MAIL_INFO"]["title"], "Spring sale");
+  EXPECT_EQ(box["res_data"][0]["MAIL_INFO"]["item"].size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ConsoleTest, ::testing::Values("sqlite", "postgresql"));
