@@ -541,7 +541,15 @@ struct ConsoleService::Impl {
 
   // --- dispatch ----------------------------------------------------------------
 
+  // The language picked with ?lang= stays for the next pages.
   HttpReply Dispatch(const HttpRequest& request) {
+    HttpReply reply = Route(request);
+    const std::string lang = Field(ParseForm(request.query), "lang");
+    if (lang == "en" || lang == "ko") reply.headers.emplace_back("Set-Cookie", "hemline_lang=" + lang + CookieAttributes(request));
+    return reply;
+  }
+
+  HttpReply Route(const HttpRequest& request) {
     const Lang t = LangOf(request);
     const bool post = request.method == "POST";
     if (request.path == "/console.css" && request.method == "GET") return Stylesheet();
