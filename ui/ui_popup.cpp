@@ -67,10 +67,17 @@ void UIPopup::Open(bool _isClose) {
 void UIPopup::Close() {
   if (!isClose || !gameObject()->activeSelf()) return;
   isClose = false;
+  isAnswered = true;
   RefreshRedDots();
   // The stack pops its top entry, whichever popup it is.
   if (auto* ui = UIManager::Instance()) ui->ClosePopup();
   engine().StartSequence(gameObject(), IEClose(true));
+}
+
+bool UIPopup::Answer() {
+  if (isAnswered) return false;
+  isAnswered = true;
+  return true;
 }
 
 Sequence UIPopup::IEOpen() {
