@@ -373,6 +373,7 @@ void UIManager::DeleteAllSNSToast() {
 
 Sequence UIManager::IESceneLoading(bool _isOn) {
   LoadingCover* cover = loadingCanvasGroup;
+  const int run = ++sceneLoadingRun_;
   float alpha = _isOn ? 0.f : 1.f;
   if (_isOn) {
     if (auto* sm = StateManager::Instance()) sm->isBlockBack = true;
@@ -386,6 +387,7 @@ Sequence UIManager::IESceneLoading(bool _isOn) {
     timer += dt;
     if (timer > 1.f) break;
     co_await NextFrame();
+    if (run != sceneLoadingRun_) co_return;
   }
   if (!_isOn) {
     auto* sm = StateManager::Instance();
