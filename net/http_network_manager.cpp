@@ -85,8 +85,9 @@ void HttpNetworkManager::QuitNotice(const std::string& text) {
 // ---------------------------------------------------------------- request sequences
 
 void HttpNetworkManager::CreateWebRequest(const std::string& _urlString, const ordered_json& _jsonData,
-                                          Listener _listener) {
-  engine().StartSequence(gameObject(), IECreateWebRequest(_urlString, _jsonData.dump(), std::move(_listener)));
+                                          Listener _listener, ConnectFail _onConnectFail) {
+  engine().StartSequence(gameObject(), IECreateWebRequest(_urlString, _jsonData.dump(), std::move(_listener),
+                                                          std::move(_onConnectFail)));
 }
 
 void HttpNetworkManager::CreateWebRequestCustomer(const std::string& _urlString, const ordered_json& _jsonData,
@@ -95,7 +96,8 @@ void HttpNetworkManager::CreateWebRequestCustomer(const std::string& _urlString,
                          IECreateWebRequestCustomer(_urlString, _jsonData.dump(), std::move(_listener)));
 }
 
-Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string body, Listener listener) {
+Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string body, Listener listener,
+                                                ConnectFail onConnectFail) {
   Device& device = Device::Current();
   DataManager* dm = DataManager::Instance();
   HttpHeaders headers = {
@@ -110,11 +112,9 @@ Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string bod
   co_await WaitForResponse(response.get());
 
   if (response->hasError()) {
-    // The listener never hears of a transport failure: the operation's handler decides.
-    if (ActServerConnectFail) {
-      auto handler = ActServerConnectFail;
-      handler();
-    }
+    // The listener never hears of a transport failure: the request's own handler decides.
+    std::fprintf(stderr, "hemline: %s failed: %s\n", url.c_str(), response->error.c_str());
+    if (onConnectFail) onConnectFail();
     co_return;
   }
 
@@ -176,7 +176,8 @@ Sequence HttpNetworkManager::IECreateWebRequestCustomer(std::string url, std::st
 
 // ---------------------------------------------------------------- operations
 
-void HttpNetworkManager::Login(const std::string& _authId, const std::string& _loginType, Listener _listener) {
+void HttpNetworkManager::Login(const std::string& _authId, const std::string& _loginType, Listener _listener,
+                               ConnectFail _onConnectFail) {
   DataManager* dm = DataManager::Instance();
   ordered_json body;
   body["LOGIN_TYPE"] = _loginType;
@@ -191,16 +192,17 @@ void HttpNetworkManager::Login(const std::string& _authId, const std::string& _l
       }
     }
     if (_listener) _listener(answer);
-  });
+  }, std::move(_onConnectFail));
 }
 
-void HttpNetworkManager::BindLogin(const std::string& _authId, const std::string& _loginType, Listener _listener) {
+void HttpNetworkManager::BindLogin(const std::string& _authId, const std::string& _loginType, Listener _listener,
+                                   ConnectFail _onConnectFail) {
   if (_loginType == "guest") return;
   ordered_json body;
   body["LOGIN_TYPE"] = _loginType;
   body["AUTH_ID"] = _authId;
   body["USER_ID"] = UserID;
-  CreateWebRequest(GameUrl("/auth/bind_login"), body, std::move(_listener));
+  CreateWebRequest(GameUrl("/auth/bind_login"), body, std::move(_listener), std::move(_onConnectFail));
 }
 
 void HttpNetworkManager::User_Account_DELETE(int _channelNo, Listener _listener) {
@@ -210,7 +212,7 @@ void HttpNetworkManager::User_Account_DELETE(int _channelNo, Listener _listener)
   CreateWebRequest(GameUrl("/auth/delete"), body, std::move(_listener));
 }
 
-void HttpNetworkManager::LoadUserData(Listener _listener, int _channelNo) {
+void HttpNetworkManager::LoadUserData(Listener _listener, int _channelNo, ConnectFail _onConnectFail) {
   ordered_json body;
   body["USER_ID"] = UserID;
   body["CHANNEL"] = _channelNo;
@@ -220,10 +222,11 @@ void HttpNetworkManager::LoadUserData(Listener _listener, int _channelNo) {
                                               (*data)["VERSION"].is_number_integer())
         UserDataVer = (*data)["VERSION"].get<int>();
     if (_listener) _listener(answer);
-  });
+  }, std::move(_onConnectFail));
 }
 
-void HttpNetworkManager::SaveUserData(const ordered_json& _userData, Listener _listener, int _channelNo) {
+void HttpNetworkManager::SaveUserData(const ordered_json& _userData, Listener _listener, int _channelNo,
+                                      ConnectFail _onConnectFail) {
   // Before a load succeeds there is nothing of the player's to overwrite with.
   if (UserDataVer < 0) return;
   ordered_json body;
@@ -231,14 +234,14 @@ void HttpNetworkManager::SaveUserData(const ordered_json& _userData, Listener _l
   body["USER_ID"] = UserID;
   body["DATA_VERSION"] = UserDataVer;
   body["CHANNEL"] = _channelNo;
-  CreateWebRequest(GameUrl("/userdata/save_data"), body, std::move(_listener));
+  CreateWebRequest(GameUrl("/userdata/save_data"), body, std::move(_listener), std::move(_onConnectFail));
 }
 
-void HttpNetworkManager::MailLoad(Listener _listener) {
+void HttpNetworkManager::MailLoad(Listener _listener, ConnectFail _onConnectFail) {
   if (UserID.empty()) return;
   ordered_json body;
   body["USER_ID"] = UserID;
-  CreateWebRequest(GameUrl("/mail/mail_load"), body, std::move(_listener));
+  CreateWebRequest(GameUrl("/mail/mail_load"), body, std::move(_listener), std::move(_onConnectFail));
 }
 
 // Read and delete send the same body: the player and a non-empty list of mail numbers.

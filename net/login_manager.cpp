@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "frame/common/common_enum.h"
 #include "net/http_network_manager.h"
+#include "net/network_manager.h"
 #include "net/net_ui.h"
 #include "platform/core/component_registry.h"
 #include "platform/services/device.h"
@@ -18,6 +19,11 @@ using json = nlohmann::json;
 HEMLINE_REGISTER_COMPONENT(LoginManager);
 
 namespace {
+// A login that cannot reach the server ends in the failure notice.
+void LoginUnreachable() {
+  if (NetworkManager* nm = NetworkManager::Instance()) nm->FailPopup();
+}
+
 int ResultOf(const json& answer) {
   if (answer.is_object() && answer.contains("result") && answer["result"].is_number_integer())
     return answer["result"].get<int>();
@@ -131,7 +137,7 @@ void LoginManager::LoginVerification(const std::string& _userId, const std::stri
       return;
     }
     LoginSucceedEvent.Invoke(data);
-  });
+  }, LoginUnreachable);
 }
 
 void LoginManager::BindLoginVerification(const std::string& _userId, const std::string& _loginType) {
@@ -153,7 +159,7 @@ void LoginManager::BindLoginVerification(const std::string& _userId, const std::
     // popup stack, which would otherwise be this notice.
     LoginFailEvent.Invoke();
     if (text) NetUi::Current().NetworkErrorPopup("", NetUi::Text(text), {});
-  });
+  }, LoginUnreachable);
 }
 
 }  // namespace hemline

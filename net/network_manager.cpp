@@ -109,8 +109,7 @@ void NetworkManager::LoadUserData(const json&) {
 
 void NetworkManager::LoadUserData() {
   NetUi::Current().StartBufferLoading();
-  HttpNetworkManager::ActServerConnectFail = [this] { FailUserDataLoad(); };
-  Http().LoadUserData([this](const json& answer) { AnswerLoad(answer); });
+  Http().LoadUserData([this](const json& answer) { AnswerLoad(answer); }, 1, [this] { FailUserDataLoad(); });
 }
 
 void NetworkManager::AnswerLoad(const json& answer) {
@@ -120,6 +119,7 @@ void NetworkManager::AnswerLoad(const json& answer) {
     FailUserDataLoad();
     return;
   }
+  loadTryCount = 0;
   DataManager* dm = DataManager::Instance();
   const json record = data->contains("DATA") ? (*data)["DATA"] : json::object();
   const auto problems = dm->SetUserData(record);
@@ -139,19 +139,22 @@ void NetworkManager::SaveUserData() {
   const ordered_json record = ordered_json::parse(WriteUserRecord(*dm->userData), nullptr, false);
   if (record.is_discarded()) return;
   NetUi::Current().StartBufferLoading();
-  HttpNetworkManager::ActServerConnectFail = [this] { FailUserDataSave(); };
-  Http().SaveUserData(record, [this](const json& answer) {
-    serverConnectResult = ResultOf(answer);
-    if (serverConnectResult != 1) {
-      FailUserDataSave();
-      return;
-    }
-    NetUi::Current().EndBufferLoading();
-    if (saveCallback) {
-      auto cb = saveCallback;
-      cb();
-    }
-  });
+  Http().SaveUserData(
+      record,
+      [this](const json& answer) {
+        serverConnectResult = ResultOf(answer);
+        if (serverConnectResult != 1) {
+          FailUserDataSave();
+          return;
+        }
+        saveTryCount = 0;
+        NetUi::Current().EndBufferLoading();
+        if (saveCallback) {
+          auto cb = saveCallback;
+          cb();
+        }
+      },
+      1, [this] { FailUserDataSave(); });
 }
 
 void NetworkManager::DeleteUserData() {
@@ -166,7 +169,6 @@ void NetworkManager::DeleteUserData() {
 
 void NetworkManager::Login(LoginType _type, bool _bind, Callback _actSuccess, Callback _actFail) {
   NetUi::Current().StartBufferLoading();
-  HttpNetworkManager::ActServerConnectFail = [this] { FailPopup(); };
   actEndCallback = std::move(_actSuccess);
   actLoginFailCallback = std::move(_actFail);
   LoginManager* login = LoginManager::Instance();
@@ -223,13 +225,13 @@ PostData NetworkManager::ReadMail(const json& _mail) {
 void NetworkManager::GetPostData() {
   if (Http().GetUserID().empty()) return;
   NetUi::Current().StartBufferLoading();
-  HttpNetworkManager::ActServerConnectFail = [this] { FailMailLoad(); };
   Http().MailLoad([this](const json& answer) {
     serverConnectResult = ResultOf(answer);
     if (serverConnectResult != 1) {
       FailMailLoad();
       return;
     }
+    mailTryCount = 0;
     std::vector<PostData> list;
     if (answer.contains("res_data") && answer["res_data"].is_array())
       for (const json& mail : answer["res_data"]) list.push_back(ReadMail(mail));
@@ -237,7 +239,7 @@ void NetworkManager::GetPostData() {
     dm->SetPostDataList(std::move(list));
     dm->UpdateReddot();
     NetUi::Current().EndBufferLoading();
-  });
+  }, [this] { FailMailLoad(); });
 }
 
 void NetworkManager::DeletePostData(const PostData& _post, Callback _callback) {
@@ -342,37 +344,31 @@ void NetworkManager::Get_NoticeList(int _listLimit, std::function<void(const jso
 void NetworkManager::FailPopup() {
   NetUi::Current().Notice(NetUi::Text("name_900002"), NetUi::Text("desc_900012"), NetUi::Text("name_900002"),
                           [] { NetUi::Current().Quit(); }, false);
-  tryCount = 0;
   NetUi::Current().EndBufferLoading();
 }
 
 void NetworkManager::FailUserDataLoad() {
-  reloadFun = [this] { LoadUserData(); };
-  engine().StartSequence(gameObject(), IELoopConnection());
+  engine().StartSequence(gameObject(), IELoopConnection(&loadTryCount, [this] { LoadUserData(); }));
 }
 
 void NetworkManager::FailUserDataSave() {
-  reloadFun = [this] { SaveUserData(); };
-  engine().StartSequence(gameObject(), IELoopConnection());
+  engine().StartSequence(gameObject(), IELoopConnection(&saveTryCount, [this] { SaveUserData(); }));
 }
 
 void NetworkManager::FailMailLoad() {
-  reloadFun = [this] { GetPostData(); };
-  engine().StartSequence(gameObject(), IELoopConnection());
+  engine().StartSequence(gameObject(), IELoopConnection(&mailTryCount, [this] { GetPostData(); }));
 }
 
-Sequence NetworkManager::IELoopConnection() {
-  if (tryCount < 4 || serverConnectResult == 1) {
-    serverConnectResult = 0;
-    co_await WaitForSeconds(waitSeconds);
-    ++tryCount;
-    if (reloadFun) {
-      auto again = reloadFun;
-      again();
-    }
+Sequence NetworkManager::IELoopConnection(int* _tryCount, Callback _reloadFun) {
+  if (*_tryCount >= kMaxRetries) {
+    *_tryCount = 0;
+    FailPopup();
     co_return;
   }
-  FailPopup();
+  serverConnectResult = 0;
+  co_await WaitForSeconds(waitSeconds);
+  ++*_tryCount;
+  if (_reloadFun) _reloadFun();
 }
 
 // ---------------------------------------------------------------- table archive

@@ -1,7 +1,8 @@
 #pragma once
 // NetworkManager: the server operations as the rest of the game uses them. It
-// shows the spinner, installs the transport-failure handler, retries loads,
-// saves and the mailbox (four retries shared by the whole run), turns answers
+// shows the spinner, gives each request its transport-failure handler, retries
+// loads, saves and the mailbox (four retries in a row each, counted afresh
+// after every success of that operation), turns answers
 // into player data (mail, coupon rewards, server time), writes the currency
 // log, and holds the downloads: the table archive, the picture cache and the
 // cross-promotion popup.
@@ -30,9 +31,12 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
 
   Callback actEndCallback;
   Callback actLoginFailCallback;
-  int tryCount = 0;
+  // Retries of each operation since its last success: a server that stays
+  // unreachable gets four, and the fifth failure in a row ends in FailPopup;
+  // transient failures spread over a long play never add up.
+  static constexpr int kMaxRetries = 4;
+  int loadTryCount = 0, saveTryCount = 0, mailTryCount = 0;
   int serverConnectResult = 0;
-  Callback reloadFun;
   double waitSeconds = 2;
   static inline Callback saveCallback;
 
@@ -80,7 +84,8 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void FailUserDataLoad();
   void FailUserDataSave();
   void FailMailLoad();
-  Sequence IELoopConnection();
+  // Waits, then repeats `_reloadFun`; FailPopup instead once `*_tryCount` retries are used.
+  Sequence IELoopConnection(int* _tryCount, Callback _reloadFun);
 
   // --- table archive
   void LoadDataFromServer(std::function<void(bool)> _listener);

@@ -92,12 +92,12 @@ TEST_F(NetTest, UpdateNoticeOpensTheStorePageBeforeQuitting) {
   EXPECT_EQ(ui->quits, 1);
 }
 
-TEST_F(NetTest, TransportFailuresNeverReachTheListenerButRunTheFailureSlot) {
+TEST_F(NetTest, TransportFailuresNeverReachTheListenerButRunTheRequestsOwnHandler) {
   const FakeHttpClient::Reply failures[] = {Json({{"result", 1}}, 500), Json({{"result", 1}}, 404), Dropped()};
   for (const auto& failure : failures) {
     int heard = 0, failed = 0;
-    HttpNetworkManager::ActServerConnectFail = [&] { ++failed; };
-    client->CreateWebRequest("http://s/op", nlohmann::ordered_json::object(), [&](const json&) { ++heard; });
+    client->CreateWebRequest("http://s/op", nlohmann::ordered_json::object(), [&](const json&) { ++heard; },
+                             [&] { ++failed; });
     http->ReplyNext(failure);
     Step();
     EXPECT_EQ(heard, 0) << failure.status;

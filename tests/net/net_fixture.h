@@ -45,7 +45,6 @@ class NetTest : public ::testing::Test {
     signIn = fakeSignIn.get();
     SignInService::SetCurrent(std::move(fakeSignIn));
     NetSettings::Current() = NetSettings{};
-    HttpNetworkManager::ActServerConnectFail = nullptr;
     NetworkManager::saveCallback = nullptr;
 
     dm = std::make_unique<DataManager>();
@@ -60,7 +59,6 @@ class NetTest : public ::testing::Test {
   void TearDown() override {
     engine.reset();
     dm.reset();
-    HttpNetworkManager::ActServerConnectFail = nullptr;
     HttpClient::SetCurrent(nullptr);
     Device::SetCurrent(nullptr);
     NetUi::SetCurrent(nullptr);

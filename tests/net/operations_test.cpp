@@ -15,7 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-TEST_F(NetTest, FourRetriesAreSharedByTheWholeRun) {
+TEST_F(NetTest, FourRetriesInARowThenTheQuitNotice) {
   LoggedIn();
   int saves = 0;
   http->On("/userdata/save_data", [&](const HttpRequest&) {
@@ -29,27 +29,75 @@ TEST_F(NetTest, FourRetriesAreSharedByTheWholeRun) {
   ASSERT_EQ(ui->popups.size(), 1u);
   EXPECT_EQ(ui->popups[0].kind, "notice");
   EXPECT_FALSE(ui->popups[0].closable);
-  EXPECT_EQ(net->tryCount, 0);
+  EXPECT_EQ(net->saveTryCount, 0);
   ui->popups[0].ok();
   EXPECT_EQ(ui->quits, 1);
 }
 
-TEST_F(NetTest, RetriesUsedUpByOneOperationLeaveNoneForAnother) {
+// A long play meets transient failures now and then: each operation counts its
+// retries afresh after a success, and one operation's retries leave another's alone.
+TEST_F(NetTest, RetriesAreCountedPerOperationAndAfreshAfterASuccess) {
   LoggedIn();
   int loads = 0;
-  http->On("/userdata/load_data", [&](const HttpRequest&) { return ++loads <= 4 ? Dropped() : Json({{"result", 1}, {"res_data", {{"VERSION", 4}, {"DATA", json::object()}}}}); });
+  http->On("/userdata/load_data", [&](const HttpRequest&) {
+    return ++loads <= 4 ? Dropped() : Json({{"result", 1}, {"res_data", {{"VERSION", 4}, {"DATA", json::object()}}}});
+  });
   http->On("/util/time", [](const HttpRequest&) { return Json({{"result", 1}, {"res_data", {{"datetime", "2026-03-10 12:00:00"}}}}); });
   net->LoadUserData();
   StepSeconds(10);
   EXPECT_EQ(loads, 5);  // four retries, the last one succeeded
-  EXPECT_EQ(net->tryCount, 4);
+  EXPECT_EQ(net->loadTryCount, 0);
+
+  // Every other save fails once: a dozen failures over the play, never the quit notice.
+  int saves = 0;
+  http->On("/userdata/save_data", [&](const HttpRequest&) { return ++saves % 2 ? Dropped() : Json({{"result", 1}}); });
+  for (int i = 0; i < 12; ++i) {
+    net->SaveUserData();
+    StepSeconds(2.5);
+  }
+  EXPECT_EQ(saves, 24);
   EXPECT_TRUE(ui->popups.empty());
 
-  http->On("/mail/mail_load", [](const HttpRequest&) { return Json({{"result", -5}}); });
+  // The mailbox still has its own four retries.
+  int mails = 0;
+  http->On("/mail/mail_load", [&](const HttpRequest&) {
+    ++mails;
+    return Json({{"result", -5}});
+  });
   net->GetPostData();
-  Step(2);
-  ASSERT_EQ(ui->popups.size(), 1u) << "no retry left: the failure notice at once";
-  EXPECT_EQ(http->RequestsTo("/mail/mail_load").size(), 1u);
+  StepSeconds(12);
+  EXPECT_EQ(mails, 5);
+  ASSERT_EQ(ui->popups.size(), 1u);
+  EXPECT_FALSE(ui->popups[0].closable);
+}
+
+// A transport failure runs only the failing request's own handler: a failed
+// log entry, time, notice or mail delete after a load never reloads the
+// record (which would drop unsaved changes under screens that hold it).
+TEST_F(NetTest, AFailedRequestNeverRunsAnotherRequestsRecovery) {
+  LoggedIn();
+  http->On("/userdata/load_data", [](const HttpRequest&) {
+    return Json({{"result", 1}, {"res_data", {{"VERSION", 4}, {"DATA", json::object()}}}});
+  });
+  http->On("/util/time", [](const HttpRequest&) { return Dropped(); });
+  net->LoadUserData();
+  Step(3);
+  ASSERT_EQ(http->RequestsTo("/userdata/load_data").size(), 1u);
+  const User* record = dm->userData.get();
+  dm->userData->SetGold(4321);  // not saved yet
+  for (const char* path : {"/log/user_cash_log", "/common/notice", "/mail/mail_delete"})
+    http->On(path, [](const HttpRequest&) { return Dropped(); });
+  net->InsertLog("광고 시청 보상", ItemData(20, 101, 50), "동영상 광고 시청");
+  net->GetServerTime();
+  net->Get_NoticeList(3, [](const json&) {});
+  PostData mail;
+  mail.postId = 3;
+  net->DeletePostData(mail, {});
+  StepSeconds(10);
+  EXPECT_EQ(http->RequestsTo("/userdata/load_data").size(), 1u);
+  EXPECT_EQ(dm->userData.get(), record);
+  EXPECT_EQ(dm->userData->Gold(), 4321);
+  EXPECT_TRUE(ui->popups.empty());
 }
 
 TEST_F(NetTest, MailboxExpandsStoreBundles) {
