@@ -7,6 +7,7 @@
 
 #include "data/data_manager.h"
 #include "frame/common/common_enum.h"
+#include "net/answer_fields.h"
 #include "net/net_settings.h"
 #include "net/net_ui.h"
 #include "platform/core/engine.h"
@@ -29,22 +30,11 @@ std::string Format0(std::string pattern, const std::string& value) {
   return pattern;
 }
 
-bool IsResult(const json& answer, int code) {
-  return answer.is_object() && answer.contains("result") && answer["result"].is_number_integer() &&
-         answer["result"].get<int>() == code;
-}
+bool IsResult(const json& answer, int code) { return answer::ResultOf(answer) == code; }
 
-const json* ResData(const json& answer) {
-  if (!answer.is_object()) return nullptr;
-  auto it = answer.find("res_data");
-  return it == answer.end() ? nullptr : &*it;
-}
+const json* ResData(const json& answer) { return answer::Field(answer, "res_data"); }
 
-std::string StringOf(const json& object, const char* key) {
-  if (!object.is_object()) return "";
-  auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : "";
-}
+using answer::StringOf;
 
 }  // namespace
 

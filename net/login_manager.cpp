@@ -4,6 +4,7 @@
 
 #include "data/data_manager.h"
 #include "frame/common/common_enum.h"
+#include "net/answer_fields.h"
 #include "net/http_network_manager.h"
 #include "net/network_manager.h"
 #include "net/net_ui.h"
@@ -15,6 +16,8 @@ namespace hemline {
 using Common::Enum::LoginType;
 using Common::Enum::NetworkError;
 using json = nlohmann::json;
+using answer::ResultOf;
+using answer::StringOf;
 
 HEMLINE_REGISTER_COMPONENT(LoginManager);
 
@@ -24,10 +27,14 @@ void LoginUnreachable() {
   if (NetworkManager* nm = NetworkManager::Instance()) nm->FailPopup();
 }
 
-int ResultOf(const json& answer) {
-  if (answer.is_object() && answer.contains("result") && answer["result"].is_number_integer())
-    return answer["result"].get<int>();
-  return 0;
+// A successful login answer carries the session and the block flag as texts;
+// one that does not is a failed login, whatever its result says.
+bool IsWellFormedLogin(const json& data) {
+  using answer::Field;
+  using answer::HasString;
+  for (const char* key : {"is_block", "block_message"})
+    if (Field(data, key) && !HasString(data, key)) return false;
+  return HasString(data, "access_token") && HasString(data, "user_id");
 }
 }  // namespace
 
@@ -126,17 +133,18 @@ void LoginManager::LoginVerification(const std::string& _userId, const std::stri
       NetUi::Current().NetworkErrorPopup("", NetUi::Text("desc_900049"), [] { NetUi::Current().Quit(); });
       return;
     }
-    if (result != 1) {
+    const json* data = answer::ResDataObject(answer);
+    if (result != 1 || !data || !IsWellFormedLogin(*data)) {
       LoginFailEvent.Invoke();
       return;
     }
-    const json data = answer.contains("res_data") && answer["res_data"].is_object() ? answer["res_data"] : json::object();
-    if (data.value("is_block", "") == "Y") {
-      NetUi::Current().Notice("", data.value("block_message", ""), NetUi::Text("name_900002"),
+    if (StringOf(*data, "is_block") == "Y") {
+      NetUi::Current().EndBufferLoading();
+      NetUi::Current().Notice("", StringOf(*data, "block_message"), NetUi::Text("name_900002"),
                               [] { NetUi::Current().Quit(); }, true);
       return;
     }
-    LoginSucceedEvent.Invoke(data);
+    LoginSucceedEvent.Invoke(*data);
   }, LoginUnreachable);
 }
 
@@ -148,6 +156,7 @@ void LoginManager::BindLoginVerification(const std::string& _userId, const std::
       const LoginType type = _loginType == "A" ? LoginType::Apple : _loginType == "F" ? LoginType::Facebook
                                                                                         : LoginType::Google;
       dm->SetLoginType(static_cast<int>(type));
+      NetUi::Current().EndBufferLoading();
       dm->ReStart(true);
       return;
     }

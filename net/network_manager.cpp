@@ -14,6 +14,7 @@
 #include "data/data_manager.h"
 #include "data/record_json.h"
 #include "frame/common/common.h"
+#include "net/answer_fields.h"
 #include "net/http_network_manager.h"
 #include "net/login_manager.h"
 #include "net/net_game_services.h"
@@ -41,33 +42,13 @@ using Common::Enum::RewardType;
 
 HEMLINE_REGISTER_COMPONENT(NetworkManager);
 
+using answer::IntOf;
+using answer::ResultOf;
+using answer::StringOf;
+
 namespace {
 
 constexpr int kRewardResource = 20;
-
-int ResultOf(const json& answer) {
-  if (answer.is_object() && answer.contains("result") && answer["result"].is_number_integer())
-    return answer["result"].get<int>();
-  return 0;
-}
-
-std::string StringOf(const json& object, const char* key) {
-  if (!object.is_object()) return "";
-  auto it = object.find(key);
-  if (it == object.end()) return "";
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number_integer()) return std::to_string(it->get<long long>());
-  return "";
-}
-
-int IntOf(const json& object, const char* key) {
-  if (!object.is_object()) return 0;
-  auto it = object.find(key);
-  if (it == object.end()) return 0;
-  if (it->is_number_integer()) return it->get<int>();
-  if (it->is_string()) return Common::ToIntLenient(it->get<std::string>());
-  return 0;
-}
 
 double DateOf(const json& mail, const char* key) {
   Common::DateTime t{};

@@ -263,6 +263,52 @@ TEST_F(NetTest, BlockedOrStoppedAccountsNeverLoad) {
   }
 }
 
+// Fields of another type than the server promises make a failed answer with
+// that answer's own notice; nothing throws and no sequence is stopped.
+TEST_F(NetTest, WrongTypedAnswersFailWithTheirNoticeAndNeverThrow) {
+  const json session = {{"access_token", "T"}, {"user_id", "9"}, {"user_nick", ""}};
+  auto login = [&](json extra) {
+    json data = session;
+    data.update(extra);
+    return json{{"result", 1}, {"res_data", data}};
+  };
+  struct Case {
+    const char* what;
+    json answer;
+  } cases[] = {
+      {"is_block a number", login({{"is_block", 1}, {"block_message", ""}})},
+      {"block_message a number", login({{"is_block", "Y"}, {"block_message", 7}})},
+      {"is_block an object", login({{"is_block", {{"Y", true}}}})},
+      {"no access token", json{{"result", 1}, {"res_data", {{"user_id", "9"}, {"is_block", "N"}}}}},
+      {"res_data a list", json{{"result", 1}, {"res_data", json::array({1, 2})}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HttpClient::SetCurrent(std::make_unique<FakeHttpClient>());
+    http = static_cast<FakeHttpClient*>(&HttpClient::Current());
+    ui->toasts.clear();
+    ui->popups.clear();
+    http->On("/auth/login", [&c](const HttpRequest&) { return Json(c.answer); });
+    int failed = 0;
+    net->Login(Common::Enum::LoginType::Guest, false, {}, [&] { ++failed; });
+    Step(5);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(ui->toasts, std::vector<std::string>{"로그인 실패"});
+    EXPECT_TRUE(http->RequestsTo("/userdata/load_data").empty());
+    EXPECT_TRUE(ui->IsBufferLoadingClose());
+  }
+
+  // The notice list: a text result and a numeric flag read as a failed answer and a shown message.
+  LoggedIn();
+  dm->Notice();
+  ASSERT_TRUE(services->noticeAnswer);
+  services->noticeAnswer(json{{"result", "1"}});
+  EXPECT_TRUE(services->toasts.empty());
+  services->noticeAnswer(json{{"result", 1}, {"res_data", {{"resResult", json::array({{{"ENABLE_YN", 0}, {"MESSAGE", "hi"}}, 5})}}}});
+  EXPECT_EQ(services->toasts, std::vector<std::string>{"hi"});
+  EXPECT_EQ(engine->sequencesStoppedByError(), 0);
+}
+
 // The failure comes first: it closes the login popup, which pops the popup stack's top.
 TEST_F(NetTest, BindingAnswersReportTheLoginFailureThenShowTheirNotice) {
   const std::pair<int, const char*> cases[] = {{-88, "desc_900038"}, {-87, "desc_900039"}, {-85, "desc_900041"}};
