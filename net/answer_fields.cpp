@@ -8,7 +8,7 @@
 
 namespace hemline::answer {
 
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace {
 bool FitsInt(const json& v) {

@@ -17,7 +17,7 @@
 namespace hemline {
 
 using Common::Enum::NetworkError;
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
 using ordered_json = nlohmann::ordered_json;
 
 namespace {

@@ -19,8 +19,10 @@ namespace hemline {
 
 class HttpNetworkManager : public Component {
  public:
-  // The parsed answer; a null json when there is none (a request that was not sent).
-  using Listener = std::function<void(const nlohmann::json&)>;
+  // The parsed answer, members in the order the server wrote them (the saved
+  // record's wardrobe order lives in it); null when there is none (a request
+  // that was not sent).
+  using Listener = std::function<void(const nlohmann::ordered_json&)>;
   // Run instead of the listener when this one request fails at the transport
   // level; each request carries its own, so one failing request never runs
   // another's recovery (a failed log entry must not reload the record).

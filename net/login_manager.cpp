@@ -15,7 +15,7 @@ namespace hemline {
 
 using Common::Enum::LoginType;
 using Common::Enum::NetworkError;
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
 using answer::ResultOf;
 using answer::StringOf;
 

@@ -34,7 +34,7 @@
 namespace hemline {
 
 namespace fs = std::filesystem;
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
 using ordered_json = nlohmann::ordered_json;
 using Common::Enum::LoginType;
 using Common::Enum::NetworkError;
@@ -316,7 +316,7 @@ void NetworkManager::GetServerTime() {
   });
 }
 
-void NetworkManager::Get_NoticeList(int _listLimit, std::function<void(const json&)> _answer) {
+void NetworkManager::Get_NoticeList(int _listLimit, std::function<void(const nlohmann::json&)> _answer) {
   Http().Get_NoticeList(_listLimit, std::move(_answer));
 }
 

@@ -49,7 +49,7 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   std::string GetUserID() const;
 
   // --- record
-  void LoadUserData(const nlohmann::json& _json);  // the login answer's res_data
+  void LoadUserData(const nlohmann::ordered_json& _json);  // the login answer's res_data
   void LoadUserData();
   void SaveUserData();
   void DeleteUserData();
@@ -62,7 +62,7 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void GetPostData();
   void DeletePostData(const PostData& _post, Callback _callback);
   // One mail element of "/mail/mail_load" as a PostData (store bundles expanded).
-  static PostData ReadMail(const nlohmann::json& _mail);
+  static PostData ReadMail(const nlohmann::ordered_json& _mail);
 
   // --- currency log (resources only)
   void InsertLog(const std::string& _tag, int _type, int _refId, int _changeAmount, const std::string& _desc,
@@ -112,7 +112,7 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void OnDestroy() override;
 
  private:
-  void AnswerLoad(const nlohmann::json& answer);
+  void AnswerLoad(const nlohmann::ordered_json& answer);
   Sequence IEDownloadTables(std::string url, std::string* error);
   bool retryAnswered_ = false;
   double promoSentAt_ = 0;

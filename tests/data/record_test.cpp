@@ -155,7 +155,8 @@ TEST_F(DataTest, LargeRecordSurvivesSaveAndLoadMemberByMember) {
   EXPECT_EQ(read.WearIds().back(), 5);
   EXPECT_NE(WriteUserRecord(read).find(R"("5":{"id":5,)"), std::string::npos);
 
-  // Through the data manager's load, as the server load hands it over.
+  // Through the data manager's ordered load (the network path has its own test:
+  // the answer itself must keep the order, see WardrobeOrderSurvivesTheLoadAnswerAndTheNextSave).
   dm.SetUserData(nlohmann::ordered_json::parse(text));
   EXPECT_TRUE(user().SameRecord(original));
 }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "data/record_json.h"
 #include "net/login_manager.h"
 #include "platform/render/image_io.h"
 #include "tables/records_wear_shop.h"
@@ -98,6 +99,38 @@ TEST_F(NetTest, AFailedRequestNeverRunsAnotherRequestsRecovery) {
   EXPECT_EQ(dm->userData.get(), record);
   EXPECT_EQ(dm->userData->Gold(), 4321);
   EXPECT_TRUE(ui->popups.empty());
+}
+
+// The wardrobe lists wear in the order it first came: that order lives in the
+// saved record's member order, and survives the answer, the load and the next save.
+TEST_F(NetTest, WardrobeOrderSurvivesTheLoadAnswerAndTheNextSave) {
+  User stored;
+  for (int id : {2001, 1101, 10001}) {
+    WearData w;
+    w.id = id;
+    w.getCount = 1;
+    stored.PutWear(w);
+  }
+  const std::string record = WriteUserRecord(stored);
+  ASSERT_LT(record.find("\"2001\""), record.find("\"10001\""));
+  LoggedIn();
+  http->On("/userdata/load_data", [&](const HttpRequest&) {
+    return FakeHttpClient::Reply{200, R"({"result":1,"res_data":{"VERSION":5,"DATA":)" + record + "}}", {}, false};
+  });
+  http->On("/util/time", [](const HttpRequest&) { return Json({{"result", 1}}); });
+  http->On("/userdata/save_data", [](const HttpRequest&) { return Json({{"result", 1}}); });
+  net->LoadUserData();
+  Step(3);
+  ASSERT_NE(dm->userData, nullptr);
+  EXPECT_EQ(dm->userData->WearIds(), (std::vector<int>{2001, 1101, 10001}));
+  net->SaveUserData();
+  Step(2);
+  ASSERT_EQ(http->RequestsTo("/userdata/save_data").size(), 1u);
+  const std::string sent = http->RequestsTo("/userdata/save_data")[0]->body;
+  const size_t a = sent.find("\"2001\":"), b = sent.find("\"1101\":"), c = sent.find("\"10001\":");
+  ASSERT_NE(c, std::string::npos);
+  EXPECT_LT(a, b);
+  EXPECT_LT(b, c);
 }
 
 TEST_F(NetTest, MailboxExpandsStoreBundles) {
