@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -105,10 +106,10 @@ void NetworkManager::AnswerLoad(const json& answer) {
   const json record = data->contains("DATA") ? (*data)["DATA"] : json::object();
   const auto problems = dm->SetUserData(record);
   for (const std::string& p : problems) std::fprintf(stderr, "hemline: saved record: %s\n", p.c_str());
-  if (actEndCallback) {
-    auto done = actEndCallback;
-    done();
-  }
+  // The login that asked for this load is answered: its callbacks go.
+  Callback done = std::exchange(actEndCallback, nullptr);
+  actLoginFailCallback = nullptr;
+  if (done) done();
   NetUi::Current().EndBufferLoading();
   GetServerTime();
 }
@@ -148,7 +149,7 @@ void NetworkManager::DeleteUserData() {
 
 // ---------------------------------------------------------------- login
 
-void NetworkManager::Login(LoginType _type, bool _bind, Callback _actSuccess, Callback _actFail) {
+int NetworkManager::Login(LoginType _type, bool _bind, Callback _actSuccess, Callback _actFail) {
   NetUi::Current().StartBufferLoading();
   actEndCallback = std::move(_actSuccess);
   actLoginFailCallback = std::move(_actFail);
@@ -159,15 +160,21 @@ void NetworkManager::Login(LoginType _type, bool _bind, Callback _actSuccess, Ca
     case LoginType::Apple: _bind ? login->BindLoginApple() : login->LoginApple(); break;
     case LoginType::Facebook: _bind ? login->BindLoginFacebook() : login->LoginFacebook(); break;
   }
+  return ++loginTicket_;
 }
 
 void NetworkManager::LoginFail() {
   NetUi::Current().ShowNormalToast("로그인 실패");
   NetUi::Current().EndBufferLoading();
-  if (actLoginFailCallback) {
-    auto cb = actLoginFailCallback;
-    cb();
-  }
+  Callback fail = std::exchange(actLoginFailCallback, nullptr);
+  actEndCallback = nullptr;
+  if (fail) fail();
+}
+
+void NetworkManager::ForgetLoginCallbacks(int _ticket) {
+  if (_ticket != loginTicket_) return;  // a later login's callbacks stay
+  actEndCallback = nullptr;
+  actLoginFailCallback = nullptr;
 }
 
 // ---------------------------------------------------------------- mailbox

@@ -55,8 +55,12 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void DeleteUserData();
 
   // --- login (LoginManager does the sign-in)
-  void Login(LoginType _type, bool _bind, Callback _actSuccess, Callback _actFail);
+  // The two callbacks wait for this login's outcome and are dropped once one
+  // of them has run. Returns the login's ticket for ForgetLoginCallbacks.
+  int Login(LoginType _type, bool _bind, Callback _actSuccess, Callback _actFail);
   void LoginFail();
+  // The owner of a login's callbacks goes away: drops them if they still wait.
+  void ForgetLoginCallbacks(int _ticket);
 
   // --- mailbox
   void GetPostData();
@@ -115,6 +119,7 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void AnswerLoad(const nlohmann::ordered_json& answer);
   Sequence IEDownloadTables(std::string url, std::string* error);
   bool retryAnswered_ = false;
+  int loginTicket_ = 0;
   double promoSentAt_ = 0;
   std::shared_ptr<const HttpResponse> promoResponse_;
   int loginSucceedHandler_ = 0, loginFailHandler_ = 0;
