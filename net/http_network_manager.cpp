@@ -153,7 +153,9 @@ Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string bod
 }
 
 Sequence HttpNetworkManager::IECreateWebRequestCustomer(std::string url, std::string body, Listener listener) {
-  HttpResponsePtr response = HttpClient::Current().PostJson(url, std::move(body), {{"Content-Type", "application/json"}});
+  // The event server answers for one player only: it checks the session token as the game server does.
+  HttpResponsePtr response = HttpClient::Current().PostJson(
+      url, std::move(body), {{"Content-Type", "application/json"}, {mAccess_token, AccessToken}});
   co_await WaitForResponse(response.get());
   if (response->hasError()) co_return;
   json answer = json::parse(response->text(), nullptr, false);

@@ -62,7 +62,8 @@ class HttpNetworkManager : public Component {
   int GetUserChannel() const { return UserChannel; }
   int GetUserDataVer() const { return UserDataVer; }
 
-  // The request sequences (started on this object; they return at once).
+  // The request sequences (started on this object; they return at once). The
+  // event server's form sends only "Content-Type" and the session's "access_token".
   void CreateWebRequest(const std::string& _urlString, const nlohmann::ordered_json& _jsonData, Listener _listener,
                         ConnectFail _onConnectFail = {});
   void CreateWebRequestCustomer(const std::string& _urlString, const nlohmann::ordered_json& _jsonData, Listener _listener);
