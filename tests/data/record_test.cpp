@@ -295,10 +295,12 @@ TEST_F(DataTest, ServerChoiceAndLoginKeys) {
     EXPECT_EQ(dm.server, c.server);
     EXPECT_EQ(dm.localLang, c.server == "KR" ? Language::Korean : Language::English);
     EXPECT_EQ(Common::Pref::GetString("connectServer"), c.server);
+    // An upgraded install keeps its login on the server it was on: no first start.
+    EXPECT_EQ(dm.GetLoginType(), c.olderLoginType);
+    EXPECT_FALSE(Preferences::Current().HasKey("LoginType"));
+    EXPECT_FALSE(Preferences::Current().HasKey("LoginType_"));
+    if (c.olderLoginType != -1) EXPECT_EQ(Common::Pref::GetInt("LoginType_" + c.server, -1), c.olderLoginType);
   }
-  // The older key was read while no server was chosen: it moved under "LoginType_".
-  EXPECT_FALSE(Preferences::Current().HasKey("LoginType"));
-  EXPECT_EQ(Common::Pref::GetInt("LoginType_", -1), 2);
 
   Preferences::SetCurrent(Preferences::InMemory());
   dm.server = "KR";
