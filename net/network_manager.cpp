@@ -448,6 +448,9 @@ Sequence NetworkManager::IEDownloadTables(std::string url, std::string* error) {
     }
   }
   fs::remove_all(exportPath, ec);
+  // The set is read here too: one that does not load is as good as one that
+  // did not arrive, and gets the same notice and retry.
+  if (error->empty() && (!dm->table.SetTextData() || !dm->table.Init())) *error = "tables: " + dm->table.lastError();
 }
 
 Sequence NetworkManager::LoadTableData_Web(std::function<void(bool)> _listener) {
@@ -464,9 +467,10 @@ Sequence NetworkManager::LoadTableData_Web(std::function<void(bool)> _listener) 
     co_await IEDownloadTables(url, &error);
     tableDownload_.reset();
     if (!error.empty()) {
-      // A failed or damaged download would leave the title waiting for ever:
-      // tell the player and try again when they answer.
-      std::fprintf(stderr, "hemline: table download from %s failed: %s\n", url.c_str(), error.c_str());
+      // A failed, damaged or unreadable download would leave the title waiting
+      // for ever: tell the player and try again when they answer. The texts
+      // are the tables', which are not there: the notice speaks for itself.
+      std::fprintf(stderr, "hemline: table set from %s failed: %s\n", url.c_str(), error.c_str());
       retryAnswered_ = false;
       NetUi::Current().Notice("",
                               dm->IsKRServer() ? "게임 데이터를 받지 못했습니다.\n확인을 누르면 다시 시도합니다."

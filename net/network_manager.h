@@ -92,6 +92,9 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   Sequence IELoopConnection(int* _tryCount, Callback _reloadFun);
 
   // --- table archive
+  // Downloads, unpacks and loads the table set (TableStorage::Init); a failure
+  // of any step shows a notice whose OK tries again. `_listener` hears true
+  // once the tables are loaded.
   void LoadDataFromServer(std::function<void(bool)> _listener);
   Sequence LoadTableData_Web(std::function<void(bool)> _listener);
   // Download progress of the table archive: 0..1 (1 once unpacked).

@@ -403,8 +403,14 @@ TEST_F(NetTest, DownloadFillsTheTablesAndRetriesAfterAFailure) {
   const std::string zip = MakeZip(device->cachePath + "/src.zip",
                                   {{"globalList.json", "[]"}, {"mainstory_0.json", "[{}]"}, {"../escape.json", "[]"},
                                    {"notes.txt", "x"}});
+  // An archive that unpacks but whose table does not read is no better than none.
+  const std::string unreadable = MakeZip(device->cachePath + "/bad.zip", {{"globalList.json", "[{\"id\": 5}"}});
   int calls = 0;
-  http->On(".zip", [&](const HttpRequest&) { return ++calls == 1 ? FakeHttpClient::Reply{200, "not a zip", {}, false} : FakeHttpClient::Reply{200, zip, {}, false}; });
+  http->On(".zip", [&](const HttpRequest&) {
+    ++calls;
+    if (calls == 1) return FakeHttpClient::Reply{200, "not a zip", {}, false};
+    return FakeHttpClient::Reply{200, calls == 2 ? unreadable : zip, {}, false};
+  });
   bool loaded = false;
   net->LoadDataFromServer([&](bool ok) { loaded = ok; });
   Step(3);
@@ -412,8 +418,14 @@ TEST_F(NetTest, DownloadFillsTheTablesAndRetriesAfterAFailure) {
   EXPECT_FALSE(loaded);
   ui->popups[0].ok();
   Step(3);
+  ASSERT_EQ(ui->popups.size(), 2u) << "a table set that does not load asks to try again";
+  EXPECT_FALSE(loaded);
+  EXPECT_FALSE(dm->table.isInit);
+  ui->popups[1].ok();
+  Step(3);
   EXPECT_TRUE(loaded);
-  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(dm->table.isInit);
+  EXPECT_EQ(calls, 3);
   std::vector<std::string> keys;
   for (const auto& [k, v] : dm->table.dicDownloadTableData) keys.push_back(k);
   std::sort(keys.begin(), keys.end());
