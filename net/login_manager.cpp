@@ -130,6 +130,7 @@ void LoginManager::LoginVerification(const std::string& _userId, const std::stri
   HttpNetworkManager::Instance()->Login(_userId, _loginType, [](const json& answer) {
     const int result = ResultOf(answer);
     if (result == static_cast<int>(NetworkError::PermanentStop)) {
+      NetUi::Current().EndBufferLoading();
       NetUi::Current().NetworkErrorPopup("", NetUi::Text("desc_900049"), [] { NetUi::Current().Quit(); });
       return;
     }

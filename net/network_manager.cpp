@@ -506,6 +506,9 @@ Sequence NetworkManager::CachingImg(std::string imageUrl, std::string fileName) 
   HttpResponsePtr download = HttpClient::Current().Get(imageUrl);
   co_await WaitForResponse(download.get());
   const std::string status = download->GetHeader("STATUS");
+  // The operator's one clue when promotion pictures never show.
+  if (status.find("200") == std::string::npos)
+    std::fprintf(stderr, "hemline: picture %s: STATUS=%s\n", imageUrl.c_str(), status.c_str());
   Bitmap bitmap;
   const bool decodes = !download->body.empty() && DecodeImage(download->body.data(), download->body.size(), bitmap);
   if (!download->hasError() && decodes && !download->headers.empty() && status.find("200") != std::string::npos) {
@@ -538,6 +541,9 @@ Sequence NetworkManager::IEGetAdInfoList() {
       {"appOs", "Android"},
       {"appOrientation", "Portrait"},
       {"appLanguag", dm->IsKRServer() ? "KO" : "EN"}};
+  std::string formText;
+  for (const auto& [k, v] : form) formText += (formText.empty() ? "" : "&") + k + "=" + v;
+  std::fprintf(stderr, "hemline: promotion list %s %s\n", url.c_str(), formText.c_str());
   HttpResponsePtr response = HttpClient::Current().PostForm(url, form);
   promoSentAt_ = engine().unscaledTime();
   promoResponse_ = response;

@@ -288,6 +288,7 @@ TEST_F(NetTest, BlockedOrStoppedAccountsNeverLoad) {
     net->Login(Common::Enum::LoginType::Guest, false, {}, {});
     Step(5);
     EXPECT_TRUE(http->RequestsTo("/userdata/load_data").empty());
+    EXPECT_TRUE(ui->IsBufferLoadingClose()) << "no spinner over the notice";
     ASSERT_EQ(ui->popups.size(), 1u);
     EXPECT_EQ(ui->popups[0].text, NetUi::Text(c.expectText));
     ui->popups[0].ok();
@@ -374,6 +375,21 @@ TEST_F(NetTest, BindingAnswersReportTheLoginFailureThenShowTheirNotice) {
   }
 }
 
+// A bound account restarts the game under its new login; the spinner of the
+// binding does not stay over the restart.
+TEST_F(NetTest, ABindingSuccessEndsTheSpinnerAndRestarts) {
+  client->UserID = "7";
+  http->On("/auth/bind_login", [](const HttpRequest&) { return Json({{"result", 1}}); });
+  net->Login(Common::Enum::LoginType::Google, true, {}, {});
+  Step(2);
+  ASSERT_FALSE(ui->IsBufferLoadingClose());
+  signIn->Finish({SignInResult::Kind::Success, "provider-token", ""});
+  Step(2);
+  EXPECT_TRUE(ui->IsBufferLoadingClose());
+  EXPECT_EQ(dm->GetLoginType(), static_cast<int>(Common::Enum::LoginType::Google));
+  EXPECT_EQ(services->audioStops, 1);  // the restart began
+}
+
 // --------------------------------------------------------------- downloads
 
 std::string MakeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -435,6 +451,19 @@ TEST_F(NetTest, DownloadFillsTheTablesAndRetriesAfterAFailure) {
   EXPECT_FLOAT_EQ(net->DownloadProgress(), 1.f);
 }
 
+// The promotion list request leaves its address and form in the log, as the operators read it.
+TEST_F(NetTest, PromotionListRequestIsLoggedWithItsForm) {
+  LoggedIn();
+  testing::internal::CaptureStderr();
+  net->ActiveFrontAdView();
+  Step();
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(http->RequestsTo("/tavrelAd/excuteGetADList").size(), 1u);
+  EXPECT_NE(log.find("/tavrelAd/excuteGetADList appPackage=com.hemline.game&appOs=Android&appOrientation=Portrait&appLanguag=KO"),
+            std::string::npos)
+      << log;
+}
+
 TEST_F(NetTest, PictureCacheDownloadsOnceAndOnlyGoodPictures) {
   Bitmap bitmap;
   bitmap.width = bitmap.height = 2;
@@ -451,9 +480,12 @@ TEST_F(NetTest, PictureCacheDownloadsOnceAndOnlyGoodPictures) {
   }
   EXPECT_EQ(http->RequestsTo("/good.png").size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(net->cachePath() + "good.png"));
+  testing::internal::CaptureStderr();
   engine->StartSequence(net->gameObject(), net->CachingImg("http://a/missing.png", "missing.png"));
   Step(2);
+  const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(std::filesystem::exists(net->cachePath() + "missing.png"));
+  EXPECT_NE(log.find("STATUS="), std::string::npos) << "the refused picture leaves its line in the log";
 
   const std::pair<const char*, const char*> names[] = {
       {"http://ads/img/promo_1.png", "promo_1.png"}, {"http://ads/a/../../etc/passwd", "passwd"},
