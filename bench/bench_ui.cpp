@@ -22,7 +22,6 @@
 #include "platform/ui/recycling_list_view.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_components.h"
 
 namespace {
 
@@ -53,7 +52,6 @@ class Rows : public RecyclingListDataSource {
 };
 
 void BM_ListScroll(benchmark::State& state) {
-  RegisterUiComponents();
   const bool draw = state.range(0) == 1;
   std::unique_ptr<SdlRenderer> renderer = draw ? CreateHeadlessRenderer(720, 1280) : nullptr;
   EngineOptions options;
@@ -119,7 +117,6 @@ void BM_ParagraphLayout(benchmark::State& state) {
 BENCHMARK(BM_ParagraphLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_TypingReveal(benchmark::State& state) {
-  RegisterUiComponents();
   auto renderer = CreateHeadlessRenderer(720, 1280);
   EngineOptions options;
   options.drawEveryFrame = true;

@@ -13,7 +13,7 @@
 
 #include <simdjson.h>
 
-#include "tables/synthetic_table_set.h"
+#include "tools/synthetic_table_set.h"
 #include "tables/table_context.h"
 #include "tables/table_set.h"
 #include "tables/table_storage.h"

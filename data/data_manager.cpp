@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/record_json.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "tables/localization.h"
 
 namespace hemline {

@@ -282,6 +282,7 @@ class DataManager : public MonoSingleton<DataManager> {
   const std::vector<PostData>& GetPostDataList() const { return userPostDataList; }
   void DeletePostData(const PostData& post);
   void RecievePostData(const PostData& post, Callback callback);
+  void RecievePostDataList(const std::vector<PostData>& posts, Callback callback);
   void GetPostReward(const std::vector<PostItemData>& items, Callback okCallback = {});
   // --- social-network posts
   std::vector<SNSPostData>& GetSNSPostDataList(int charId);

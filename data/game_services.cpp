@@ -12,6 +12,11 @@ void RecordingGameServices::DeletePostData(const PostData& post, Callback done) 
   if (done) done();
 }
 
+void RecordingGameServices::DeletePostDataList(const std::vector<PostData>& posts, Callback done) {
+  for (const PostData& post : posts) receivedMailIds.push_back(post.postId);
+  if (done) done();
+}
+
 void RecordingGameServices::EndFrame() {
   // Work queued while running belongs to the same end of frame.
   while (!endOfFrame.empty()) {

@@ -21,7 +21,9 @@
 //   GetServerTime        NetworkManager::GetServerTime (answers through DataManager::SetInGameTime)
 //   InsertLog            NetworkManager::InsertLog (type/id/amount form)
 //   Insert_UserCashLog   NetworkManager::Insert_UserCashLog
-//   GotoLogoState        StateManager::GotoState(Logo, true, {})
+//   GetUserID, CouponCheck, DeleteAccount, GetPaymentAmount: the session's user id,
+//                        the coupon flow, "/auth/delete" and the event server's amount
+//   GotoLogoState        StateManager::GotoState(Logo, true, {}) through the UI layer's ScreenFlow
 //   ActiveFrontAd        the cross-promotion display of the downloads
 //   SubscribeOfferwall   OfferwallManager::LoginSuccess / OfferwallRewardCallback
 //   RequestAdvertisingId the platform's device information
@@ -55,7 +57,10 @@ class GameServices {
   // UI
   virtual void ShowNormalToast(const std::string& /*text*/) {}
   // Shows the granted items; `ok` runs when the popup is closed (may be empty).
-  virtual void OpenRewardPopup(const std::vector<ItemData>& /*items*/, Callback /*ok*/) {}
+  // Without a reward popup the grant completes at once.
+  virtual void OpenRewardPopup(const std::vector<ItemData>& /*items*/, Callback ok) {
+    if (ok) ok();
+  }
   virtual void UpdateTopUI() {}
   virtual void AddNewSNSDataId(int /*charId*/) {}
   virtual void CloseAllPopup() {}
@@ -68,6 +73,8 @@ class GameServices {
   // Receives one mail; on success the network layer grants it (DataManager::GetPostReward),
   // removes it (DataManager::DeletePostData), saves and runs `done`.
   virtual void DeletePostData(const PostData& /*post*/, Callback /*done*/) {}
+  // Receives several mails in one request: one grant of all their items, one save.
+  virtual void DeletePostDataList(const std::vector<PostData>& /*posts*/, Callback /*done*/) {}
   // Calls `answer` with the whole answer object ({"result": 1, "res_data": {...}}).
   virtual void Get_NoticeList(int /*listLimit*/, std::function<void(const nlohmann::json&)> /*answer*/) {}
   virtual void GetServerTime() {}
@@ -75,6 +82,14 @@ class GameServices {
                          const std::string& /*desc*/) {}
   virtual void Insert_UserCashLog(const std::string& /*tag*/, const std::string& /*cashType*/,
                                   int /*changeAmount*/, int /*amount*/, const std::string& /*exp*/) {}
+
+  // Server operations the popups start
+  virtual std::string GetUserID() const { return ""; }
+  virtual void CouponCheck(const std::string& /*code*/) {}
+  // Sends the account deletion of channel 1; `done` runs on whatever answer arrives.
+  virtual void DeleteAccount(Callback /*done*/) {}
+  // Asks the event server for the accumulated purchase amount; `done` gets it (never on a transport failure).
+  virtual void GetPaymentAmount(std::function<void(int)> /*done*/) {}
 
   // Screens and platform
   virtual void GotoLogoState() {}
@@ -124,6 +139,7 @@ class RecordingGameServices : public GameServices {
   void SaveUserData(const User& user) override;
   void DeleteUserData() override { ++deletes; }
   void DeletePostData(const PostData& post, Callback done) override;
+  void DeletePostDataList(const std::vector<PostData>& posts, Callback done) override;
   void Get_NoticeList(int listLimit, std::function<void(const nlohmann::json&)> answer) override {
     noticeRequests.push_back(listLimit);
     noticeAnswer = std::move(answer);
@@ -136,6 +152,10 @@ class RecordingGameServices : public GameServices {
     logs.push_back({tag, 0, 0, changeAmount, exp, cashType, amount});
   }
   void GetServerTime() override { ++serverTimeRequests; }
+  std::string GetUserID() const override { return userId; }
+  void CouponCheck(const std::string& code) override { coupons.push_back(code); }
+  void DeleteAccount(Callback done) override { accountDeletes.push_back(std::move(done)); }
+  void GetPaymentAmount(std::function<void(int)> done) override { paymentRequests.push_back(std::move(done)); }
   void GotoLogoState() override { ++logoGotos; }
   void ActiveFrontAd() override { ++frontAds; }
   void SubscribeOfferwall(Callback loginSuccess, std::function<void(int)> reward) override {
@@ -159,6 +179,10 @@ class RecordingGameServices : public GameServices {
   size_t popupsClosed = 0;    // how many of `popups` CloseRewardPopup has ended
   std::vector<Log> logs;
   std::vector<RecordingAnalytics::Event> events;
+  std::string userId = "test-user";
+  std::vector<std::string> coupons;  // every code sent to the coupon check
+  std::vector<Callback> accountDeletes;
+  std::vector<std::function<void(int)>> paymentRequests;
   std::vector<int> newSnsCharIds, noticeRequests;
   std::vector<std::string> savedRecords;  // saved form of every SaveUserData
   std::vector<int> receivedMailIds;

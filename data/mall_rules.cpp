@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 
 namespace hemline {
 

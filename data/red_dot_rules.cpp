@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 
 namespace hemline {
 

@@ -3,7 +3,7 @@
 // DataManager::ItemData and DataManager::ResourceData name these two.
 #include <string>
 
-#include "frame/common/common_enum.h"
+#include "common/common_enum.h"
 
 namespace hemline {
 

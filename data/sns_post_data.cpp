@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 
 namespace hemline {
 

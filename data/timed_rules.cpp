@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 
 namespace hemline {
 
@@ -151,6 +151,10 @@ void DataManager::DeletePostData(const PostData& post) {
 
 void DataManager::RecievePostData(const PostData& post, Callback callback) {
   services().DeletePostData(post, std::move(callback));
+}
+
+void DataManager::RecievePostDataList(const std::vector<PostData>& posts, Callback callback) {
+  services().DeletePostDataList(posts, std::move(callback));
 }
 
 void DataManager::GetPostReward(const std::vector<PostItemData>& items, Callback okCallback) {

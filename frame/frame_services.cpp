@@ -1,6 +1,6 @@
 #include "frame/frame_services.h"
 
-#include "frame/common/common.h"
+#include "common/common.h"
 
 namespace hemline {
 

@@ -1,6 +1,6 @@
 #include "frame/scene.h"
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "frame/frame_services.h"
 #include "frame/state_manager.h"
 #include "platform/core/click_area.h"

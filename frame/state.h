@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "frame/state_id.h"
+#include "common/state_id.h"
 #include "platform/core/sequence.h"
 
 namespace hemline {

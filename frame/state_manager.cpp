@@ -30,6 +30,7 @@ StateManager::StateManager() {
 
 void StateManager::Awake() {
   MonoSingleton<StateManager>::Awake();
+  if (Instance() == this) ScreenFlow::SetCurrent(this);
   // The per-frame touch and back-key checks run in Update.
   sceneLoadedHandler_ = engine().AddSceneLoadedHandler([this](LayoutScene& scene, SceneLoadMode mode) {
     OnLevelLoaded(scene, static_cast<TYPE_SCENE_LOAD>(mode));
@@ -65,6 +66,7 @@ void StateManager::Update(float) {
 void StateManager::OnDestroy() {
   if (sceneLoadedHandler_) engine().RemoveSceneLoadedHandler(sceneLoadedHandler_);
   sceneLoadedHandler_ = 0;
+  if (ScreenFlow::Current() == this) ScreenFlow::SetCurrent(nullptr);
   MonoSingleton<StateManager>::OnDestroy();
 }
 

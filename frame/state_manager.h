@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "frame/action.h"
+#include "common/action.h"
 #include "frame/state.h"
-#include "frame/state_id.h"
+#include "common/state_id.h"
 #include "platform/core/singleton.h"
+#include "ui/screen_flow.h"
 
 namespace hemline {
 
 class Scene;
 class LayoutScene;
 
-class StateManager : public MonoSingleton<StateManager> {
+class StateManager : public MonoSingleton<StateManager>, public ScreenFlow {
  public:
   std::map<StateID, std::unique_ptr<State>> dicState;
   State* currentState = nullptr;
@@ -40,15 +41,21 @@ class StateManager : public MonoSingleton<StateManager> {
     RegisterState(_id, std::move(state), std::move(_sceneName), std::move(_bgmName));
   }
 
-  void GotoState(StateID _id, bool _isStateClear = false, StateArgs _values = {});
+  void GotoState(StateID _id, bool _isStateClear = false, StateArgs _values = {}) override;
   void SelectLoadScene(StateID _id, bool _isStateClear = false, StateArgs _values = {});
   void AddState(StateID _stateId);
   void BackState();
   void ForceBackState();
   bool StatePushCheck(State* _state) const;
   bool IsSceneLoading() const { return isSceneLoading || isNetDataLoading; }
-  void BlockBack(bool _isBlock) { isBlockBack = _isBlock; }
-  StateID GetCurrentStateID() const { return currentState ? currentState->ID : StateID::none; }
+  void BlockBack(bool _isBlock) override { isBlockBack = _isBlock; }
+  StateID GetCurrentStateID() const override { return currentState ? currentState->ID : StateID::none; }
+  // The UI layer's view of the flow (ui/screen_flow.h).
+  void InvokeBackKey() override {
+    if (!backKeyAct.empty()) backKeyAct.Invoke();
+  }
+  int AddTouchBegan(std::function<void()> handler) override { return touchBeganAct.Add(std::move(handler)); }
+  void RemoveTouchBegan(int id) override { touchBeganAct.Remove(id); }
   Scene* GetCurrentSceneScript() const { return currentState ? currentState->scene : nullptr; }
   void GotoNavi(int _main, int _sub);
   // The quest-row form does nothing; quests navigate by their code pair.

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "frame/frame_services.h"
 #include "frame/scene.h"
 #include "frame/screen_entry.h"

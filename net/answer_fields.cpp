@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/common/common.h"
+#include "common/common.h"
 
 namespace hemline::answer {
 

@@ -6,10 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
-#include "frame/common/common_enum.h"
+#include "common/common_enum.h"
 #include "net/answer_fields.h"
 #include "net/net_settings.h"
-#include "net/net_ui.h"
+#include "common/net_ui.h"
+#include "net/net_text.h"
 #include "platform/core/engine.h"
 #include "platform/services/device.h"
 #include "platform/services/http.h"
@@ -110,7 +111,7 @@ Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string bod
 
   json answer = json::parse(response->text(), nullptr, false);
   if (answer.is_discarded()) {
-    QuitNotice(NetUi::Text("desc_900035") + "\n\ncs code : " + UserID);
+    QuitNotice(NetText("desc_900035") + "\n\ncs code : " + UserID);
     co_return;
   }
   bool failed = false;
@@ -130,7 +131,7 @@ Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string bod
         break;
       }
       case NetworkError::Update:
-        NetUi::Current().NetworkErrorPopup("", NetUi::Text("desc_900037"), [] {
+        NetUi::Current().NetworkErrorPopup("", NetText("desc_900037"), [] {
           const std::string store = NetSettings::Current().storePageUrl;
           if (!store.empty()) Device::Current().OpenURL(store);
           NetUi::Current().Quit();
@@ -142,13 +143,13 @@ Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string bod
       case NetworkError::MissingHeaderParameters:
       case NetworkError::MissingRequiredParameters:
       case NetworkError::NoRegisterPakcage:
-        QuitNotice(Format0(NetUi::Text("desc_900048"), std::to_string(result)));
+        QuitNotice(Format0(NetText("desc_900048"), std::to_string(result)));
         NetUi::Current().EndBufferLoading();
         break;
       default: break;
     }
   }
-  if (failed) QuitNotice(NetUi::Text("desc_900035") + "\n\ncs code : " + UserID);
+  if (failed) QuitNotice(NetText("desc_900035") + "\n\ncs code : " + UserID);
   if (listener) listener(answer);
 }
 
@@ -160,7 +161,7 @@ Sequence HttpNetworkManager::IECreateWebRequestCustomer(std::string url, std::st
   if (response->hasError()) co_return;
   json answer = json::parse(response->text(), nullptr, false);
   if (answer.is_discarded()) {
-    QuitNotice(NetUi::Text("desc_900035") + "\n\ncs code : " + UserID);
+    QuitNotice(NetText("desc_900035") + "\n\ncs code : " + UserID);
     co_return;
   }
   if (answer.is_object() && listener) listener(answer);

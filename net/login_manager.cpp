@@ -3,11 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
-#include "frame/common/common_enum.h"
+#include "common/common_enum.h"
 #include "net/answer_fields.h"
 #include "net/http_network_manager.h"
 #include "net/network_manager.h"
-#include "net/net_ui.h"
+#include "common/net_ui.h"
+#include "net/net_text.h"
 #include "platform/core/component_registry.h"
 #include "platform/services/device.h"
 
@@ -131,7 +132,7 @@ void LoginManager::LoginVerification(const std::string& _userId, const std::stri
     const int result = ResultOf(answer);
     if (result == static_cast<int>(NetworkError::PermanentStop)) {
       NetUi::Current().EndBufferLoading();
-      NetUi::Current().NetworkErrorPopup("", NetUi::Text("desc_900049"), [] { NetUi::Current().Quit(); });
+      NetUi::Current().NetworkErrorPopup("", NetText("desc_900049"), [] { NetUi::Current().Quit(); });
       return;
     }
     const json* data = answer::ResDataObject(answer);
@@ -141,7 +142,7 @@ void LoginManager::LoginVerification(const std::string& _userId, const std::stri
     }
     if (StringOf(*data, "is_block") == "Y") {
       NetUi::Current().EndBufferLoading();
-      NetUi::Current().Notice("", StringOf(*data, "block_message"), NetUi::Text("name_900002"),
+      NetUi::Current().Notice("", StringOf(*data, "block_message"), NetText("name_900002"),
                               [] { NetUi::Current().Quit(); }, true);
       return;
     }
@@ -168,7 +169,7 @@ void LoginManager::BindLoginVerification(const std::string& _userId, const std::
     // The failure first: it closes the login popup, and closing pops the top of the
     // popup stack, which would otherwise be this notice.
     LoginFailEvent.Invoke();
-    if (text) NetUi::Current().NetworkErrorPopup("", NetUi::Text(text), {});
+    if (text) NetUi::Current().NetworkErrorPopup("", NetText(text), {});
   }, LoginUnreachable);
 }
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "frame/action.h"
+#include "common/action.h"
 #include "platform/core/sequence.h"
 #include "platform/core/singleton.h"
 #include "platform/services/signin.h"

@@ -6,13 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
-#include "frame/state_manager.h"
 #include "net/http_network_manager.h"
-#include "net/net_ui.h"
+#include "common/net_ui.h"
 #include "net/network_manager.h"
 #include "platform/core/engine.h"
 #include "platform/services/device.h"
-#include "ui/ui_manager.h"
 
 namespace hemline {
 
@@ -42,22 +40,15 @@ void NetworkGameServices::InstallOn(DataManager& dm) {
 
 void NetworkGameServices::ShowNormalToast(const std::string& text) { NetUi::Current().ShowNormalToast(text); }
 
-void NetworkGameServices::OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) {
-  inner_->OpenRewardPopup(items, ok);
-  // Without a reward popup of the UI the grant still completes.
-  if (typeid(*inner_) == typeid(GameServices) && ok) ok();
-}
-
-void NetworkGameServices::CloseAllPopup() {
-  if (auto* ui = UIManager::Instance()) ui->CloseAllPopup();
-}
-
 void NetworkGameServices::EndBufferLoading() { NetUi::Current().EndBufferLoading(); }
 
 void NetworkGameServices::SaveUserData(const User&) { NetworkManager::Instance()->SaveUserData(); }
 void NetworkGameServices::DeleteUserData() { NetworkManager::Instance()->DeleteUserData(); }
 void NetworkGameServices::DeletePostData(const PostData& post, Callback done) {
   NetworkManager::Instance()->DeletePostData(post, std::move(done));
+}
+void NetworkGameServices::DeletePostDataList(const std::vector<PostData>& posts, Callback done) {
+  NetworkManager::Instance()->DeletePostDataList(posts, std::move(done));
 }
 void NetworkGameServices::Get_NoticeList(int listLimit, std::function<void(const nlohmann::json&)> answer) {
   NetworkManager::Instance()->Get_NoticeList(listLimit, std::move(answer));
@@ -71,9 +62,19 @@ void NetworkGameServices::Insert_UserCashLog(const std::string& tag, const std::
   HttpNetworkManager::Instance()->Insert_UserCashLog(tag, cashType, changeAmount, amount, exp, 1, {});
 }
 
-void NetworkGameServices::GotoLogoState() {
-  if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::Logo, true, {});
+std::string NetworkGameServices::GetUserID() const { return NetworkManager::Instance()->GetUserID(); }
+void NetworkGameServices::CouponCheck(const std::string& code) { NetworkManager::Instance()->CouponCheck(code); }
+void NetworkGameServices::DeleteAccount(Callback done) {
+  HttpNetworkManager::Instance()->User_Account_DELETE(1, [done = std::move(done)](const nlohmann::json&) {
+    if (done) done();
+  });
 }
+void NetworkGameServices::GetPaymentAmount(std::function<void(int)> done) {
+  NetworkManager::Instance()->GetPaymentAmount([done = std::move(done)] {
+    if (done) done(HttpNetworkManager::Instance()->paymentAmount);
+  });
+}
+
 void NetworkGameServices::ActiveFrontAd() { NetworkManager::Instance()->ActiveFrontAdView(); }
 
 void NetworkGameServices::RequestAdvertisingId(std::function<void(const std::string&)> done) {

@@ -14,23 +14,22 @@
 
 #include "data/data_manager.h"
 #include "data/record_json.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "net/answer_fields.h"
 #include "net/http_network_manager.h"
 #include "net/login_manager.h"
 #include "net/net_game_services.h"
 #include "net/net_settings.h"
-#include "net/net_ui.h"
+#include "common/net_ui.h"
+#include "net/net_text.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
 #include "platform/render/image_io.h"
 #include "platform/services/analytics.h"
 #include "platform/services/device.h"
 #include "platform/services/http.h"
-#include "platform/ui/sprite.h"
+#include "platform/core/sprite.h"
 #include "tables/records_wear_shop.h"
-#include "ui/popup_loader.h"
-#include "ui/texture_popup.h"
 
 namespace hemline {
 
@@ -231,12 +230,22 @@ void NetworkManager::GetPostData() {
 }
 
 void NetworkManager::DeletePostData(const PostData& _post, Callback _callback) {
-  ordered_json numbers = ordered_json::array({_post.postId});
-  Http().Mail_Delete(numbers, [_post, _callback](const json& answer) {
-    if (ResultOf(answer) != 1) return;  // the mail stays; the player may try again
+  DeletePostDataList({_post}, std::move(_callback));
+}
+
+void NetworkManager::DeletePostDataList(const std::vector<PostData>& _posts, Callback _callback) {
+  if (_posts.empty()) return;
+  ordered_json numbers = ordered_json::array();
+  std::vector<PostItemData> items;
+  for (const PostData& post : _posts) {
+    numbers.push_back(post.postId);
+    items.insert(items.end(), post.itemDataList.begin(), post.itemDataList.end());
+  }
+  Http().Mail_Delete(numbers, [_posts, items, _callback](const json& answer) {
+    if (ResultOf(answer) != 1) return;  // the mails stay; the player may try again
     DataManager* dm = DataManager::Instance();
-    dm->GetPostReward(_post.itemDataList, [dm, _post, _callback] {
-      dm->DeletePostData(_post);
+    dm->GetPostReward(items, [dm, _posts, _callback] {
+      for (const PostData& post : _posts) dm->DeletePostData(post);
       NetworkManager::Instance()->SaveUserData();
       if (_callback) _callback();
     });
@@ -291,7 +300,7 @@ void NetworkManager::CouponCheck(const std::string& _id) {
     if (result == static_cast<int>(NetworkError::NoUsedCoupon)) key = "desc_900045";
     else if (result == static_cast<int>(NetworkError::ExpiredCoupon)) key = "desc_900046";
     else if (result == static_cast<int>(NetworkError::AlreadyUsedCoupon)) key = "desc_900047";
-    NetUi::Current().ShowNormalToast(NetUi::Text(key));
+    NetUi::Current().ShowNormalToast(NetText(key));
   });
 }
 
@@ -330,7 +339,7 @@ void NetworkManager::Get_NoticeList(int _listLimit, std::function<void(const nlo
 // ---------------------------------------------------------------- failures and the retry loop
 
 void NetworkManager::FailPopup() {
-  NetUi::Current().Notice(NetUi::Text("name_900002"), NetUi::Text("desc_900012"), NetUi::Text("name_900002"),
+  NetUi::Current().Notice(NetText("name_900002"), NetText("desc_900012"), NetText("name_900002"),
                           [] { NetUi::Current().Quit(); }, false);
   NetUi::Current().EndBufferLoading();
 }
@@ -566,10 +575,7 @@ Sequence NetworkManager::IEGetAdInfoList() {
   co_await CachingImg(imageUrl, fileName);
   auto texture = GetTexture(fileName);
   if (!texture) co_return;
-  auto* popup = LoadPopup<TexturePopup>("Popup/TexturePopup");
-  if (!popup) co_return;
-  popup->Set(texture, link);
-  popup->Open(false);
+  NetUi::Current().ShowFrontAd(texture, link);
 }
 
 }  // namespace hemline

@@ -15,7 +15,7 @@
 
 #include "data/post_data.h"
 #include "data/reward_item.h"
-#include "frame/common/common_enum.h"
+#include "common/common_enum.h"
 #include "platform/core/sequence.h"
 #include "platform/core/singleton.h"
 
@@ -65,6 +65,9 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // --- mailbox
   void GetPostData();
   void DeletePostData(const PostData& _post, Callback _callback);
+  // Receives several mails with one "/mail/mail_delete": on success all their
+  // items are granted with one reward popup, the mails leave the list, one save.
+  void DeletePostDataList(const std::vector<PostData>& _posts, Callback _callback);
   // One mail element of "/mail/mail_load" as a PostData (store bundles expanded).
   static PostData ReadMail(const nlohmann::ordered_json& _mail);
 

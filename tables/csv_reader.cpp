@@ -1,7 +1,7 @@
 // CSV tables: line splitting, the quote-aware header split, record rows and generic rows.
 #include "tables/csv_reader.h"
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "tables/convert_json.h"
 
 namespace hemline::tables::CSVReader {

@@ -1,7 +1,7 @@
 // Text lookup by key and the Korean particle resolver.
 #include "tables/localization.h"
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "tables/table_context.h"
 #include "tables/table_storage.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "tables/table_data.h"
 
 namespace hemline::tables {

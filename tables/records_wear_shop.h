@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "tables/table_data.h"
 
 namespace hemline::tables {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "tables/detail/describer.h"
 #include "tables/localization.h"
 #include "tables/table_context.h"

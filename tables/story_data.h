@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/common/common_enum.h"
+#include "common/common_enum.h"
 #include "tables/table_data.h"
 
 namespace hemline::tables {

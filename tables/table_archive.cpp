@@ -7,7 +7,7 @@
 
 #include <zip.h>
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "tables/encrypt_aes.h"
 #include "tables/table_storage.h"
 

@@ -1,7 +1,7 @@
 // The current table context and the context over a bare table set.
 #include "tables/table_context.h"
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "tables/localization.h"
 #include "tables/table_storage.h"
 

@@ -1,7 +1,7 @@
 // Record bases and the plain table objects.
 #include "tables/table_data.h"
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "tables/detail/describer.h"
 #include "tables/localization.h"
 

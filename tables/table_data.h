@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/common/common_enum.h"
+#include "common/common_enum.h"
 
 namespace hemline::tables {
 

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "tables/encrypt_aes.h"
 #include "tables/table_context.h"
 

@@ -10,7 +10,7 @@
 #include "data/data_manager.h"
 #include "data/record_check.h"
 #include "data/record_json.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/preferences.h"
 #include "tables/table_set.h"
 #include "tools/tool_command.h"

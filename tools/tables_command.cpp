@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tables/synthetic_table_set.h"
+#include "tools/synthetic_table_set.h"
 #include "tables/table_archive.h"
 #include "tables/table_dump.h"
 #include "tables/table_context.h"

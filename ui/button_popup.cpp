@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/component_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

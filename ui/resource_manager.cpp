@@ -14,7 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/layout.h"
 #include "platform/ui/animation.h"
-#include "platform/ui/sprite.h"
+#include "platform/core/sprite.h"
 #include "tables/records_characters.h"
 #include "tables/records_wear_shop.h"
 

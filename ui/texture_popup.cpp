@@ -1,7 +1,7 @@
 #include "ui/texture_popup.h"
 
 #include "data/data_manager.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
 #include "platform/services/device.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/red_dot_widget.h"
-#include "frame/common/common_enum.h"
+#include "common/common_enum.h"
 #include "platform/core/binding.h"
 #include "platform/core/game_object.h"
 #include "platform/core/sequence.h"

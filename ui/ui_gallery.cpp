@@ -1,5 +1,6 @@
 #include "ui/ui_gallery.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,12 +11,12 @@
 
 #include "data/data_manager.h"
 #include "data/user.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/engine.h"
 #include "platform/ui/image.h"
-#include "platform/ui/ui_components.h"
 #include "tables/table_set.h"
 #include "ui/button_popup.h"
+#include "ui/popups/popup_catalog.h"
 #include "ui/resource_manager.h"
 #include "ui/top_ui.h"
 #include "ui/ui_manager.h"
@@ -44,7 +45,6 @@ GalleryResult RunUiGallery(const std::string& contentDir, const std::string& out
     result.error = "cannot create " + outDir + ": " + ec.message();
     return result;
   }
-  RegisterUiComponents();
 
   DataManager dm;
   dm.server = "KR";
@@ -154,6 +154,16 @@ GalleryResult RunUiGallery(const std::string& contentDir, const std::string& out
        },
        0.3f},
   };
+
+  // Every popup of the catalogue, with example data where the player has none.
+  for (const CatalogPopup& entry : PopupCatalog()) {
+    const std::string name = entry.name;
+    shots.push_back({name, entry.what, [name] {
+                       std::string message;
+                       if (!OpenCatalogPopup(name, true, message)) std::fprintf(stderr, "hemline: gallery: %s\n", message.c_str());
+                     },
+                     1.2f});
+  }
 
   std::ofstream index(outDir + "/index.txt");
   index << "# hemline UI gallery: picture, language, what it shows\n";

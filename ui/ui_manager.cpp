@@ -6,8 +6,7 @@
 #include "data/data_manager.h"
 #include "data/sns_post_data.h"
 #include "data/user.h"
-#include "frame/common/common.h"
-#include "frame/state_manager.h"
+#include "common/common.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
 #include "platform/ui/animation.h"
@@ -17,6 +16,7 @@
 #include "tables/records_characters.h"
 #include "ui/button_popup.h"
 #include "ui/resource_manager.h"
+#include "ui/screen_flow.h"
 #include "ui/toasts.h"
 #include "ui/top_ui.h"
 #include "ui/ui_popup.h"
@@ -87,8 +87,8 @@ void UIManager::Awake() {
 void UIManager::SetInit() {
   if (isInit) return;
   isInit = true;
-  if (auto* sm = StateManager::Instance()) {
-    touchBeganHandler_ = sm->touchBeganAct.Add([this] { TouchParticle(); });
+  if (auto* flow = ScreenFlow::Current()) {
+    touchBeganHandler_ = flow->AddTouchBegan([this] { TouchParticle(); });
     ownsTouchHandler_ = true;
   }
   if (topUIObj) ApplySafeAreaPosition(&topUIObj->rectTransform());
@@ -218,16 +218,15 @@ void UIManager::CloseTopUI() {
 }
 
 void UIManager::DoOnClickGold() {
-  if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::Store, false, {StateValue(int32_t{2})});
+  if (auto* flow = ScreenFlow::Current()) flow->GotoState(StateID::Store, false, {StateValue(int32_t{2})});
 }
 
 void UIManager::DoOnClickTicket() {
-  if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::Store, false, {StateValue(int32_t{1})});
+  if (auto* flow = ScreenFlow::Current()) flow->GotoState(StateID::Store, false, {StateValue(int32_t{1})});
 }
 
 void UIManager::DoOnClickBackKey() {
-  auto* sm = StateManager::Instance();
-  if (sm && !sm->backKeyAct.empty()) sm->backKeyAct.Invoke();
+  if (auto* flow = ScreenFlow::Current()) flow->InvokeBackKey();
 }
 
 // ---------------------------------------------------------------- normal toasts
@@ -352,12 +351,12 @@ void UIManager::DoOnClickSnsToast(const SNSPostData& _data) {
   const int charId = _data.charData ? _data.charData->nId() : 0;
   const int postId = _data.dataId;
   DeleteAllSNSToast();
-  if (auto* sm = StateManager::Instance())
-    sm->GotoState(StateID::SNSPost, false, {StateValue(int32_t{charId}), StateValue(int32_t{postId})});
+  if (auto* flow = ScreenFlow::Current())
+    flow->GotoState(StateID::SNSPost, false, {StateValue(int32_t{charId}), StateValue(int32_t{postId})});
 }
 
 void UIManager::DoOnClickSNSToast(int _charId) {
-  if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::SNSProfile, false, {StateValue(int32_t{_charId})});
+  if (auto* flow = ScreenFlow::Current()) flow->GotoState(StateID::SNSProfile, false, {StateValue(int32_t{_charId})});
 }
 
 void UIManager::DeleteAllSNSToast() {
@@ -376,7 +375,7 @@ Sequence UIManager::IESceneLoading(bool _isOn) {
   const int run = ++sceneLoadingRun_;
   float alpha = _isOn ? 0.f : 1.f;
   if (_isOn) {
-    if (auto* sm = StateManager::Instance()) sm->isBlockBack = true;
+    if (auto* flow = ScreenFlow::Current()) flow->BlockBack(true);
     if (cover) cover->gameObject()->SetActive(true);
   }
   // UI time: the story's fast-forward must not shorten the cover.
@@ -390,11 +389,11 @@ Sequence UIManager::IESceneLoading(bool _isOn) {
     if (run != sceneLoadingRun_) co_return;
   }
   if (!_isOn) {
-    auto* sm = StateManager::Instance();
-    const StateID id = sm ? sm->GetCurrentStateID() : StateID::none;
+    ScreenFlow* flow = ScreenFlow::Current();
+    const StateID id = flow ? flow->GetCurrentStateID() : StateID::none;
     if (id != StateID::none && id != StateID::StoryEnding) {
       if (cover) cover->gameObject()->SetActive(false);
-      if (sm) sm->isBlockBack = false;
+      if (flow) flow->BlockBack(false);
     }
   }
 }
@@ -451,7 +450,8 @@ void UIManager::EndTouchParticle(GameObject* _obj) {
 void UIManager::LateUpdate(float) { StackToasts(); }
 
 void UIManager::OnDestroy() {
-  if (ownsTouchHandler_ && StateManager::HasInstance()) StateManager::Instance()->touchBeganAct.Remove(touchBeganHandler_);
+  if (ownsTouchHandler_)
+    if (auto* flow = ScreenFlow::Current()) flow->RemoveTouchBegan(touchBeganHandler_);
   stackPopup.clear();
   MonoSingleton<UIManager>::OnDestroy();
 }

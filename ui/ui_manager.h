@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "frame/common/common_enum.h"
+#include "common/common_enum.h"
 #include "platform/core/binding.h"
 #include "platform/core/sequence.h"
 #include "platform/core/singleton.h"

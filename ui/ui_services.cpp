@@ -1,6 +1,9 @@
 #include "ui/ui_services.h"
 
+#include "ui/popups/reward_popup.h"
+#include "ui/popups/store_review_popup.h"
 #include "ui/resource_manager.h"
+#include "ui/screen_flow.h"
 #include "ui/ui_manager.h"
 
 namespace hemline {
@@ -33,5 +36,26 @@ void UIGameServices::EndBufferLoading() {
   if (auto* ui = UIManager::Instance()) ui->EndBufferLoading();
 }
 
+void UIGameServices::OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) {
+  RewardPopup* popup = UIManager::Instance() ? UIManager::Instance()->GetPopup<RewardPopup>("") : nullptr;
+  if (!popup) {
+    // Without its popup the grant still completes.
+    if (ok) ok();
+    return;
+  }
+  popup->SetReward(items, std::move(ok));
+  popup->Open(true);
+}
+
+void UIGameServices::OpenStoreReviewPopup() {
+  StoreReviewPopup* popup = UIManager::Instance() ? UIManager::Instance()->GetPopup<StoreReviewPopup>("") : nullptr;
+  if (!popup) return;
+  popup->Set();
+  popup->Open(true);
+}
+
+void UIGameServices::GotoLogoState() {
+  if (auto* flow = ScreenFlow::Current()) flow->GotoState(StateID::Logo, true, {});
+}
 
 }  // namespace hemline

@@ -20,15 +20,19 @@
 #include "platform/render/sdl_renderer.h"
 #include "platform/audio/audio_device.h"
 #include "ui/ui_gallery.h"
-#include "platform/ui/ui_components.h"
+#include "ui/ui_net_ui.h"
+#include "ui/ui_services.h"
 #include "platform/skeleton/skeleton_view.h"
 #include "platform/services/analytics.h"
-#include "tables/localization_components.h"
 #include "net/net_platform.h"
 #include "net/net_settings.h"
-#include "net/net_ui.h"
-#include "ui/login_popups.h"
+#include "net/net_game_services.h"
+#include "common/net_ui.h"
+#include "screens/title/login_popups.h"
 #include "ui/popup_loader.h"
+#include "ui/popups/popup_catalog.h"
+#include "ui/ui_services.h"
+#include "net/net_game_services.h"
 
 #ifndef HEMLINE_DEFAULT_CONTENT_DIR
 #define HEMLINE_DEFAULT_CONTENT_DIR "content"
@@ -189,9 +193,6 @@ void ForwardFocus(const SDL_Event& e) {
 int main(int argc, char** argv) {
   using namespace hemline;
   // Types named only in layout files: the static libraries keep them when asked.
-  RegisterUiComponents();
-  RegisterSkeletonComponents();
-  tables::RegisterLocalizationComponents();
   Options opt;
   if (!ParseArgs(argc, argv, opt)) return 2;
 
@@ -203,6 +204,7 @@ int main(int argc, char** argv) {
   }
   Preferences::SetCurrent(Preferences::OpenFile(opt.dataDir + "/preferences.json"));
   FrameServices::SetCurrent(std::make_unique<ManagerFrameServices>());
+  NetUi::SetCurrent(std::make_unique<UINetUi>());
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
 
@@ -254,6 +256,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "hemline: the base scene does not load: %s\n", error.c_str());
       return 1;
     }
+    // The rules reach the server through the network's services and the UI through the UI's.
+    DataManager::Instance()->SetServices(std::make_unique<NetworkGameServices>(std::make_unique<UIGameServices>()));
+
+    // The rules reach the popups, sounds and top bar through the UI's services.
+    if (DataManager::HasInstance())
+      DataManager::Instance()->SetServices(std::make_unique<NetworkGameServices>(std::make_unique<UIGameServices>()));
 
     BindPopupTrigger bindPopup(opt.bindPopup);
     bool quit = false;
@@ -297,6 +305,9 @@ int main(int argc, char** argv) {
                                              bindPopup.Poll();
                                            }),
                     outDir);
+      bot.SetOpenHandler([](const std::string& name, std::string& message) {
+        return OpenCatalogPopup(name, false, message);
+      });
       BotResult result = bot.Run(commands);
       if (!result.ok) {
         std::fprintf(stderr, "hemline: %s: %s\n", opt.script.c_str(), result.message.c_str());

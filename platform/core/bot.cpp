@@ -54,7 +54,7 @@ bool ParseBotScript(const std::string& text, std::vector<BotCommand>& out, std::
       if (sp != std::string::npos && !ParseNumber(Trim(arg.substr(sp + 1)), c.number))
         return fail("until PATH [SECONDS]: bad seconds");
       if (c.arg.empty()) return fail("until needs a PATH");
-    } else if (c.verb == "tap" || c.verb == "shot") {
+    } else if (c.verb == "tap" || c.verb == "shot" || c.verb == "open") {
       if (arg.empty()) return fail(c.verb + " needs an argument");
       c.arg = arg;
     } else if (c.verb == "type") {
@@ -104,6 +104,10 @@ bool BotRunner::RunOne(const BotCommand& c, std::string& message) {
       step_();
     }
     return true;
+  }
+  if (c.verb == "open") {
+    if (!openHandler_) return message = "this program has no popup opener", false;
+    return openHandler_(c.arg, message);
   }
   if (c.verb == "frames") {
     for (long i = 0; i < static_cast<long>(c.number); ++i) step_();

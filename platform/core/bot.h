@@ -8,6 +8,7 @@
 //   back            press and release the back key
 //   type TEXT       text input into the focused field
 //   shot FILE       PNG of the frame (relative to the script's output folder)
+//   open NAME       the game's debug opener shows that popup (see BotRunner::SetOpenHandler)
 //   quit            end the run
 // PATH is '/'-separated names matched against the end of an object's path.
 #include <functional>
@@ -40,6 +41,10 @@ class BotRunner {
   // `step` advances the game by one frame (the host's fixed step).
   BotRunner(Engine& engine, std::function<void()> step, std::string outputDir = ".");
   BotResult Run(const std::vector<BotCommand>& commands);
+  // What `open NAME` does: the game installs its popup opener; false with a
+  // message fails the step. Without one, `open` fails.
+  using OpenHandler = std::function<bool(const std::string& name, std::string& message)>;
+  void SetOpenHandler(OpenHandler handler) { openHandler_ = std::move(handler); }
   // Game time that `until` waits at most when the script names none.
   static constexpr double kDefaultUntilSeconds = 30;
   // Game time a tap waits for a cover over its target to go.
@@ -50,6 +55,7 @@ class BotRunner {
   Engine& engine_;
   std::function<void()> step_;
   std::string outputDir_;
+  OpenHandler openHandler_;
 };
 
 }  // namespace hemline

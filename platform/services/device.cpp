@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -46,6 +48,10 @@ class DesktopDevice : public Device {
   std::string ApplicationVersion() override { return version_; }
   // A desktop has no cheap reachability signal; a failed request reports itself.
   bool IsNetworkReachable() override { return true; }
+  void SetClipboardText(const std::string& text) override {
+    // Headless runs have no clipboard; SDL reports that and the text is dropped.
+    if (SDL_SetClipboardText(text.c_str()) != 0) std::fprintf(stderr, "hemline: clipboard: %s\n", SDL_GetError());
+  }
   void OpenURL(const std::string& url) override {
     // Only web links, handed over as one argument with no shell in between.
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return;
@@ -72,6 +78,12 @@ class DesktopDevice : public Device {
 };
 
 }  // namespace
+
+#ifndef HEMLINE_STORE_PAGE_LINK
+#define HEMLINE_STORE_PAGE_LINK "https://store.example.com/app/"
+#endif
+
+std::string Device::StorePageLink() { return HEMLINE_STORE_PAGE_LINK; }
 
 Device& Device::Current() {
   auto& slot = Slot();

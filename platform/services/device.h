@@ -19,6 +19,11 @@ class Device {
   virtual bool IsNetworkReachable() = 0;
   virtual void OpenURL(const std::string& url) = 0;
   virtual std::string TemporaryCachePath() = 0;     // a writable folder, no trailing '/'
+  virtual void SetClipboardText(const std::string& text) = 0;
+  // This application's page in the platform's app store: the store's link
+  // (a build setting) followed by the application identifier.
+  virtual void OpenStorePage() { OpenURL(StorePageLink() + ApplicationIdentifier()); }
+  static std::string StorePageLink();
 
   static Device& Current();
   static void SetCurrent(std::unique_ptr<Device> device);
@@ -39,6 +44,7 @@ class FakeDevice : public Device {
   bool reachable = true;
   std::string cachePath = ".";
   std::vector<std::string> openedUrls;
+  std::string clipboard;
 
   std::string DeviceUniqueIdentifier() override { return uuid; }
   std::string AdvertisingIdentifier() override { return adId; }
@@ -47,6 +53,7 @@ class FakeDevice : public Device {
   bool IsNetworkReachable() override { return reachable; }
   void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
   std::string TemporaryCachePath() override { return cachePath; }
+  void SetClipboardText(const std::string& text) override { clipboard = text; }
 };
 
 // Bytes from the system's cryptographically secure source (getrandom).

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/game_object.h"
+
 namespace hemline {
 
 enum class SignInProvider { Google, Apple, Facebook };
@@ -35,6 +37,16 @@ class SignInService {
   // The desktop test provider against the game server at `serverBase`
   // ("http://127.0.0.1:8080"). Its dialog is the layout "Platform/SignInDialog".
   static std::unique_ptr<SignInService> OpenTestProvider(std::string serverBase);
+};
+
+// The test provider's dialog, as the service sees it: the layout
+// "Platform/SignInDialog" holds one (the toolkit's TestProviderSignInDialog,
+// platform/ui/sign_in_dialog.cpp), and the service hands it the request.
+class SignInDialog : public Component {
+ public:
+  std::string serverBase;
+  SignInProvider provider = SignInProvider::Google;
+  std::function<void(const SignInResult&)> done;
 };
 
 // The wire code of a provider: "G", "A" or "F".

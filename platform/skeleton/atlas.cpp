@@ -4,7 +4,7 @@
 #include <charconv>
 #include <sstream>
 
-#include "platform/ui/sprite.h"
+#include "platform/core/sprite.h"
 
 namespace hemline {
 namespace {

@@ -222,12 +222,6 @@ void SkeletonView::Draw(DrawContext& ctx) {
   flush();
 }
 
-// Registered both ways: statically for programs that use the class in code,
-// and through RegisterSkeletonComponents for those that only name it in layouts.
 HEMLINE_REGISTER_COMPONENT(SkeletonView);
-
-void RegisterSkeletonComponents() {
-  ComponentRegistry::Get().Register("SkeletonView", typeid(SkeletonView), [] { return std::make_unique<SkeletonView>(); });
-}
 
 }  // namespace hemline

@@ -91,7 +91,4 @@ class SkeletonView : public Component {
   std::vector<int> indices_;
 };
 
-// Registers "SkeletonView" for layouts; call once at start-up (like the toolkit's).
-void RegisterSkeletonComponents();
-
 }  // namespace hemline

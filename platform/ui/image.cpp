@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "platform/core/component_registry.h"
-#include "platform/ui/sprite.h"
+#include "platform/core/sprite.h"
 #include "platform/ui/ui_props.h"
 
 namespace hemline {

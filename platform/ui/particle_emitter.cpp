@@ -11,7 +11,7 @@
 
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
-#include "platform/ui/sprite.h"
+#include "platform/core/sprite.h"
 
 namespace hemline {
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "tables/record_description.h"
 #include "tables/table_data.h"
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/common/common.h"
-#include "frame/common/common_objects.h"
+#include "common/common.h"
+#include "common/common_objects.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
 

@@ -12,7 +12,7 @@
 
 #include "data/data_manager.h"
 #include "data/record_json.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/core/preferences.h"
 
 namespace hemline::testing {

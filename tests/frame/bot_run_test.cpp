@@ -10,7 +10,6 @@
 #include "platform/core/bot.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
-#include "platform/ui/ui_components.h"
 #include "platform/render/image_io.h"
 #include "platform/render/sdl_renderer.h"
 
@@ -24,7 +23,6 @@ class BotRunTest : public ::testing::Test {
            ("hemline_bot_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
-    RegisterUiComponents();
     Preferences::SetCurrent(Preferences::InMemory());
     std::string error;
     renderer_ = CreateHeadlessRenderer(360, 640, &error);

@@ -10,15 +10,12 @@
 #include "frame/state_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/layout.h"
-#include "platform/ui/ui_components.h"
-#include "tables/localization_components.h"
+#include "ui/localization_components.h"
 
 namespace hemline {
 namespace {
 
 TEST(ContentLayouts, EveryLayoutBuildsAndBinds) {
-  RegisterUiComponents();
-  tables::RegisterLocalizationComponents();  // the game registers these at start-up too
   const std::filesystem::path root = HEMLINE_SOURCE_DIR "/content";
   Engine engine({root.string()});
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "layouts")) {

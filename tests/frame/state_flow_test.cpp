@@ -12,7 +12,6 @@
 #include "frame/state_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
-#include "platform/ui/ui_components.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_popup.h"
 
@@ -46,7 +45,6 @@ struct RecordingServices : FrameServices {
 class FlowTest : public ::testing::Test {
  public:
   void SetUp() override {
-    RegisterUiComponents();
     Preferences::SetCurrent(Preferences::InMemory());
     auto services = std::make_unique<RecordingServices>();
     services->music = &music;

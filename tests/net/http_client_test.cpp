@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "net/net_text.h"
 #include "net_fixture.h"
 #include "tables/table_set.h"
 
@@ -106,7 +107,7 @@ TEST_F(NetTest, GlobalResultCodesShowTheirNoticeAndStillReachTheListener) {
     std::string text;  // "" = no notice
   } cases[] = {
       {-99, {{"message", "back at six"}}, "back at six"},
-      {-97, json::object(), NetUi::Text("desc_900037")},
+      {-97, json::object(), NetText("desc_900037")},
       {-96, json::object(), "desc_900048"},
       {-69, json::object(), "desc_900048"},
       {-68, json::object(), "desc_900048"},
@@ -188,7 +189,7 @@ TEST_F(NetTest, UnreadableAnswersShowTheSupportNotice) {
     http->ReplyNext({200, c.body, {}, false});
     Step();
     ASSERT_EQ(ui->popups.size(), 1u) << c.body;
-    EXPECT_EQ(ui->popups[0].text, NetUi::Text("desc_900035") + "\n\ncs code : 42") << c.body;
+    EXPECT_EQ(ui->popups[0].text, NetText("desc_900035") + "\n\ncs code : 42") << c.body;
     EXPECT_EQ(heard, c.listenerHears ? 1 : 0) << c.body;
   }
 }

@@ -13,7 +13,7 @@
 #include "data/data_manager.h"
 #include "net/http_network_manager.h"
 #include "net/net_settings.h"
-#include "net/net_ui.h"
+#include "common/net_ui.h"
 #include "net/network_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"

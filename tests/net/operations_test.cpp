@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "data/record_json.h"
+#include "net/net_text.h"
 #include "net/login_manager.h"
 #include "platform/render/image_io.h"
 #include "tables/records_wear_shop.h"
@@ -202,7 +203,7 @@ TEST_F(NetTest, CouponFailuresShowTheirToastAndNeverUseTheCoupon) {
     http->On("/coupon/check", [code = code](const HttpRequest&) { return Json({{"result", code}}); });
     net->CouponCheck("SPRING");
     Step();
-    EXPECT_EQ(ui->toasts, std::vector<std::string>{NetUi::Text(key)}) << code;
+    EXPECT_EQ(ui->toasts, std::vector<std::string>{NetText(key)}) << code;
     EXPECT_TRUE(http->RequestsTo("/coupon/use").empty()) << code;
   }
 }
@@ -290,7 +291,7 @@ TEST_F(NetTest, BlockedOrStoppedAccountsNeverLoad) {
     EXPECT_TRUE(http->RequestsTo("/userdata/load_data").empty());
     EXPECT_TRUE(ui->IsBufferLoadingClose()) << "no spinner over the notice";
     ASSERT_EQ(ui->popups.size(), 1u);
-    EXPECT_EQ(ui->popups[0].text, NetUi::Text(c.expectText));
+    EXPECT_EQ(ui->popups[0].text, NetText(c.expectText));
     ui->popups[0].ok();
     EXPECT_EQ(ui->quits, 1);
     ui->quits = 0;
@@ -368,7 +369,7 @@ TEST_F(NetTest, BindingAnswersReportTheLoginFailureThenShowTheirNotice) {
     signIn->Finish({SignInResult::Kind::Success, "provider-token", ""});
     Step(2);
     ASSERT_EQ(ui->popups.size(), 1u) << code;
-    EXPECT_EQ(ui->popups[0].text, NetUi::Text(key));
+    EXPECT_EQ(ui->popups[0].text, NetText(key));
     EXPECT_EQ(ui->toasts, std::vector<std::string>{"로그인 실패"});
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(popupsAtFailure, 0u) << "the notice opened before the login popup closed";

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "net/net_text.h"
 #include "net_fixture.h"
-#include "frame/common/common.h"
+#include "common/common.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
-#include "tables/localization_components.h"
-#include "ui/login_popups.h"
+#include "ui/localization_components.h"
+#include "screens/title/login_popups.h"
 #include "ui/popup_loader.h"
 
 namespace hemline::test {
@@ -21,7 +22,6 @@ class PopupTest : public NetTest {
  protected:
   void SetUp() override {
     NetTest::SetUp();
-    tables::RegisterLocalizationComponents();  // the labels of the start-up popups
   }
 
   template <class T>
@@ -64,7 +64,7 @@ TEST_F(PopupTest, NamePopupFiltersAndLimitsBothNames) {
     popup->DoOnClickOK();
     if (!c.storedLast) {
       EXPECT_EQ(called, 0);
-      EXPECT_EQ(ui->toasts, std::vector<std::string>{NetUi::Text("desc_250001")});
+      EXPECT_EQ(ui->toasts, std::vector<std::string>{NetText("desc_250001")});
       EXPECT_TRUE(dm->userData->firstName.empty());
     } else {
       EXPECT_EQ(called, 1);

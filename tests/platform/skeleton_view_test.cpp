@@ -14,7 +14,7 @@
 #include "platform/skeleton/skeleton_asset.h"
 #include "platform/skeleton/skeleton_view.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/sprite.h"
+#include "platform/core/sprite.h"
 #include "skeleton_fixture.h"
 #include "ui_fixture.h"
 
@@ -39,7 +39,6 @@ class SkeletonViewTest : public test::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    RegisterSkeletonComponents();
     ClearSkeletonCache();
     ClearSpriteCache();
     // The fixture skeleton with a page whose body region is white above and

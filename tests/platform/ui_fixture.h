@@ -12,14 +12,12 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/sdl_renderer.h"
-#include "platform/ui/ui_components.h"
 
 namespace hemline::test {
 
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterUiComponents();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
            ("hemline_ui_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());

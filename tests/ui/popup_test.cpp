@@ -5,10 +5,10 @@
 #include "platform/ui/animation.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "tables/localization_components.h"
+#include "ui/localization_components.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/button_popup.h"
-#include "ui/login_popups.h"
+#include "screens/title/login_popups.h"
 #include "ui/popup_loader.h"
 #include "ui/ui_popup.h"
 
@@ -182,7 +182,6 @@ TEST_F(PopupTest, RepeatedTapsOnTheBuyFormPayAndGrantOnce) {
 // The name popup (a popup of its own, not a ButtonPopup) takes the name once
 // however fast OK is tapped; a refused name leaves OK working.
 TEST_F(PopupTest, RepeatedTapsOnTheNamePopupTakeTheNameOnce) {
-  tables::RegisterLocalizationComponents();  // the popup's labels
   auto* popup = LoadPopup<NamePopup>("Popup/NamePopup");
   ASSERT_NE(popup, nullptr);
   int called = 0;

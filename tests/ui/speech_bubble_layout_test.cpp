@@ -15,7 +15,6 @@
 #include "platform/skeleton/skeleton_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_components.h"
 
 namespace hemline {
 namespace {
@@ -52,8 +51,6 @@ TEST(SpeechBubbleLayouts, EachTemplateHoldsAKoreanLineInsideItsFrame) {
   if (!std::filesystem::exists(content + "/layouts/Prefab/SpeechBubble/SpeechBubble0_left.json") ||
       !std::filesystem::exists(content + "/Images/UI/2_Story/1_Story/Story_bubble_left.png"))
     GTEST_SKIP() << "the built content (pictures and layouts) is not there";
-  RegisterUiComponents();
-  RegisterSkeletonComponents();
   Preferences::SetCurrent(Preferences::InMemory());
   const char* shots = std::getenv("HEMLINE_BUBBLE_SHOTS");
   auto renderer = CreateHeadlessRenderer(720, 1280);

@@ -14,7 +14,6 @@
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
-#include "platform/ui/ui_components.h"
 #include "tables/table_set.h"
 #include "ui/resource_manager.h"
 #include "ui/ui_manager.h"
@@ -26,7 +25,6 @@ class UiLayerTest : public ::testing::Test {
   static constexpr float kDt = 1.f / 60.f;
 
   void SetUp() override {
-    RegisterUiComponents();
     Preferences::SetCurrent(Preferences::InMemory());
     auto device = std::make_unique<NullAudioDevice>();
     audio = device.get();

@@ -1,0 +1,56 @@
+#pragma once
+// Small helpers the popups of ui/popups share: texts of the live data manager,
+// child lookups by path, and the one-press guard of buttons that grant or send.
+#include <string>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/text.h"
+
+namespace hemline {
+
+class DataManager;
+class Text;
+class Image;
+
+namespace popup_kit {
+
+// The localized text of `key` (the key itself without a data manager).
+std::string Localized(const std::string& key);
+// The localized pattern of `key` with {0}, {1}, ... filled in.
+std::string LocalizedFormat(const std::string& key, const std::vector<std::string>& args);
+
+template <class T>
+T* ChildComponent(GameObject* root, const std::string& path) {
+  GameObject* o = root ? root->Find(path) : nullptr;
+  return o ? o->GetComponent<T>() : nullptr;
+}
+void SetLabel(GameObject* root, const std::string& path, const std::string& text);
+// Shows a picture by path; an empty path or a missing picture hides the image.
+void SetPicture(Image* image, const std::string& path);
+void SetActive(GameObject* o, bool on);
+
+// An integer of the global settings table (`fallback` when missing).
+int GlobalInt(const std::string& key, int fallback);
+std::vector<int> GlobalIntList(const std::string& key);
+
+}  // namespace popup_kit
+
+// A button that pays, grants or sends acts on its first press only: every
+// later press (a double tap while the close clip plays) is ignored.
+class OnePress {
+ public:
+  // True once; false on every later call.
+  bool TryPress() {
+    if (pressed_) return false;
+    pressed_ = true;
+    return true;
+  }
+  bool pressed() const { return pressed_; }
+  void Reset() { pressed_ = false; }
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace hemline
