@@ -2,12 +2,14 @@
 // confirmation and buy forms, their entries and the slider sheet's close threshold.
 #include <gtest/gtest.h>
 
+#include "data/game_services.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "ui/localization_components.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/button_popup.h"
+#include "ui/popups/coupon_popup.h"
 #include "screens/title/login_popups.h"
 #include "ui/popup_loader.h"
 #include "ui/ui_popup.h"
@@ -177,6 +179,27 @@ TEST_F(PopupTest, RepeatedTapsOnTheBuyFormPayAndGrantOnce) {
     EXPECT_EQ(ui->GetActivePopupCount(), 0);
     EXPECT_EQ(ui->popupTrans->childCount(), 0);
   }
+}
+
+// The coupon popup sends the code once, however its buttons are tapped after OK.
+TEST_F(PopupTest, RepeatedTapsOnTheCouponPopupSendTheCodeOnce) {
+  auto recording = std::make_unique<RecordingGameServices>();
+  RecordingGameServices* services = recording.get();
+  dm->SetServices(std::move(recording));
+  auto* popup = ui->GetPopup<CouponPopup>("");
+  ASSERT_NE(popup, nullptr);
+  popup->Open(true);
+  Step(30);
+  popup->inputField->SetText("SPRING");
+  GameObject* ok = popup->gameObject()->Find("BG/OK");
+  Tap(ok);
+  Step(2);
+  Tap(ok);
+  Tap(popup->gameObject()->Find("BG/Cancel"));
+  Tap(popup->gameObject()->Find("BG/CloseButton"));
+  EXPECT_EQ(services->coupons, std::vector<std::string>{"SPRING"});
+  Step(60);
+  EXPECT_EQ(ui->GetActivePopupCount(), 0);
 }
 
 // The name popup (a popup of its own, not a ButtonPopup) takes the name once
