@@ -173,6 +173,7 @@ void UISliderPopup::DoOnSliderUp() {
 void UISliderPopup::SliderClose(Vec2) {
   if (isSliderClose) return;
   isSliderClose = true;
+  isAnswered = true;  // the sheet's buttons stop as it leaves, not after
   engine().StopAllSequences(gameObject());
   ReleaseBlocker();
   UIPopup::Close();
@@ -181,6 +182,7 @@ void UISliderPopup::SliderClose(Vec2) {
 void UISliderPopup::Close() {
   if (isSliderClose) return;
   isSliderClose = true;
+  isAnswered = true;  // no taps on a sheet that slides out
   RefreshRedDots();
   engine().StopAllSequences(gameObject());
   ReleaseBlocker();

@@ -4,6 +4,7 @@
 
 #include "data/game_services.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "ui/localization_components.h"
@@ -322,6 +323,7 @@ TEST_F(PopupTest, SheetClosesWhenDraggedDownByFortyPercent) {
       EXPECT_NEAR(sheet->thisRect->anchoredPosition.y, sheet->maxYPos, 0.11f);
       sheet->Close();  // the back key slides it out and then pops it
       EXPECT_EQ(ui->GetActivePopupCount(), 1);
+      EXPECT_FALSE(GroupsAllowInteraction(sheet->thisRect->gameObject())) << "no taps while it slides out";
       StepSeconds(2);
     }
     EXPECT_EQ(ui->GetActivePopupCount(), 0);
