@@ -44,10 +44,9 @@ DataManager::~DataManager() {
   }
 }
 
-DataManager* DataManager::Instance() {
-  if (g_current) return g_current;
-  return MonoSingleton<DataManager>::Instance();
-}
+// The first one made and still alive (a component of the game, or a plain
+// object in tools and tests); never makes one.
+DataManager* DataManager::Instance() { return g_current; }
 
 void DataManager::SetServices(std::unique_ptr<GameServices> services) {
   services_ = services ? std::move(services) : std::make_unique<GameServices>();

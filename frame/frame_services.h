@@ -17,9 +17,14 @@
 //   SaveUserData               DataManager::SaveUserData
 //   FindShopContents           shopContentsList row: tab and numeric id
 //   FindWear                   wear row: characterId, set flag, type
+//   ActiveTopUI / CloseTopUI   UIManager::ActiveTopUI / CloseTopUI
+//   DeleteAllSNSToast          UIManager::DeleteAllSNSToast
+//   HideTouchBlock             UIManager::blockObj off
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "common/common_enum.h"
 
 namespace hemline {
 
@@ -54,6 +59,13 @@ class FrameServices {
     int type = 0;
   };
   virtual bool FindWear(int /*wearId*/, Wear& /*out*/) { return false; }
+
+  // The UI's top bar, social-network toasts and touch block.
+  virtual void ActiveTopUI(Common::Enum::TopUIType /*type*/, bool /*isGold*/, bool /*isTicket*/,
+                           const std::string& /*title*/) {}
+  virtual void CloseTopUI() {}
+  virtual void DeleteAllSNSToast() {}
+  virtual void HideTouchBlock() {}
 };
 
 }  // namespace hemline

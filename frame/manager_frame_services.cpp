@@ -4,6 +4,7 @@
 #include "tables/records_characters.h"
 #include "tables/records_wear_shop.h"
 #include "ui/resource_manager.h"
+#include "ui/ui_manager.h"
 
 namespace hemline {
 
@@ -85,6 +86,23 @@ bool ManagerFrameServices::FindWear(int wearId, Wear& out) {
     return true;
   }
   return false;
+}
+
+void ManagerFrameServices::ActiveTopUI(Common::Enum::TopUIType type, bool isGold, bool isTicket,
+                                       const std::string& title) {
+  if (auto* ui = UIManager::Instance()) ui->ActiveTopUI(type, isGold, isTicket, title);
+}
+
+void ManagerFrameServices::CloseTopUI() {
+  if (auto* ui = UIManager::Instance()) ui->CloseTopUI();
+}
+
+void ManagerFrameServices::DeleteAllSNSToast() {
+  if (auto* ui = UIManager::Instance()) ui->DeleteAllSNSToast();
+}
+
+void ManagerFrameServices::HideTouchBlock() {
+  if (auto* ui = UIManager::Instance(); ui && ui->blockObj) ui->blockObj->SetActive(false);
 }
 
 }  // namespace hemline

@@ -20,6 +20,10 @@ class ManagerFrameServices : public FrameServices {
   void SaveUserData() override;
   bool FindShopContents(int shopId, ShopContents& out) override;
   bool FindWear(int wearId, Wear& out) override;
+  void ActiveTopUI(Common::Enum::TopUIType type, bool isGold, bool isTicket, const std::string& title) override;
+  void CloseTopUI() override;
+  void DeleteAllSNSToast() override;
+  void HideTouchBlock() override;
 };
 
 }  // namespace hemline

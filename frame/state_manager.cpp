@@ -30,7 +30,6 @@ StateManager::StateManager() {
 
 void StateManager::Awake() {
   MonoSingleton<StateManager>::Awake();
-  if (Instance() == this) ScreenFlow::SetCurrent(this);
   // The per-frame touch and back-key checks run in Update.
   sceneLoadedHandler_ = engine().AddSceneLoadedHandler([this](LayoutScene& scene, SceneLoadMode mode) {
     OnLevelLoaded(scene, static_cast<TYPE_SCENE_LOAD>(mode));

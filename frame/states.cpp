@@ -6,20 +6,16 @@
 #include "frame/screen_entry.h"
 #include "frame/state.h"
 #include "platform/core/engine.h"
-#include "ui/ui_manager.h"
 
 namespace hemline {
 
 using Common::Enum::TopUIType;
 
 namespace {
-UIManager* UI() { return UIManager::Instance(); }
 void TopBar(TopUIType type, bool gold, bool ticket, const std::string& title = "") {
-  if (auto* ui = UI()) ui->ActiveTopUI(type, gold, ticket, title);
+  FrameServices::Current().ActiveTopUI(type, gold, ticket, title);
 }
-void CloseTopBar() {
-  if (auto* ui = UI()) ui->CloseTopUI();
-}
+void CloseTopBar() { FrameServices::Current().CloseTopUI(); }
 template <class T>
 T* ScreenAs(Scene* scene) {
   return dynamic_cast<T*>(scene);
@@ -75,7 +71,7 @@ bool StateMain::OnEnter() {
 }
 void StateMain::OnExit() {
   State::OnExit();
-  if (auto* ui = UI()) ui->DeleteAllSNSToast();
+  FrameServices::Current().DeleteAllSNSToast();
 }
 
 void StateBaseStory::Init(const StateArgs& _values) {
@@ -180,7 +176,7 @@ void StateGacha::Init(const StateArgs& _values) { gachaId = ArgInt(_values, 0, g
 bool StateGacha::OnEnter() {
   State::OnEnter();
   TopBar(TopUIType::BaseBack, false, false);
-  if (auto* ui = UI(); ui && ui->blockObj) ui->blockObj->SetActive(false);
+  FrameServices::Current().HideTouchBlock();
   if (auto* s = ScreenAs<IGachaScene>(scene)) s->Init(gachaId);
   return true;
 }
@@ -193,7 +189,7 @@ void StateGachaGet::Init(const StateArgs& _values) {
 bool StateGachaGet::OnEnter() {
   State::OnEnter();
   CloseTopBar();
-  if (auto* ui = UI(); ui && ui->blockObj) ui->blockObj->SetActive(false);
+  FrameServices::Current().HideTouchBlock();
   if (auto* s = ScreenAs<IGachaGetScene>(scene)) s->Init(gachaId, isAd);
   return true;
 }

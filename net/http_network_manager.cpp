@@ -39,21 +39,15 @@ using answer::StringOf;
 
 }  // namespace
 
-HttpNetworkManager* HttpNetworkManager::Instance() {
-  if (g_instance) return g_instance;
-  if (!Engine::HasCurrent()) return nullptr;
-  GameObject* holder = GameObject::Create("HttpNetworkManager");
-  Engine::Current().DontDestroyOnLoad(holder);
-  auto* made = holder->AddComponent<HttpNetworkManager>();
-  g_instance = made;
-  made->CustomInit();
-  return made;
-}
+// The one the composition root made; never makes one.
+HttpNetworkManager* HttpNetworkManager::Instance() { return g_instance; }
 
 bool HttpNetworkManager::HasInstance() { return g_instance != nullptr; }
 
 void HttpNetworkManager::Awake() {
-  if (!g_instance) g_instance = this;
+  if (g_instance) return;
+  g_instance = this;
+  CustomInit();
 }
 
 void HttpNetworkManager::OnDestroy() {

@@ -1,7 +1,7 @@
 #include "net/net_game_services.h"
 
 #include <cstdlib>
-#include <typeinfo>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -30,13 +30,10 @@ Sequence AfterSeconds(double seconds, std::function<void()> fn) {
 GameObject* Owner() { return NetworkManager::Instance()->gameObject(); }
 }  // namespace
 
-NetworkGameServices::NetworkGameServices(std::unique_ptr<GameServices> inner)
-    : inner_(inner ? std::move(inner) : std::make_unique<GameServices>()) {}
-
-void NetworkGameServices::InstallOn(DataManager& dm) {
-  if (typeid(dm.services()) != typeid(GameServices)) return;
-  dm.SetServices(std::make_unique<NetworkGameServices>());
+NetworkGameServices::NetworkGameServices(std::unique_ptr<GameServices> inner) : inner_(std::move(inner)) {
+  if (!inner_) throw std::invalid_argument("NetworkGameServices needs the services of the UI layer");
 }
+
 
 void NetworkGameServices::ShowNormalToast(const std::string& text) { NetUi::Current().ShowNormalToast(text); }
 

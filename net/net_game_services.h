@@ -12,7 +12,9 @@ namespace hemline {
 
 class NetworkGameServices : public GameServices {
  public:
-  explicit NetworkGameServices(std::unique_ptr<GameServices> inner = nullptr);
+  // `inner` is required: the game gives the UI's services (UIGameServices), a
+  // tool or test its own; a missing one throws rather than silently do nothing.
+  explicit NetworkGameServices(std::unique_ptr<GameServices> inner);
 
   void PlayEffect(const std::string& name) override { inner_->PlayEffect(name); }
   void AllStopAudio() override { inner_->AllStopAudio(); }
@@ -52,9 +54,6 @@ class NetworkGameServices : public GameServices {
   void RunAtEndOfFrame(Callback fn) override;
   void RunNextFrame(Callback fn) override;
   void RunAfterSeconds(double seconds, Callback fn) override;
-
-  // Installs these services on the data manager unless someone installed theirs.
-  static void InstallOn(class DataManager& dm);
 
  private:
   std::unique_ptr<GameServices> inner_;

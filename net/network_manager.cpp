@@ -67,8 +67,6 @@ HttpNetworkManager& Http() { return *HttpNetworkManager::Instance(); }
 
 void NetworkManager::Awake() {
   MonoSingleton<NetworkManager>::Awake();
-  HttpNetworkManager::Instance();  // its Update pumps every transfer
-  if (DataManager* dm = DataManager::Instance()) NetworkGameServices::InstallOn(*dm);
   loginSucceedHandler_ = LoginManager::LoginSucceedEvent.Add([this](const json& data) { LoadUserData(data); });
   loginFailHandler_ = LoginManager::LoginFailEvent.Add([this] { LoginFail(); });
 }

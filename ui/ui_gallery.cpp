@@ -37,7 +37,7 @@ struct Shot {
 
 }  // namespace
 
-GalleryResult RunUiGallery(const std::string& contentDir, const std::string& outDir, Renderer* renderer) {
+GalleryResult RunUiGallery(Engine& engine, const std::string& contentDir, const std::string& outDir) {
   GalleryResult result;
   std::error_code ec;
   std::filesystem::create_directories(outDir, ec);
@@ -46,7 +46,11 @@ GalleryResult RunUiGallery(const std::string& contentDir, const std::string& out
     return result;
   }
 
-  DataManager dm;
+  if (!DataManager::Instance() || !ResourceManager::Instance() || !UIManager::Instance()) {
+    result.error = "the gallery needs the DataManager, ResourceManager and UIManager made first";
+    return result;
+  }
+  DataManager& dm = *DataManager::Instance();
   dm.server = "KR";
   std::string error;
   if (!tables::LoadTableSetFolder(contentDir, dm.table, error)) {
@@ -58,21 +62,11 @@ GalleryResult RunUiGallery(const std::string& contentDir, const std::string& out
   dm.userData->RestoreGold(12500);
   dm.userData->RestoreTicket(35);
 
-  Engine engine({contentDir, false, {0, 0, 0, 1}}, renderer);
   // A lobby behind the UI layer, as the player would see it.
   GameObject* backdrop = GameObject::Create("Backdrop");
   backdrop->rectTransform().sizeDelta = {2160, 1280};
   backdrop->AddComponent<Image>()->SetSprite("Images/BG/1_Main/Main_bg_office");
-  if (!engine.LoadScene("UI/UIManager", &error)) {
-    result.error = error;
-    return result;
-  }
   UIManager* ui = UIManager::Instance();
-  ResourceManager* rm = ResourceManager::Instance();
-  if (!ui || !rm) {
-    result.error = "the UI layer has no UI manager";
-    return result;
-  }
   ui->OffInitImage();  // as the logo screen does when it starts
   auto step = [&](float seconds) {
     for (float t = 0; t < seconds; t += kDt) engine.Step(kDt);

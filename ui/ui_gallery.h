@@ -7,7 +7,7 @@
 
 namespace hemline {
 
-class Renderer;
+class Engine;
 
 struct GalleryResult {
   bool ok = false;
@@ -15,9 +15,10 @@ struct GalleryResult {
   int pictures = 0;
 };
 
-// Draws into `renderer` (a 720 x 1280 headless surface) with its own engine
-// over the built content folder and writes "<outDir>/<name>.png" and
+// Draws with `engine` (over the built content folder `contentDir`, on a
+// 720 x 1280 headless surface) whose DataManager, ResourceManager and
+// UIManager the composition root made, and writes "<outDir>/<name>.png" and
 // "<outDir>/index.txt".
-GalleryResult RunUiGallery(const std::string& contentDir, const std::string& outDir, Renderer* renderer);
+GalleryResult RunUiGallery(Engine& engine, const std::string& contentDir, const std::string& outDir);
 
 }  // namespace hemline

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/game/game_root.h"
 #include "data/data_manager.h"
-#include "frame/manager_frame_services.h"
 #include "frame/state_manager.h"
 #include "platform/core/bot.h"
 #include "platform/core/engine.h"
@@ -20,19 +20,16 @@
 #include "platform/render/sdl_renderer.h"
 #include "platform/audio/audio_device.h"
 #include "ui/ui_gallery.h"
-#include "ui/ui_net_ui.h"
-#include "ui/ui_services.h"
 #include "platform/skeleton/skeleton_view.h"
 #include "platform/services/analytics.h"
 #include "net/net_platform.h"
 #include "net/net_settings.h"
-#include "net/net_game_services.h"
 #include "common/net_ui.h"
+#include "screens/lobby/scene_main.h"
 #include "screens/title/login_popups.h"
 #include "ui/popup_loader.h"
 #include "ui/popups/popup_catalog.h"
-#include "ui/ui_services.h"
-#include "net/net_game_services.h"
+#include "story/story_preview.h"
 
 #ifndef HEMLINE_DEFAULT_CONTENT_DIR
 #define HEMLINE_DEFAULT_CONTENT_DIR "content"
@@ -51,13 +48,19 @@ struct Options {
   std::string script;
   std::string gallery;  // --gallery: draw the UI gallery into this folder and exit
   bool bindPopup = false;  // --bind-popup: open the account-binding popup once in the game
+  bool cheats = false;     // --cheats: the lobby shows its developer panel button
+  // --story: the writer's preview of one script.
+  hemline::StoryPreviewOptions story;
+  std::string traceFile;
   int width = 540, height = 960;
 };
 
 void Usage(std::FILE* out) {
   std::fputs(
       "usage: hemline [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--draw-every-frame]\n"
-      "               [--window WxH] [--gallery DIR] [--bind-popup]\n"
+      "               [--window WxH] [--gallery DIR] [--bind-popup] [--cheats]\n"
+      "       hemline [--headless] --story NAME [--row N] [--choices 1,0,...] [--factor CHAR=VALUE ...]\n"
+      "               [--region KR|GB] [--trace FILE]\n"
       "  --headless          run without a window on a fixed 1/60 s step\n"
       "  --data-dir DIR      preferences and caches (default: $XDG_DATA_HOME/hemline or ~/.local/share/hemline)\n"
       "  --content DIR       the built content folder\n"
@@ -65,7 +68,16 @@ void Usage(std::FILE* out) {
       "  --draw-every-frame  headless: draw every frame, not only the captured ones\n"
       "  --window WxH        window size in pixels (default 540x960)\n"
       "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n"
-      "  --bind-popup        open the account-binding login popup once the player is in the game\n",
+      "  --bind-popup        open the account-binding login popup once the player is in the game\n"
+      "  --cheats            developer builds: the lobby's test panel (grant currency, unlock stories)\n"
+      "  --story NAME        open the story screen on one script with a throw-away record; headless it\n"
+      "                      plays to the end by itself (exit 0), or fails naming the script and row\n"
+      "  --row N             start the story at row position N (0-based), as a saved position would\n"
+      "  --choices LIST      answers to the choice rows in order; a choice past the list takes option 0\n"
+      "  --factor C=V        factor gates read V as the charm of character C (repeatable)\n"
+      "  --region KR|GB      the texts of the Korean (default) or the global server\n"
+      "  --trace FILE        one line per row shown: the row id, a tab, then 'choice K', 'gate pass',\n"
+      "                      'gate fail' or '-'\n",
       out);
   std::fputs(hemline::NetSettings::FlagUsage(), out);
 }
@@ -92,6 +104,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (a == "--bind-popup") {
       o.bindPopup = true;
+    } else if (a == "--cheats") {
+      o.cheats = true;
     } else if (a == "--draw-every-frame") {
       o.drawEveryFrame = true;
     } else if (a == "--data-dir") {
@@ -103,6 +117,30 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.headless = true;  // the gallery draws into the headless surface
     } else if (a == "--script") {
       if (!value(o.script)) return false;
+    } else if (a == "--story") {
+      if (!value(o.story.story)) return false;
+    } else if (a == "--row" || a == "--choices" || a == "--factor" || a == "--region") {
+      std::string v, err;
+      if (!value(v)) return false;
+      bool ok = true;
+      if (a == "--row") {
+        ok = std::sscanf(v.c_str(), "%d", &o.story.row) == 1 && o.story.row >= 0;
+        if (!ok) err = "--row wants a row position of 0 or more";
+      } else if (a == "--choices") {
+        ok = hemline::ParseChoiceList(v, o.story.choices, err);
+      } else if (a == "--factor") {
+        ok = hemline::ParseFactor(v, o.story.factors, err);
+      } else {
+        ok = v == "KR" || v == "GB";
+        if (!ok) err = "--region wants KR or GB";
+        o.story.region = v;
+      }
+      if (!ok) {
+        std::fprintf(stderr, "hemline: %s\n", err.c_str());
+        return false;
+      }
+    } else if (a == "--trace") {
+      if (!value(o.traceFile)) return false;
     } else if (a == "--window") {
       std::string size;
       if (!value(size) || std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 ||
@@ -134,6 +172,11 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     }
   }
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  if (o.story.story.empty() && (o.story.row >= 0 || !o.story.choices.empty() || !o.story.factors.empty() ||
+                                !o.traceFile.empty())) {
+    std::fprintf(stderr, "hemline: --row, --choices, --factor and --trace go with --story\n");
+    return false;
+  }
   return true;
 }
 
@@ -195,6 +238,7 @@ int main(int argc, char** argv) {
   // Types named only in layout files: the static libraries keep them when asked.
   Options opt;
   if (!ParseArgs(argc, argv, opt)) return 2;
+  SceneMain::cheatsEnabled = opt.cheats;
 
   std::error_code ec;
   std::filesystem::create_directories(opt.dataDir, ec);
@@ -202,9 +246,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hemline: cannot create the data folder %s: %s\n", opt.dataDir.c_str(), ec.message().c_str());
     return 1;
   }
-  Preferences::SetCurrent(Preferences::OpenFile(opt.dataDir + "/preferences.json"));
-  FrameServices::SetCurrent(std::make_unique<ManagerFrameServices>());
-  NetUi::SetCurrent(std::make_unique<UINetUi>());
+  // The preview keeps its saved positions in memory: it never touches a real player's.
+  Preferences::SetCurrent(opt.story.story.empty() ? Preferences::OpenFile(opt.dataDir + "/preferences.json")
+                                                  : Preferences::InMemory());
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
 
@@ -232,9 +276,15 @@ int main(int argc, char** argv) {
                  error.c_str());
     return 1;
   }
-  // The UI gallery draws with its own engine and ends the run.
+  // The UI gallery draws with its own engine and the UI's managers, and ends the run.
   if (!opt.gallery.empty()) {
-    const GalleryResult gallery = RunUiGallery(opt.contentDir, opt.gallery, renderer.get());
+    Engine engine({opt.contentDir, false, {0, 0, 0, 1}}, renderer.get());
+    GameRoot root(engine);
+    GalleryResult gallery;
+    if (!root.MakeDataManager(error) || !root.MakeResourceManager(error) || !root.MakeUIManager(error))
+      gallery.error = error;
+    else
+      gallery = RunUiGallery(engine, opt.contentDir, opt.gallery);
     if (!gallery.ok) std::fprintf(stderr, "hemline: gallery: %s\n", gallery.error.c_str());
     else std::printf("hemline: %d pictures in %s\n", gallery.pictures, opt.gallery.c_str());
     return gallery.ok ? 0 : 1;
@@ -252,16 +302,25 @@ int main(int argc, char** argv) {
     Engine engine({opt.contentDir, !opt.headless || opt.drawEveryFrame, {0, 0, 0, 1}}, renderer.get());
     SDL_Window* window = renderer->window();
     if (window) ConnectSdlTextInput(engine);
-    if (!engine.LoadScene("Scene_Base", &error)) {
-      std::fprintf(stderr, "hemline: the base scene does not load: %s\n", error.c_str());
+    // Every manager, in the game's start-up order (app/game/game_root.cpp); the
+    // story preview makes only the data, resource and UI managers it needs.
+    GameRoot root(engine);
+    std::unique_ptr<StoryPreview> preview;
+    if (!opt.story.story.empty()) {
+      if (!root.MakeDataManager(error) || !root.MakeResourceManager(error) || !root.MakeUIManager(error)) {
+        std::fprintf(stderr, "hemline: start-up: %s\n", error.c_str());
+        return 1;
+      }
+      opt.story.autoPlay = opt.headless && commands.empty();
+      preview = std::make_unique<StoryPreview>(engine, opt.contentDir, opt.story);
+      if (preview->failed()) {
+        std::fprintf(stderr, "hemline: %s\n", preview->error().c_str());
+        return 1;
+      }
+    } else if (!root.Start(error)) {
+      std::fprintf(stderr, "hemline: start-up: %s\n", error.c_str());
       return 1;
     }
-    // The rules reach the server through the network's services and the UI through the UI's.
-    DataManager::Instance()->SetServices(std::make_unique<NetworkGameServices>(std::make_unique<UIGameServices>()));
-
-    // The rules reach the popups, sounds and top bar through the UI's services.
-    if (DataManager::HasInstance())
-      DataManager::Instance()->SetServices(std::make_unique<NetworkGameServices>(std::make_unique<UIGameServices>()));
 
     BindPopupTrigger bindPopup(opt.bindPopup);
     bool quit = false;
@@ -291,6 +350,7 @@ int main(int argc, char** argv) {
         engine.Step(kFixedStep);
       }
       bindPopup.Poll();
+      if (preview && !preview->Poll()) quit = true;
     };
 
     if (!commands.empty()) {
@@ -298,11 +358,13 @@ int main(int argc, char** argv) {
       BotRunner bot(engine, opt.headless ? std::function<void()>([&] {
                                            engine.Step(kFixedStep);
                                            bindPopup.Poll();
+                                           if (preview) preview->Poll();
                                          })
                                          : std::function<void()>([&] {
                                              pump();
                                              engine.Step(kFixedStep);
                                              bindPopup.Poll();
+                                             if (preview) preview->Poll();
                                            }),
                     outDir);
       bot.SetOpenHandler([](const std::string& name, std::string& message) {
@@ -316,6 +378,23 @@ int main(int argc, char** argv) {
       if (!result.ok || result.quit || opt.headless) quit = true;
     }
     while (!quit && !g_stop && !engine.quitRequested()) step();
+    if (preview) {
+      if (!opt.traceFile.empty()) {
+        std::ofstream trace(opt.traceFile, std::ios::binary | std::ios::trunc);
+        trace << preview->TraceText();
+        if (!trace) {
+          std::fprintf(stderr, "hemline: cannot write the trace %s\n", opt.traceFile.c_str());
+          exitCode = 1;
+        }
+      }
+      if (preview->failed()) {
+        std::fprintf(stderr, "hemline: %s\n", preview->error().c_str());
+        exitCode = 1;
+      } else if (!preview->ended() && opt.headless && exitCode == 0 && opt.script.empty()) {
+        std::fprintf(stderr, "hemline: %s: stopped before the story ended\n", opt.story.story.c_str());
+        exitCode = 1;
+      }
+    }
     Preferences::Current().Flush();
   }
   AudioDevice::SetCurrent(nullptr);  // after every player is gone, before SDL shuts down

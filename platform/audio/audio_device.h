@@ -68,11 +68,15 @@ class NullAudioDevice : public AudioDevice {
   void RegisterClip(const std::string& path, float lengthSeconds);
   double Now() const;
   int loadCount() const { return loads_; }
+  // The path of every clip a source of this device started, in order.
+  const std::vector<std::string>& startedClips() const { return started_; }
+  void RecordStart(const std::string& path) { started_.push_back(path); }
 
  private:
   std::function<double()> clock_;
   std::vector<std::shared_ptr<AudioClip>> registered_;
   int loads_ = 0;
+  std::vector<std::string> started_;
 };
 
 // The SDL2_mixer device; null (with `error`) when no audio output can be opened.

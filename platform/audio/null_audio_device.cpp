@@ -55,7 +55,7 @@ float OggLength(const std::vector<unsigned char>& b) {
 
 class NullSource : public AudioSource {
  public:
-  explicit NullSource(const NullAudioDevice& device) : device_(device) {}
+  explicit NullSource(NullAudioDevice& device) : device_(device) {}
   void SetClip(std::shared_ptr<const AudioClip> clip) override {
     Stop();
     clip_ = std::move(clip);
@@ -70,6 +70,7 @@ class NullSource : public AudioSource {
     paused_ = false;
     playing_ = true;
     start_ = device_.Now();
+    if (clip_) device_.RecordStart(clip_->path);
   }
   void Stop() override {
     playing_ = paused_ = false;
@@ -87,7 +88,7 @@ class NullSource : public AudioSource {
   }
 
  private:
-  const NullAudioDevice& device_;
+  NullAudioDevice& device_;
   std::shared_ptr<const AudioClip> clip_;
   bool loop_ = false, playing_ = false, paused_ = false;
   float volume_ = 1;

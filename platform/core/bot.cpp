@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
+#include "platform/ui/text.h"
 
 namespace hemline {
 
@@ -54,7 +56,12 @@ bool ParseBotScript(const std::string& text, std::vector<BotCommand>& out, std::
       if (sp != std::string::npos && !ParseNumber(Trim(arg.substr(sp + 1)), c.number))
         return fail("until PATH [SECONDS]: bad seconds");
       if (c.arg.empty()) return fail("until needs a PATH");
-    } else if (c.verb == "tap" || c.verb == "shot" || c.verb == "open") {
+    } else if (c.verb == "text") {
+      const size_t sp = arg.find_first_of(" \t");
+      if (sp == std::string::npos) return fail("text PATH TEXT: both are needed");
+      c.arg = arg.substr(0, sp);
+      c.text = Trim(arg.substr(sp + 1));
+    } else if (c.verb == "tap" || c.verb == "shot" || c.verb == "open" || c.verb == "played") {
       if (arg.empty()) return fail(c.verb + " needs an argument");
       c.arg = arg;
     } else if (c.verb == "type") {
@@ -108,6 +115,22 @@ bool BotRunner::RunOne(const BotCommand& c, std::string& message) {
   if (c.verb == "open") {
     if (!openHandler_) return message = "this program has no popup opener", false;
     return openHandler_(c.arg, message);
+  }
+  if (c.verb == "text") {
+    GameObject* o = engine_.FindActiveObject(c.arg);
+    if (!o) return message = "no active object matches", false;
+    const Text* label = o->GetComponentInChildren<Text>();
+    if (!label) return message = "the object shows no text", false;
+    if (label->text != c.text) return message = "it shows \"" + label->text + "\", not \"" + c.text + "\"", false;
+    return true;
+  }
+  if (c.verb == "played") {
+    const auto* device = dynamic_cast<const NullAudioDevice*>(&AudioDevice::Current());
+    if (!device) return message = "only the headless audio device records what it plays", false;
+    for (const std::string& path : device->startedClips())
+      if (path.size() >= c.arg.size() && path.compare(path.size() - c.arg.size(), c.arg.size(), c.arg) == 0)
+        return true;
+    return message = "no clip ending in " + c.arg + " was started", false;
   }
   if (c.verb == "frames") {
     for (long i = 0; i < static_cast<long>(c.number); ++i) step_();

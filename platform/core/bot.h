@@ -9,6 +9,8 @@
 //   type TEXT       text input into the focused field
 //   shot FILE       PNG of the frame (relative to the script's output folder)
 //   open NAME       the game's debug opener shows that popup (see BotRunner::SetOpenHandler)
+//   text PATH TEXT  the first active object matching PATH (or a child) shows exactly TEXT
+//   played NAME     the headless audio device has started a clip whose path ends with NAME
 //   quit            end the run
 // PATH is '/'-separated names matched against the end of an object's path.
 #include <functional>
@@ -23,6 +25,7 @@ struct BotCommand {
   int line = 0;
   std::string verb;
   std::string arg;
+  std::string text;   // `text`: what the object must show
   double number = 0;  // seconds or frames
 };
 

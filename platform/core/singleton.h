@@ -1,7 +1,7 @@
 #pragma once
-// Long-lived managers. MonoSingleton<T> is a component (usually on an object of
-// the base scene) reached through T::Instance(); Singleton<T> is a plain object
-// made on first use.
+// Long-lived managers. MonoSingleton<T> is a component reached through
+// T::Instance() once something made it; Singleton<T> is a plain object made on
+// first use.
 #include <string>
 #include <typeinfo>
 
@@ -12,31 +12,17 @@
 namespace hemline {
 
 namespace singleton_detail {
-// The object name a manager is created under: its registered name, else its C++ name.
+// A manager's name (the object it lives on, start-up errors): its registered name, else its C++ name.
 std::string ObjectNameOf(const std::type_info& type);
 }  // namespace singleton_detail
 
 template <class T>
 class MonoSingleton : public Component {
  public:
-  // The live instance: the stored one; else any live T; else a new T on an
-  // object named like the type (made if missing), kept across screen changes.
-  static T* Instance() {
-    if (_instance) return _instance;
-    if (!Engine::HasCurrent()) return nullptr;
-    Engine& engine = Engine::Current();
-    if (T* found = engine.FindObjectOfType<T>()) {
-      _instance = found;
-      return _instance;
-    }
-    const std::string name = singleton_detail::ObjectNameOf(typeid(T));
-    GameObject* holder = engine.FindObjectByName(name);
-    if (!holder) holder = GameObject::Create(name);
-    T* made = holder->AddComponent<T>();
-    _instance = made;
-    if (!holder->parent()) engine.DontDestroyOnLoad(holder);
-    return _instance;
-  }
+  // The live instance: the first one that woke up. Instance() never makes one:
+  // the game's composition root (app/game/game_root.h) makes every manager, in
+  // order, and a manager that was not made is null here.
+  static T* Instance() { return _instance; }
   static bool HasInstance() { return _instance != nullptr; }
   static bool IsInit() { return _instance && _instance->_isInit; }
 

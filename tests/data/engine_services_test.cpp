@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game/game_root.h"
 #include "data/data_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
@@ -45,9 +46,14 @@ class CountingServices : public GameServices {
 TEST(DataManagerOnTheEngine, SaveAtEndOfFrameAndRestart) {
   Preferences::SetCurrent(Preferences::InMemory());
   Engine engine(EngineOptions{});
-  DataManager* dm = DataManager::Instance();  // made on first use, kept across screens
-  ASSERT_NE(dm, nullptr);
+  EXPECT_EQ(DataManager::Instance(), nullptr);  // never made on demand
+  GameRoot root(engine);
+  std::string error;
+  DataManager* dm = root.MakeDataManager(error);
+  ASSERT_NE(dm, nullptr) << error;
   EXPECT_EQ(DataManager::Instance(), dm);
+  EXPECT_EQ(root.MakeDataManager(error), nullptr);
+  EXPECT_EQ(error, "DataManager was made twice");
   auto services = std::make_unique<CountingServices>(dm->gameObject());
   CountingServices* counting = services.get();
   dm->SetServices(std::move(services));

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 
+#include "app/game/game_root.h"
+#include "common/net_ui.h"
+#include "frame/frame_services.h"
 #include "frame/state_manager.h"
 #include "platform/core/bot.h"
 #include "platform/core/engine.h"
@@ -28,10 +31,16 @@ class BotRunTest : public ::testing::Test {
     renderer_ = CreateHeadlessRenderer(360, 640, &error);
     ASSERT_NE(renderer_, nullptr) << error;
     engine_ = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/tests/frame/fixtures", false}, renderer_.get());
-    ASSERT_NE(engine_->LoadScene("Scene_Base"), nullptr) << engine_->lastError();
+    root_ = std::make_unique<GameRoot>(*engine_);
+    ASSERT_NE(root_->MakeUIManager(error), nullptr) << error;
+    ASSERT_NE(root_->MakeStateManager(error), nullptr) << error;
+    ASSERT_TRUE(root_->LoadBaseScene(error)) << error;
   }
   void TearDown() override {
+    root_.reset();
     engine_.reset();
+    FrameServices::SetCurrent(nullptr);
+    NetUi::SetCurrent(nullptr);
     Preferences::SetCurrent(nullptr);
     std::filesystem::remove_all(dir_);
   }
@@ -45,6 +54,7 @@ class BotRunTest : public ::testing::Test {
   std::filesystem::path dir_;
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<Engine> engine_;
+  std::unique_ptr<GameRoot> root_;
 };
 
 TEST_F(BotRunTest, TapsThroughTwoScreensAndWritesTheFrame) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game/game_root.h"
+#include "common/net_ui.h"
 #include "frame/frame_services.h"
 #include "frame/scene.h"
 #include "frame/state_manager.h"
@@ -50,16 +52,23 @@ class FlowTest : public ::testing::Test {
     services->music = &music;
     services->saves = &saves;
     services->hero1Wear = &hero1Wear;
-    FrameServices::SetCurrent(std::move(services));
     engine = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/tests/frame/fixtures", false});
-    ASSERT_NE(engine->LoadScene("Scene_Base"), nullptr) << engine->lastError();
-    sm = StateManager::Instance();
+    // The fixture's small UI and the state machine, made by the game's root.
+    root = std::make_unique<GameRoot>(*engine);
+    std::string error;
+    ASSERT_NE(root->MakeUIManager(error), nullptr) << error;
+    sm = root->MakeStateManager(error);
+    ASSERT_NE(sm, nullptr) << error;
+    FrameServices::SetCurrent(std::move(services));
+    ASSERT_TRUE(root->LoadBaseScene(error)) << error;
     Settle();
     ASSERT_EQ(sm->GetCurrentStateID(), S::Logo);
   }
   void TearDown() override {
+    root.reset();
     engine.reset();
     FrameServices::SetCurrent(nullptr);
+    NetUi::SetCurrent(nullptr);
     Preferences::SetCurrent(nullptr);
   }
   // Long enough for a cover fade-in, the loads and the fade-out.
@@ -83,6 +92,7 @@ class FlowTest : public ::testing::Test {
   }
 
   std::unique_ptr<Engine> engine;
+  std::unique_ptr<GameRoot> root;
   StateManager* sm = nullptr;
   std::vector<std::string> music;
   int saves = 0;

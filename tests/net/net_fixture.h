@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game/game_root.h"
 #include "data/data_manager.h"
 #include "net/http_network_manager.h"
 #include "net/net_settings.h"
@@ -47,18 +48,24 @@ class NetTest : public ::testing::Test {
     NetSettings::Current() = NetSettings{};
     NetworkManager::saveCallback = nullptr;
 
-    dm = std::make_unique<DataManager>();
+    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/content", false});
+    // The data manager and the network, made by the game's composition root;
+    // the rules' services then record instead of reaching a UI.
+    root = std::make_unique<GameRoot>(*engine);
+    std::string error;
+    dm = root->MakeDataManager(error);
+    ASSERT_NE(dm, nullptr) << error;
+    net = root->MakeNetwork(error);
+    ASSERT_NE(net, nullptr) << error;
+    client = HttpNetworkManager::Instance();
     auto recording = std::make_unique<RecordingGameServices>();
     services = recording.get();
     dm->SetServices(std::move(recording));
     dm->server = "KR";
-    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/content", false});
-    net = NetworkManager::Instance();
-    client = HttpNetworkManager::Instance();
   }
   void TearDown() override {
-    engine.reset();
-    dm.reset();
+    root.reset();
+    engine.reset();  // the managers go with it, last made first
     HttpClient::SetCurrent(nullptr);
     Device::SetCurrent(nullptr);
     NetUi::SetCurrent(nullptr);
@@ -86,7 +93,8 @@ class NetTest : public ::testing::Test {
   RecordingNetUi* ui = nullptr;
   FakeSignIn* signIn = nullptr;
   RecordingGameServices* services = nullptr;
-  std::unique_ptr<DataManager> dm;
+  DataManager* dm = nullptr;
+  std::unique_ptr<GameRoot> root;
   std::unique_ptr<Engine> engine;
   NetworkManager* net = nullptr;
   HttpNetworkManager* client = nullptr;

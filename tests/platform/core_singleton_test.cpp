@@ -1,5 +1,5 @@
-// Managers reached through Instance(): found, created on demand, and never
-// lost to a stray second instance.
+// Managers reached through Instance(): the one that was made, never one made
+// on demand, and never lost to a stray second instance.
 #include <gtest/gtest.h>
 
 #include "platform/core/component_registry.h"
@@ -13,11 +13,11 @@ HEMLINE_REGISTER_COMPONENT(AudioDesk);
 
 namespace {
 
-TEST(MonoSingleton, CreatesOnDemandOnAnObjectNamedLikeTheType) {
+TEST(MonoSingleton, InstanceIsTheOneMadeAndNeverMakesOne) {
   Engine engine({});
-  AudioDesk* desk = AudioDesk::Instance();
-  ASSERT_NE(desk, nullptr);
-  EXPECT_EQ(desk->gameObject()->name(), "AudioDesk");
+  EXPECT_EQ(AudioDesk::Instance(), nullptr);
+  EXPECT_EQ(engine.FindObjectByName("AudioDesk"), nullptr);
+  AudioDesk* desk = GameObject::Create("Desk")->AddComponent<AudioDesk>();
   EXPECT_EQ(AudioDesk::Instance(), desk);
   EXPECT_FALSE(AudioDesk::IsInit());
   desk->Init();
@@ -40,7 +40,11 @@ TEST(MonoSingleton, FirstInstanceWinsAndSurvivesAStraySecond) {
 }
 
 TEST(MonoSingleton, AnEngineTeardownForgetsTheInstance) {
-  { Engine engine({}); AudioDesk::Instance(); }
+  {
+    Engine engine({});
+    GameObject::Create("Desk")->AddComponent<AudioDesk>();
+    EXPECT_TRUE(AudioDesk::HasInstance());
+  }
   EXPECT_FALSE(AudioDesk::HasInstance());
   struct Counter : Singleton<Counter> { int n = 0; };
   ++Counter::Instance().n;

@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
+#include "app/game/game_root.h"
+#include "common/net_ui.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
@@ -38,21 +40,26 @@ class StoryLayerTest : public ::testing::Test {
     auto device = std::make_unique<NullAudioDevice>();
     audio = device.get();
     AudioDevice::SetCurrent(std::move(device));
-    dm = std::make_unique<DataManager>();
-    dm->server = "KR";
+    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_BUILT_CONTENT_DIR, false});
+    // The managers the story stands on, made by the game's composition root.
+    root = std::make_unique<GameRoot>(*engine);
     std::string error;
+    dm = root->MakeDataManager(error);
+    ASSERT_NE(dm, nullptr) << error;
+    dm->server = "KR";
     ASSERT_TRUE(tables::LoadTableSetFolder(HEMLINE_SOURCE_DIR "/content", dm->table, error)) << error;
     dm->SetInit();
     dm->SetUserData(nlohmann::json::object());
-    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_BUILT_CONTENT_DIR, false});
-    ASSERT_NE(engine->LoadScene("UI/UIManager", &error), nullptr) << error;
-    rm = ResourceManager::Instance();
-    ASSERT_NE(rm, nullptr);
-    if (UIManager::HasInstance()) UIManager::Instance()->OffInitImage();
+    rm = root->MakeResourceManager(error);
+    ASSERT_NE(rm, nullptr) << error;
+    UIManager* ui = root->MakeUIManager(error);
+    ASSERT_NE(ui, nullptr) << error;
+    ui->OffInitImage();
   }
   void TearDown() override {
-    engine.reset();
-    dm.reset();
+    root.reset();
+    engine.reset();  // the managers go with it, last made first
+    NetUi::SetCurrent(nullptr);
     AudioDevice::SetCurrent(nullptr);
     Preferences::SetCurrent(nullptr);
   }
@@ -61,8 +68,9 @@ class StoryLayerTest : public ::testing::Test {
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.f + 0.5f)); }
 
-  std::unique_ptr<DataManager> dm;
   std::unique_ptr<Engine> engine;
+  std::unique_ptr<GameRoot> root;
+  DataManager* dm = nullptr;
   NullAudioDevice* audio = nullptr;
   ResourceManager* rm = nullptr;
 };

@@ -12,6 +12,9 @@
 
 #include "platform/core/preferences.h"
 #include "platform/render/sdl_renderer.h"
+#include "app/game/game_root.h"
+#include "common/net_ui.h"
+#include "platform/core/engine.h"
 #include "ui/ui_gallery.h"
 
 namespace hemline {
@@ -41,7 +44,17 @@ TEST(UiGallery, DrawsEveryFormInBothLanguages) {
   const auto dir = std::filesystem::temp_directory_path() / ("hemline_ui_gallery_" + std::to_string(::getpid()));
   auto renderer = CreateHeadlessRenderer(720, 1280);
   ASSERT_NE(renderer, nullptr);
-  const GalleryResult result = RunUiGallery(content, dir.string(), renderer.get());
+  GalleryResult result;
+  {
+    Engine engine({content, false, {0, 0, 0, 1}}, renderer.get());
+    GameRoot root(engine);
+    std::string error;
+    ASSERT_NE(root.MakeDataManager(error), nullptr) << error;
+    ASSERT_NE(root.MakeResourceManager(error), nullptr) << error;
+    ASSERT_NE(root.MakeUIManager(error), nullptr) << error;
+    result = RunUiGallery(engine, content, dir.string());
+  }
+  NetUi::SetCurrent(nullptr);
   ASSERT_TRUE(result.ok) << result.error;
 
   std::ifstream index(dir / "index.txt");

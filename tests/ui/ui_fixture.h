@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game/game_root.h"
+#include "common/net_ui.h"
 #include "data/data_manager.h"
 #include "data/user.h"
 #include "platform/audio/audio_device.h"
@@ -29,23 +31,26 @@ class UiLayerTest : public ::testing::Test {
     auto device = std::make_unique<NullAudioDevice>();
     audio = device.get();
     AudioDevice::SetCurrent(std::move(device));
-    dm = std::make_unique<DataManager>();
-    dm->server = "KR";
+    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/content", false});
+    // The game's first three managers, made by its own composition root.
+    root = std::make_unique<GameRoot>(*engine);
     std::string error;
+    dm = root->MakeDataManager(error);
+    ASSERT_NE(dm, nullptr) << error;
+    dm->server = "KR";
     ASSERT_TRUE(tables::LoadTableSetFolder(HEMLINE_SOURCE_DIR "/content", dm->table, error)) << error;
     dm->SetInit();
     dm->SetUserData(nlohmann::json::object());
-    engine = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/content", false});
-    ASSERT_NE(engine->LoadScene("UI/UIManager", &error), nullptr) << error;
-    ui = UIManager::Instance();
-    rm = ResourceManager::Instance();
-    ASSERT_NE(ui, nullptr);
-    ASSERT_NE(rm, nullptr);
+    rm = root->MakeResourceManager(error);
+    ASSERT_NE(rm, nullptr) << error;
+    ui = root->MakeUIManager(error);
+    ASSERT_NE(ui, nullptr) << error;
     ui->OffInitImage();  // as the logo screen does
   }
   void TearDown() override {
-    engine.reset();
-    dm.reset();
+    root.reset();
+    engine.reset();  // the managers go with it, last made first
+    NetUi::SetCurrent(nullptr);
     AudioDevice::SetCurrent(nullptr);
     Preferences::SetCurrent(nullptr);
   }
@@ -54,8 +59,9 @@ class UiLayerTest : public ::testing::Test {
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.f + 0.5f)); }
 
-  std::unique_ptr<DataManager> dm;
   std::unique_ptr<Engine> engine;
+  std::unique_ptr<GameRoot> root;
+  DataManager* dm = nullptr;
   NullAudioDevice* audio = nullptr;
   UIManager* ui = nullptr;
   ResourceManager* rm = nullptr;
