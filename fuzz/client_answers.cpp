@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game/game_root.h"
 #include "data/data_manager.h"
 #include "net/http_network_manager.h"
 #include "net/login_manager.h"
@@ -64,12 +65,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NetUi::SetCurrent(std::make_unique<RecordingNetUi>());
   SignInService::SetCurrent(std::make_unique<FakeSignIn>());
   {
-    auto dm = std::make_unique<DataManager>();
+    // The managers as the game makes them, with the rules' services over the
+    // network (the notices go to the recording NetUi).
+    Engine engine(EngineOptions{});
+    GameRoot root(engine);
+    std::string error;
+    DataManager* dm = root.MakeDataManager(error);
+    NetworkManager* net = dm ? root.MakeNetwork(error) : nullptr;
+    HttpNetworkManager* client = HttpNetworkManager::Instance();
+    if (!net || !client) __builtin_trap();  // the wiring itself is broken
     dm->server = "KR";
     dm->SetUserData(nlohmann::json::object());
-    Engine engine(EngineOptions{});
-    NetworkManager* net = NetworkManager::Instance();
-    HttpNetworkManager* client = HttpNetworkManager::Instance();
     net->waitSeconds = 0;  // the retries play out within the run
     client->UserID = "7";
     client->AccessToken = "token";
