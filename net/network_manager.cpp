@@ -93,15 +93,18 @@ void NetworkManager::LoadUserData() {
 
 void NetworkManager::AnswerLoad(const json& answer) {
   serverConnectResult = ResultOf(answer);
-  const json* data = answer.is_object() && answer.contains("res_data") ? &answer["res_data"] : nullptr;
-  if (serverConnectResult != 1 || !data || !data->is_object()) {
+  // The record must come as an object (empty for a new player): a missing or
+  // wrong-typed one is a failed load, never a new player that the next save
+  // would write over the stored record.
+  const json* data = answer::ResDataObject(answer);
+  const json* record = data ? answer::Field(*data, "DATA") : nullptr;
+  if (serverConnectResult != 1 || !record || !record->is_object()) {
     FailUserDataLoad();
     return;
   }
   loadTryCount = 0;
   DataManager* dm = DataManager::Instance();
-  const json record = data->contains("DATA") ? (*data)["DATA"] : json::object();
-  const auto problems = dm->SetUserData(record);
+  const auto problems = dm->SetUserData(*record);
   for (const std::string& p : problems) std::fprintf(stderr, "hemline: saved record: %s\n", p.c_str());
   // The login that asked for this load is answered: its callbacks go.
   Callback done = std::exchange(actEndCallback, nullptr);

@@ -344,6 +344,29 @@ TEST_F(NetTest, WrongTypedAnswersFailWithTheirNoticeAndNeverThrow) {
   EXPECT_EQ(engine->sequencesStoppedByError(), 0);
 }
 
+// A load answer whose record is missing or not an object is a failed load
+// (retried), never a new player whose first save would overwrite the stored one.
+TEST_F(NetTest, ALoadWithoutARecordObjectIsRetriedNeverANewPlayer) {
+  for (const json& resData : {json{{"VERSION", 4}}, json{{"VERSION", 4}, {"DATA", "{}"}},
+                              json{{"VERSION", 4}, {"DATA", json::array()}}, json{{"VERSION", 4}, {"DATA", nullptr}}}) {
+    SCOPED_TRACE(resData.dump());
+    HttpClient::SetCurrent(std::make_unique<FakeHttpClient>());
+    http = static_cast<FakeHttpClient*>(&HttpClient::Current());
+    LoggedIn();
+    dm->userData->SetGold(777);
+    const User* before = dm->userData.get();
+    http->On("/userdata/load_data", [&resData](const HttpRequest&) { return Json({{"result", 1}, {"res_data", resData}}); });
+    net->LoadUserData();
+    StepSeconds(2.5);
+    EXPECT_EQ(http->RequestsTo("/userdata/load_data").size(), 2u) << "retried";
+    EXPECT_EQ(dm->userData.get(), before);
+    EXPECT_EQ(dm->userData->Gold(), 777);
+    EXPECT_TRUE(http->RequestsTo("/userdata/save_data").empty());
+    net->loadTryCount = 0;
+    engine->StopAllSequences(net->gameObject());
+  }
+}
+
 // The failure comes first: it closes the login popup, which pops the popup stack's top.
 TEST_F(NetTest, BindingAnswersReportTheLoginFailureThenShowTheirNotice) {
   const std::pair<int, const char*> cases[] = {{-88, "desc_900038"}, {-87, "desc_900039"}, {-85, "desc_900041"}};
