@@ -210,10 +210,10 @@ PostData NetworkManager::ReadMail(const json& _mail) {
   return post;
 }
 
-void NetworkManager::GetPostData() {
+void NetworkManager::GetPostData(Callback _done) {
   if (Http().GetUserID().empty()) return;
   NetUi::Current().StartBufferLoading();
-  Http().MailLoad([this](const json& answer) {
+  Http().MailLoad([this, _done](const json& answer) {
     serverConnectResult = ResultOf(answer);
     if (serverConnectResult != 1) {
       FailMailLoad();
@@ -227,6 +227,7 @@ void NetworkManager::GetPostData() {
     dm->SetPostDataList(std::move(list));
     dm->UpdateReddot();
     NetUi::Current().EndBufferLoading();
+    if (_done) _done();
   }, [this] { FailMailLoad(); });
 }
 
