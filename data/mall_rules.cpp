@@ -156,14 +156,17 @@ void DataManager::UpdateShopItemData(const shopContentsList& good, int count) {
 }
 
 void DataManager::BuyShopItem(const shopContentsList& good) {
-  // The limit the store checks is the one counted here: today's count for a
-  // good with a daily limit, the total count otherwise.
+  // Over its limit (today's count for a daily good) the good is not sold,
+  // whoever asks.
   if (!CanBuyShopItem(good.nId())) return;
   if (!CheckUseResource(good.buyResourceRefId, good.buyResourceCount)) return;
   std::vector<ItemData> items = GoodItems(good);
   if (const iapList* iap = table.GetData<iapList>(good.iapId))
     items.emplace_back(iap->rewardType, iap->rewardRefId, iap->rewardCount);
-  UpdateShopItemData(good, 1);
+  UpdateShopItemData(good.nId(), 1);
+  // A good sold once a day also counts for today: without it a daily deal
+  // bought with gold or tickets would never reach its limit.
+  if (good.dailyLimitBuyCount != 0) UpdateShopItemData(good, 1);
   UseResource(good.buyResourceRefId, good.buyResourceCount, false);
   GetRewards(items, false, [this, items] { InsertLog("상점 아이템 구매", items, "게임 재화 소모 구매"); });
   const std::string format = GetLocalization("desc_900007");

@@ -155,7 +155,7 @@ TEST_F(DataTest, BuyingWithGameResources) {
 }
 
 // Buying counts what CanBuyShopItem checks: a daily good twice today, then
-// refused (and unpaid) until tomorrow; its total count is never what limits it.
+// refused (and unpaid) until tomorrow.
 TEST_F(DataTest, BuyingADailyGoodCountsTodayAndStopsAtTheLimit) {
   NewPlayer();
   const auto& good = *dm.table.GetData<tables::shopContentsList>(1);  // 2 a day, 100 gold for 3 tickets
@@ -165,7 +165,6 @@ TEST_F(DataTest, BuyingADailyGoodCountsTodayAndStopsAtTheLimit) {
   EXPECT_EQ(user().Gold(), 800);
   EXPECT_EQ(user().Ticket(), tickets + 6);
   EXPECT_FALSE(dm.CanBuyShopItem(1));
-  EXPECT_EQ(user().dicBuyShopItemCount.count(1), 0u);
   now += 86400;
   EXPECT_TRUE(dm.CanBuyShopItem(1));
   dm.BuyShopItem(good);
