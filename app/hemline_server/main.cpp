@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<console::ConsoleService> consoleService;
     std::thread consoleThread;
     if (!config.consoleListen.empty()) {
-      consoleService = std::make_unique<console::ConsoleService>(consoleConfig, *storage);
+      consoleService = std::make_unique<console::ConsoleService>(consoleConfig, *storage, &metrics);
       std::promise<bool> started;
       auto listening = started.get_future();
       consoleThread = std::thread([&] {

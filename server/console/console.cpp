@@ -9,6 +9,7 @@
 #include "server/config.h"
 #include "server/console/password.h"
 #include "server/decimal.h"
+#include "server/metrics.h"
 #include "server/storage/storage.h"
 
 namespace hemline::server::console {
@@ -147,6 +148,14 @@ const Label kLabels[] = {
     {"bad_form", "The form has expired: load the page again.", "양식이 만료되었습니다. 페이지를 다시 여세요."},
     {"done", "Done.", "완료했습니다."},
     {"none", "(none)", "(없음)"},
+    {"metrics", "Metrics", "지표"},
+    {"requests_per_s", "Requests per second", "초당 요청"},
+    {"latency", "Latency percentiles (ms): p50, p95, p99", "지연 백분위 (ms): p50, p95, p99"},
+    {"saves_per_s", "Saves per second", "초당 저장"},
+    {"batch", "Writes per commit (mean)", "커밋당 쓰기 (평균)"},
+    {"connections", "Open connections", "열린 연결"},
+    {"refused_per_s", "Refused connections per second", "초당 거부된 연결"},
+    {"health", "Health", "상태"},
 };
 
 class Lang {
@@ -187,11 +196,12 @@ struct Failures {
 struct ConsoleService::Impl {
   const ServerConfig& config;
   Storage& storage;
+  Metrics* metrics;
   std::mutex mutex;
   std::map<std::string, Session> sessions;  // keyed by the token's SHA-256: the token itself is kept nowhere
   std::map<std::string, Failures> failures;
 
-  Impl(const ServerConfig& c, Storage& s) : config(c), storage(s) {}
+  Impl(const ServerConfig& c, Storage& s, Metrics* m) : config(c), storage(s), metrics(m) {}
 
   static int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
 
@@ -239,7 +249,8 @@ struct ConsoleService::Impl {
                        "<title>" + Escape(heading) + " - " + Escape(t("title")) + "</title><link rel=\"stylesheet\" href=\"/console.css\"></head><body>"
                        "<header><strong>" + Escape(t("title")) + "</strong>";
     if (session) {
-      html += " <nav><a href=\"/\">" + Escape(t("players")) + "</a> <a href=\"/mail\">" + Escape(t("send_mail")) + "</a>";
+      html += " <nav><a href=\"/\">" + Escape(t("players")) + "</a> <a href=\"/mail\">" + Escape(t("send_mail")) + "</a> <a href=\"/metrics\">" +
+              Escape(t("metrics")) + "</a>";
       if (RoleRank(session->role) >= 2)
         html += " <a href=\"/game\">" + Escape(t("game")) + "</a> <a href=\"/audit\">" + Escape(t("audit")) + "</a>";
       html += "</nav> <span class=\"who\">" + Escape(session->name) + " (" + Escape(session->role) + ")</span>"
@@ -527,6 +538,118 @@ struct ConsoleService::Impl {
     return Html(200, Page(t, &session, t("audit"), c + "</table>"));
   }
 
+  // The charts are drawn in the browser from /metrics.txt (the game port's /metrics
+  // figures), polled every two seconds by /console.js.
+  HttpReply MetricsPage(const Lang& t, const Session& session) {
+    std::string c = "<p>" + Escape(t("health")) + ": <span id=\"health\">" + (metrics ? "ok" : "-") + "</span> (" + Escape(storage.Engine()) + ")</p>";
+    for (const char* chart : {"requests_per_s", "latency", "saves_per_s", "batch", "connections", "refused_per_s"})
+      c += "<figure><figcaption>" + Escape(t(chart)) + " <span class=\"now\" id=\"now-" + chart + "\"></span></figcaption><canvas id=\"" + chart +
+           "\" width=\"520\" height=\"120\"></canvas></figure>";
+    c += "<script src=\"/console.js\"></script>";
+    return Html(200, Page(t, &session, t("metrics"), c));
+  }
+
+  HttpReply MetricsText() {
+    HttpReply reply = Html(200, metrics ? metrics->Render() : "");
+    reply.contentType = "text/plain; version=0.0.4";
+    return reply;
+  }
+
+  static HttpReply Script() {
+    HttpReply reply;
+    reply.contentType = "text/javascript";
+    reply.route = "console";
+    reply.headers = {{"Cache-Control", "no-store"}};
+    reply.body = R"js("use strict";
+// Live charts from the Prometheus text: rates and percentiles over each two-second step.
+(function () {
+  const keep = 90, series = {}, colors = ["#6a3d9a", "#e07020", "#1f78b4"];
+  let last = null;
+  function parse(text) {
+    const m = {};
+    for (const line of text.split("\n")) {
+      if (!line || line[0] === "#") continue;
+      const at = line.lastIndexOf(" ");
+      m[line.slice(0, at)] = Number(line.slice(at + 1));
+    }
+    return m;
+  }
+  function sum(m, prefix, filter) {
+    let s = 0;
+    for (const k in m) if (k.startsWith(prefix) && (!filter || k.includes(filter))) s += m[k];
+    return s;
+  }
+  function buckets(m, name) {
+    const out = [];
+    for (const k in m) {
+      const le = k.match(new RegExp("^" + name + '_bucket\\{le="([^"]+)"\\}$'));
+      if (le) out.push([le[1] === "+Inf" ? Infinity : Number(le[1]), m[k]]);
+    }
+    return out.sort((a, b) => a[0] - b[0]);
+  }
+  function percentile(now, before, q) {
+    const a = buckets(now, "hemline_request_seconds"), b = buckets(before, "hemline_request_seconds");
+    const total = a.length ? a[a.length - 1][1] - b[b.length - 1][1] : 0;
+    if (total <= 0) return null;
+    for (let i = 0; i < a.length; i++) if (a[i][1] - b[i][1] >= q * total) return a[i][0] === Infinity ? null : a[i][0] * 1000;
+    return null;
+  }
+  function push(name, values) {
+    const s = series[name] || (series[name] = values.map(() => []));
+    values.forEach((v, i) => { s[i].push(v); if (s[i].length > keep) s[i].shift(); });
+    const now = document.getElementById("now-" + name);
+    if (now) now.textContent = values.map(v => v === null ? "-" : (Math.round(v * 100) / 100)).join(" / ");
+    draw(name);
+  }
+  function draw(name) {
+    const canvas = document.getElementById(name), g = canvas.getContext("2d"), s = series[name];
+    let max = 0;
+    for (const line of s) for (const v of line) if (v !== null && v > max) max = v;
+    max = max || 1;
+    g.clearRect(0, 0, canvas.width, canvas.height);
+    g.strokeStyle = "#ddd"; g.strokeRect(0, 0, canvas.width, canvas.height);
+    g.fillStyle = "#666"; g.font = "11px sans-serif"; g.fillText(String(Math.round(max * 100) / 100), 4, 12);
+    s.forEach((line, i) => {
+      g.strokeStyle = colors[i % colors.length]; g.beginPath();
+      let started = false;
+      line.forEach((v, x) => {
+        if (v === null) { started = false; return; }
+        const px = (keep - line.length + x) * canvas.width / (keep - 1), py = canvas.height - 4 - v / max * (canvas.height - 18);
+        g.fillStyle = colors[i % colors.length]; g.fillRect(px - 1.5, py - 1.5, 3, 3);
+        if (started) g.lineTo(px, py); else { g.moveTo(px, py); started = true; }
+      });
+      g.stroke();
+    });
+  }
+  async function tick() {
+    try {
+      const r = await fetch("/metrics.txt", {cache: "no-store", credentials: "same-origin"});
+      if (!r.ok) throw new Error(r.status);
+      const m = parse(await r.text()), t = performance.now() / 1000;
+      document.getElementById("health").textContent = "ok";
+      if (last) {
+        const dt = t - last.t, p = last.m;
+        const rate = (prefix, filter) => Math.max(0, sum(m, prefix, filter) - sum(p, prefix, filter)) / dt;
+        push("requests_per_s", [rate("hemline_requests_total")]);
+        push("latency", [0.5, 0.95, 0.99].map(q => percentile(m, p, q)));
+        push("saves_per_s", [rate("hemline_requests_total", 'route="/userdata/save_data"')]);
+        const commits = m["hemline_commit_writes_count"] - p["hemline_commit_writes_count"];
+        push("batch", [commits > 0 ? (m["hemline_commit_writes_sum"] - p["hemline_commit_writes_sum"]) / commits : null]);
+        push("connections", [m["hemline_connections_open"] || 0]);
+        push("refused_per_s", [rate("hemline_connections_refused_total")]);
+      }
+      last = {m, t};
+    } catch (e) {
+      document.getElementById("health").textContent = "unreachable (" + e.message + ")";
+    }
+    setTimeout(tick, 2000);
+  }
+  tick();
+})();
+)js";
+    return reply;
+  }
+
   static HttpReply Stylesheet() {
     HttpReply reply;
     reply.contentType = "text/css";
@@ -535,7 +658,8 @@ struct ConsoleService::Impl {
         "body{font-family:system-ui,sans-serif;margin:0;color:#222}header{background:#3b2a4a;color:#fff;padding:.6em 1em;display:flex;gap:1em;"
         "align-items:center;flex-wrap:wrap}header a{color:#f3d9ff}main{padding:1em;max-width:60em}form{margin:.8em 0}label{display:block;margin:.4em 0}"
         "input,textarea{font:inherit;padding:.2em}textarea{width:100%;min-height:3em}.inline{display:inline;margin:0}table{border-collapse:collapse;"
-        "margin:.5em 0}td,th{border:1px solid #ccc;padding:.2em .5em;text-align:left}.error{color:#a00;font-weight:bold}.ok{color:#070}";
+        "margin:.5em 0}td,th{border:1px solid #ccc;padding:.2em .5em;text-align:left}.error{color:#a00;font-weight:bold}.ok{color:#070}"
+        "main>figure{display:inline-block;margin:.6em 1em .6em 0;vertical-align:top}figcaption{font-size:.9em;color:#444}.now{font-weight:bold;color:#222}canvas{display:block;max-width:100%}";
     return reply;
   }
 
@@ -554,6 +678,7 @@ struct ConsoleService::Impl {
     const bool post = request.method == "POST";
     if (request.path == "/console.css" && request.method == "GET") return Stylesheet();
     if (request.path == "/favicon.ico") return Html(404, "");
+    if (request.path == "/console.js" && request.method == "GET") return Script();
     if (request.path == "/login") {
       if (post) return Login(request, t);
       if (CurrentSession(request)) return Redirect("/");
@@ -569,6 +694,8 @@ struct ConsoleService::Impl {
     };
     static const Route kRoutes[] = {
         {"GET", "/", 0},
+        {"GET", "/metrics", 0},
+        {"GET", "/metrics.txt", 0},
         {"GET", "/mail", 1},
         {"POST", "/mail", 1},
         {"POST", "/player/block", 1},
@@ -597,6 +724,8 @@ struct ConsoleService::Impl {
     if (path == "/") return Home(t, *session, request);
     if (path == "/mail") return post ? SendMail(t, *session, form) : MailForm(t, *session, ParseForm(request.query), "", 200);
     if (path == "/player/block" || path == "/player/unblock") return Block(t, *session, form, path == "/player/block");
+    if (path == "/metrics") return MetricsPage(t, *session);
+    if (path == "/metrics.txt") return MetricsText();
     if (path == "/game") return GamePage(t, *session, "");
     if (path == "/game/maintenance") return SetMaintenance(t, *session, form);
     if (path == "/game/min-version") return SetMinVersion(t, *session, form);
@@ -604,7 +733,8 @@ struct ConsoleService::Impl {
   }
 };
 
-ConsoleService::ConsoleService(const ServerConfig& config, Storage& storage) : impl_(std::make_unique<Impl>(config, storage)) {}
+ConsoleService::ConsoleService(const ServerConfig& config, Storage& storage, Metrics* metrics)
+    : impl_(std::make_unique<Impl>(config, storage, metrics)) {}
 ConsoleService::~ConsoleService() = default;
 
 HttpReply ConsoleService::Handle(const HttpRequest& request) {

@@ -11,6 +11,7 @@ namespace hemline::server {
 
 struct ServerConfig;
 class Storage;
+class Metrics;
 
 namespace console {
 
@@ -20,7 +21,8 @@ bool IsRole(const std::string& role);
 
 class ConsoleService {
  public:
-  ConsoleService(const ServerConfig& config, Storage& storage);
+  // `metrics` (may be null) are the game port's figures, charted on the metrics page.
+  ConsoleService(const ServerConfig& config, Storage& storage, Metrics* metrics = nullptr);
   ~ConsoleService();
   ConsoleService(const ConsoleService&) = delete;
   ConsoleService& operator=(const ConsoleService&) = delete;

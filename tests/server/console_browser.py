@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives the operators' console in headless chromium over the DevTools protocol.
 
-Usage: console_browser.py CONSOLE_URL PLAYER_ID [SCREENSHOT_DIR]
+Usage: console_browser.py CONSOLE_URL GAME_URL PLAYER_ID [SCREENSHOT_DIR]
 The operators viewer1, support1 and admin1 must exist with the password in
 HEMLINE_CONSOLE_TEST_PASSWORD. Exits 0 when every step saw what it expected.
 """
@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.request
 
 import websocket
 
@@ -42,6 +43,7 @@ class Browser:
         target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
         self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         self.call("Page.enable", session=True)
+        self.call("Runtime.enable", session=True)
         self.call("Emulation.setDeviceMetricsOverride",
                   {"width": 1100, "height": 900, "deviceScaleFactor": 1, "mobile": False}, session=True)
 
@@ -113,8 +115,8 @@ def fill(fields):
 
 
 def main():
-    base, player = sys.argv[1].rstrip("/"), sys.argv[2]
-    shots = sys.argv[3] if len(sys.argv) > 3 else ""
+    base, game, player = sys.argv[1].rstrip("/"), sys.argv[2].rstrip("/"), sys.argv[3]
+    shots = sys.argv[4] if len(sys.argv) > 4 else ""
     password = os.environ["HEMLINE_CONSOLE_TEST_PASSWORD"]
     failures = []
 
@@ -166,6 +168,16 @@ def main():
 
         # The admin's pages.
         sign_in("admin1", password)
+        # The metrics charts move with the game port's traffic.
+        b.go(base + "/metrics?lang=en")
+        for round in range(5):
+            for _ in range(10 + 10 * round):
+                urllib.request.urlopen(game + "/healthz", timeout=5).read()
+            time.sleep(1.2)
+        rate = b.js("document.getElementById('now-requests_per_s').textContent")
+        expect(rate not in (None, "", "0"), "the request chart shows traffic (%s/s)" % rate)
+        b.shot(shots, "metrics")
+
         b.go(base + "/game?lang=en")
         b.shot(shots, "game")
         b.go(base + "/audit")

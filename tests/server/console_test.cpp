@@ -290,6 +290,20 @@ TEST_P(ConsoleTest, PlayerSearchTakesAnyTextSafely) {
   EXPECT_EQ(b.Get("/?lang=ko").body.find("플레이어 찾기") != std::string::npos, true) << "Korean labels";
 }
 
+TEST_P(ConsoleTest, TheMetricsPageChartsTheGamePortsFigures) {
+  ConsoleBrowser anonymous(consolePort());
+  EXPECT_EQ(anonymous.Get("/metrics.txt").status, 303);
+  HttpPost(port(), "/healthz", "", {}, "GET");
+  ConsoleBrowser b = SignedIn("viewer1");
+  auto text = b.Get("/metrics.txt");
+  EXPECT_EQ(text.status, 200);
+  EXPECT_NE(text.body.find("hemline_requests_total{route=\"healthz\""), std::string::npos) << text.body;
+  auto page = b.Get("/metrics");
+  EXPECT_EQ(page.status, 200);
+  EXPECT_NE(page.body.find("<canvas id=\"latency\""), std::string::npos);
+  EXPECT_EQ(b.Get("/console.js").status, 200);
+}
+
 TEST_P(ConsoleTest, GameSettingsAreValidatedAndAudited) {
   ConsoleBrowser b = SignedIn("admin1");
   b.Get("/game");
@@ -316,8 +330,8 @@ TEST_P(ConsoleTest, ABrowserRunsThroughThePages) {
   auto player = NewPlayer();
   ::setenv("HEMLINE_CONSOLE_TEST_PASSWORD", kPassword, 1);
   const char* shots = std::getenv("HEMLINE_CONSOLE_SHOTS");
-  const std::string command = std::string("/usr/bin/python3 ") + HEMLINE_CONSOLE_BROWSER + " http://127.0.0.1:" + std::to_string(consolePort()) + " " +
-                              player.userId + (shots ? std::string(" ") + shots : "") + " 2>&1";
+  const std::string command = std::string("/usr/bin/python3 ") + HEMLINE_CONSOLE_BROWSER + " http://127.0.0.1:" + std::to_string(consolePort()) +
+                              " http://127.0.0.1:" + std::to_string(port()) + " " + player.userId + (shots ? std::string(" ") + shots : "") + " 2>&1";
   std::string output;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buf[4096];
