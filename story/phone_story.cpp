@@ -30,6 +30,7 @@ HEMLINE_BIND_TABLE(PhoneStory, Optional(&PhoneStory::bgObj, "PhoneBG"), Optional
                    Bind(&PhoneStory::leftSpeech, "LeftSpeech"), Bind(&PhoneStory::rightSpeech, "RightSpeech"),
                    Bind(&PhoneStory::speechParent, "Talk/Scroll/Content"), Bind(&PhoneStory::scroll, "Talk/Scroll"),
                    Bind(&PhoneStory::callObj, "Call"), Bind(&PhoneStory::callReceiveObj, "Call/Receive"),
+                   Optional(&PhoneStory::callHangupObj, "Call/Hangup"),
                    Bind(&PhoneStory::phoneNameText, "Call/Name"), Bind(&PhoneStory::phoneNumText, "Call/Number"),
                    Bind(&PhoneStory::videoObj, "Video"), Bind(&PhoneStory::receiveObj, "Video/Receive"),
                    Bind(&PhoneStory::videoNameText, "Video/Name"), Bind(&PhoneStory::videoNumText, "Video/Number"),
@@ -204,6 +205,7 @@ void PhoneStory::ShowCaller(const tables::StoryData& _data, Text* _name, Text* _
 void PhoneStory::SetCall(const tables::StoryData& _data, const std::string& _sub) {
   ShowCaller(_data, phoneNameText, phoneNumText, false);
   callReceiveObj->SetActive(_sub == "0");
+  if (callHangupObj) callHangupObj->SetActive(_sub != "0");
   ActiveObj(callObj);
 }
 
@@ -270,7 +272,9 @@ void PhoneStory::SpeechTalk(const tables::StoryData& _data) {
   talk->SetAction(actTalkCloseUp);
   talkList.push_back(talk);
   Relayout();
-  engine().StartSequence(gameObject(), IEScrollDown());
+  // Messages restored by a jump arrive before the phone is shown: scroll at once.
+  if (gameObject()->activeInHierarchy()) engine().StartSequence(gameObject(), IEScrollDown());
+  else ScrollDown();
 }
 
 // Messages stack from the top of the list; the list grows with them.
@@ -298,7 +302,10 @@ void PhoneStory::ScrollDown() {
 
 void PhoneStory::SetTalkEnv(int _idx) { titleText->SetText(std::to_string(_idx)); }
 void PhoneStory::TalkOnOff(bool _on) { talkObj->SetActive(_on); }
-void PhoneStory::OffCallReceiveObj() { callReceiveObj->SetActive(false); }
+void PhoneStory::OffCallReceiveObj() {
+  callReceiveObj->SetActive(false);
+  if (callHangupObj) callHangupObj->SetActive(true);
+}
 
 SelectSpeech* PhoneStory::PhoneSelect(const tables::StoryData& _storyData, GameObject* _trans,
                                       std::function<void(int)> _callback) {

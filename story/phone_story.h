@@ -80,6 +80,7 @@ class PhoneStory : public Component {
   std::function<void(SpriteRef)> actTalkCloseUp;
   GameObject* callObj = nullptr;
   GameObject* callReceiveObj = nullptr;
+  GameObject* callHangupObj = nullptr;  // the call's own button, hidden while the call rings
   Text* phoneNameText = nullptr;
   Text* phoneNumText = nullptr;
   GameObject* videoObj = nullptr;
