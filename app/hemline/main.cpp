@@ -50,6 +50,7 @@ struct Options {
   // --story: the writer's preview of one script.
   hemline::StoryPreviewOptions story;
   std::string traceFile;
+  bool dataDirGiven = false;  // --story reads a device's saved story positions only when asked
   int width = 540, height = 960;
 };
 
@@ -68,7 +69,8 @@ void Usage(std::FILE* out) {
       "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n"
       "  --bind-popup        open the account-binding login popup once the player is in the game\n"
       "  --story NAME        open the story screen on one script with a throw-away record; headless it\n"
-      "                      plays to the end by itself (exit 0), or fails naming the script and row\n"
+      "                      plays to the end by itself (exit 0), or fails naming the script and row;\n"
+      "                      with --data-dir it resumes at the row that device saved for the story\n"
       "  --row N             start the story at row position N (0-based), as a saved position would\n"
       "  --choices LIST      answers to the choice rows in order; a choice past the list takes option 0\n"
       "  --factor C=V        factor gates read V as the charm of character C (repeatable)\n"
@@ -166,6 +168,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       return false;
     }
   }
+  o.dataDirGiven = !o.dataDir.empty();
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   if (o.story.story.empty() && (o.story.row >= 0 || !o.story.choices.empty() || !o.story.factors.empty() ||
                                 !o.traceFile.empty())) {
@@ -240,9 +243,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hemline: cannot create the data folder %s: %s\n", opt.dataDir.c_str(), ec.message().c_str());
     return 1;
   }
-  // The preview keeps its saved positions in memory: it never touches a real player's.
-  Preferences::SetCurrent(opt.story.story.empty() ? Preferences::OpenFile(opt.dataDir + "/preferences.json")
-                                                  : Preferences::InMemory());
+  // The preview keeps its saved positions in memory unless a data folder is named:
+  // then it resumes where that device left the story.
+  Preferences::SetCurrent(opt.story.story.empty() || opt.dataDirGiven
+                              ? Preferences::OpenFile(opt.dataDir + "/preferences.json")
+                              : Preferences::InMemory());
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
 
