@@ -325,10 +325,17 @@ SelectSpeech* PhoneStory::PhoneSelect(const tables::StoryData& _storyData, GameO
 
 SpeechBubble* PhoneStory::GetPhoneSpeechBubble(const tables::StoryData& _storyData, GameObject* _createTrans,
                                                std::function<void()> _callback) {
-  std::string suffix = std::to_string(_storyData.talkType);
-  if (storyType == StoryType::CallNormal) suffix += _storyData.ContainsName() ? "_phone_right" : "_phone_left";
-  else suffix += "_video";
-  SpeechBubble* bubble = CreateSpeechBubble("Prefab/SpeechBubble/SpeechBubble" + suffix, _createTrans);
+  const std::string side = storyType != StoryType::CallNormal ? "_video"
+                           : _storyData.ContainsName()           ? "_phone_right"
+                                                                 : "_phone_left";
+  const std::string base = "Prefab/SpeechBubble/SpeechBubble";
+  // A thought (99) in a call has no template of its own: it takes the spoken one's.
+  SpeechBubble* bubble = nullptr;
+  if (ResourceManager::HasInstance() && _storyData.talkType == 99 &&
+      !ResourceManager::Instance()->LoadObject(base + "99" + side))
+    bubble = CreateSpeechBubble(base + "0" + side, _createTrans);
+  else
+    bubble = CreateSpeechBubble(base + std::to_string(_storyData.talkType) + side, _createTrans);
   if (!bubble) return nullptr;  // the caller shows the row without its line
   const std::vector<std::string> ments = _storyData.mentList();
   bubble->SetSpeech(ments.empty() ? std::string() : ments[0], _storyData.Name(),
