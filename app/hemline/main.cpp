@@ -25,6 +25,7 @@
 #include "net/net_platform.h"
 #include "net/net_settings.h"
 #include "common/net_ui.h"
+#include "screens/lobby/scene_main.h"
 #include "screens/title/login_popups.h"
 #include "ui/popup_loader.h"
 #include "ui/popups/popup_catalog.h"
@@ -47,6 +48,7 @@ struct Options {
   std::string script;
   std::string gallery;  // --gallery: draw the UI gallery into this folder and exit
   bool bindPopup = false;  // --bind-popup: open the account-binding popup once in the game
+  bool cheats = false;     // --cheats: the lobby shows its developer panel button
   // --story: the writer's preview of one script.
   hemline::StoryPreviewOptions story;
   std::string traceFile;
@@ -57,7 +59,7 @@ struct Options {
 void Usage(std::FILE* out) {
   std::fputs(
       "usage: hemline [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--draw-every-frame]\n"
-      "               [--window WxH] [--gallery DIR] [--bind-popup]\n"
+      "               [--window WxH] [--gallery DIR] [--bind-popup] [--cheats]\n"
       "       hemline [--headless] --story NAME [--row N] [--choices 1,0,...] [--factor CHAR=VALUE ...]\n"
       "               [--region KR|GB] [--trace FILE]\n"
       "  --headless          run without a window on a fixed 1/60 s step\n"
@@ -68,6 +70,7 @@ void Usage(std::FILE* out) {
       "  --window WxH        window size in pixels (default 540x960)\n"
       "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n"
       "  --bind-popup        open the account-binding login popup once the player is in the game\n"
+      "  --cheats            developer builds: the lobby's test panel (grant currency, unlock stories)\n"
       "  --story NAME        open the story screen on one script with a throw-away record; headless it\n"
       "                      plays to the end by itself (exit 0), or fails naming the script and row;\n"
       "                      with --data-dir it resumes at the row that device saved for the story\n"
@@ -103,6 +106,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (a == "--bind-popup") {
       o.bindPopup = true;
+    } else if (a == "--cheats") {
+      o.cheats = true;
     } else if (a == "--draw-every-frame") {
       o.drawEveryFrame = true;
     } else if (a == "--data-dir") {
@@ -236,6 +241,7 @@ int main(int argc, char** argv) {
   // Types named only in layout files: the static libraries keep them when asked.
   Options opt;
   if (!ParseArgs(argc, argv, opt)) return 2;
+  SceneMain::cheatsEnabled = opt.cheats;
 
   std::error_code ec;
   std::filesystem::create_directories(opt.dataDir, ec);
