@@ -423,5 +423,76 @@ TEST_F(StoryPlayerTest, ChatMessagesGroupBySenderShowPicturesAndCallsShowTheCall
   EXPECT_FALSE(phone->callReceiveObj->activeSelf());
 }
 
+
+TEST_F(StoryPlayerTest, BackgroundsPanFadeOrStayAndIllustrationsNeverPan) {
+  Script("fx_bg", {Line("pan", {{"background", "bg10_13"}}), Line("same place, at 3", {{"background", "bg10_3"}}),
+                   Line("picture", {{"background", "illust_1_2"}}), Line("new place", {{"background", "bg11_2"}, {"left", "1"}}),
+                   Line("end", {{"left", "1"}})});
+  Open("fx_bg");
+  RectTransform& bg = story->bgSprite->rectTransform();
+  const float left = story->GetBGPosition("1").x, right = story->GetBGPosition("3").x;
+  ASSERT_LT(left, right);
+  ASSERT_TRUE(StepUntil([&] { return story->isIngBG; }, 2));
+  EXPECT_NEAR(bg.anchoredPosition.x, left, (right - left) * 0.2f) << "the pan starts at position 1";
+  StepSeconds(1.05f);
+  EXPECT_NEAR(bg.anchoredPosition.x, right, 1) << "and reaches 3 after one second";
+  Next();
+  Step(3);
+  EXPECT_FALSE(story->bgFade->gameObject()->activeSelf()) << "the same picture does not fade";
+  WaitReady();
+  EXPECT_FLOAT_EQ(bg.anchoredPosition.x, right);
+  Next();
+  WaitReady();
+  EXPECT_FLOAT_EQ(bg.anchoredPosition.x, 0) << "an illustration is centred";
+  EXPECT_FALSE(story->isIngBG);
+  // A tap during the fade-in: the new place at once, no fade-out, the character never hidden.
+  WaitReady();
+  Tap();
+  Step(4);
+  ASSERT_TRUE(story->bgFade->gameObject()->activeSelf());
+  Tap();
+  Step();
+  EXPECT_EQ(story->bgName, "bg11_2");
+  EXPECT_FALSE(story->bgFade->gameObject()->activeSelf());
+  EXPECT_TRUE(story->CharacterOf(1)->IsActive());
+}
+
+TEST_F(StoryPlayerTest, FocusGreysTheOthersAndANewCharacterReplacesTheOldOne) {
+  Script("fx_stage", {Line("two", {{"left", "1"}, {"center", "2"}, {"right", "3"}, {"focus", "2"}}),
+                      Line("four", {{"left", "1"}, {"center", "2"}, {"right", "3"}, {"focus", "4"}}),
+                      Line("swap", {{"left", "4"}, {"center", "2"}}), Line("move", {{"left", "4_3"}, {"right", "2"}}),
+                      Line("shake", {{"effect", "7#abc"}})});
+  Open("fx_stage");
+  WaitReady();
+  auto grey = [&](int id) { return story->CharacterOf(id)->skelBlock.r < 0.5f; };
+  EXPECT_TRUE(grey(1) && !grey(2) && grey(3)) << "focus 2 lights the centre";
+  Next();
+  WaitReady();
+  EXPECT_TRUE(grey(1) && grey(2) && grey(3)) << "focus 4 greys all three";
+  Next();
+  WaitReady();
+  EXPECT_FALSE(story->CharacterOf(1)->IsActive()) << "replaced on the left";
+  EXPECT_FALSE(story->CharacterOf(3)->IsActive()) << "gone from the right";
+  EXPECT_TRUE(story->CharacterOf(4)->IsActive());
+  Next();
+  WaitReady();
+  EXPECT_TRUE(story->CharacterOf(4)->IsActive()) << "the same character only moves";
+  EXPECT_EQ(story->CharacterOf(4)->faceValue, "3");
+  EXPECT_TRUE(story->CharacterOf(2)->IsActive());
+  // A camera effect shakes whatever its sub value.
+  RectTransform& camera = story->cameraTrans->rectTransform();
+  const Vec2 home = camera.anchoredPosition;
+  Next();
+  bool moved = camera.anchoredPosition.x != home.x || camera.anchoredPosition.y != home.y;
+  for (int i = 0; i < 60 && !moved; ++i) {
+    Step();
+    moved = camera.anchoredPosition.x != home.x || camera.anchoredPosition.y != home.y;
+  }
+  EXPECT_TRUE(moved);
+  WaitReady();
+  EXPECT_EQ(camera.anchoredPosition.x, home.x);
+  EXPECT_EQ(camera.anchoredPosition.y, home.y);
+}
+
 }  // namespace
 }  // namespace hemline
