@@ -494,5 +494,32 @@ TEST_F(StoryPlayerTest, FocusGreysTheOthersAndANewCharacterReplacesTheOldOne) {
   EXPECT_EQ(camera.anchoredPosition.y, home.y);
 }
 
+TEST_F(StoryPlayerTest, AnEpisodeRecordsTheHeroChosenShowsTheBranchToastAndAsksForTheReview) {
+  const std::string hero = dm->table.GetData<tables::characterList>(2)->textBranchName();
+  ASSERT_FALSE(hero.empty());
+  Script("mainstory_3", {Line(hero + "|" + "혼자", {{"effect", "101#h|101#s"}}), Line("with", {{"effect", "102#h"}}),
+                         Line("gate", {{"point", "4#999"}, {"effect", "102#s|101#g"}}), Line("gated"),
+                         Line("toast here", {{"effect", "102#g"}}), Line("toast gone")});
+  Open("mainstory_3");
+  Choose(0);
+  EXPECT_TRUE(dm->IsStorySelectCharId("mainstory_3", 2));
+  EXPECT_FALSE(dm->IsStorySelectCharId("mainstory_3", 1));
+  Next();  // to the gate, which fails
+  WaitReady();
+  EXPECT_EQ(story->storyIndex, 2);
+  Next();
+  WaitReady();
+  EXPECT_EQ(story->storyIndex, 4);
+  EXPECT_TRUE(story->toastObj->activeSelf()) << "the branch toast on the row after the gate";
+  EXPECT_EQ(story->toastText->text, dm->GetLocalization(story->stageData->textBranchDescriptionId));
+  Next();
+  WaitReady();
+  EXPECT_FALSE(story->toastObj->activeSelf()) << "and gone on the one after";
+  EXPECT_FALSE(dm->isReviewPopup);
+  Tap();
+  ASSERT_TRUE(StepUntil([&] { return exits == 1; }));
+  EXPECT_TRUE(dm->isReviewPopup) << "the stage of the review setting asks for the store review";
+}
+
 }  // namespace
 }  // namespace hemline
