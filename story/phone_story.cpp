@@ -234,6 +234,7 @@ void PhoneStory::PhoneOff() {
   if (bgObj) bgObj->SetActive(false);
   for (TalkSpeech* t : talkList) GameObject::Destroy(t->gameObject());
   talkList.clear();
+  titleText->SetText("");
   isTalkPrevSame = false;
   talkSprite = nullptr;
   callerId_ = 0;
@@ -268,6 +269,8 @@ void PhoneStory::SpeechTalk(const tables::StoryData& _data) {
     sprite = found;
   }
   talkSprite = sprite;
+  // The chat is titled with the one the heroine talks to, as a messenger does.
+  if (titleText->text.empty() && _data.talkType != 80) titleText->SetText(_data.Name());
   talk->Set(_data.Ment(), _data.Name(), isTalkPrevSame, sprite);
   talk->SetAction(actTalkCloseUp);
   talkList.push_back(talk);
