@@ -435,7 +435,9 @@ void SceneStoryBase::NextStep() {
     isPieceSkip = true;
     return;
   }
-  if (!departureList.empty()) {
+  // A jump never leaves the last row (SkipStory ignores it there): a departure
+  // on the last row ends the story instead of holding the player on it.
+  if (!departureList.empty() && storyIndex < static_cast<int>(storyDataList.size()) - 1) {
     SkipStory(ArriveIdx(selectIdx));
     return;
   }

@@ -333,6 +333,15 @@ TEST_F(StoryPlayerTest, ADepartureWithoutItsArrivalReplaysFromTheFirstRow) {
   EXPECT_EQ(story->storyIndex, 0);
   EXPECT_EQ(story->currentStoryData->ment, "first");
   EXPECT_EQ(StoryMissingCount(), 1);
+
+  // On the last row a departure cannot jump: the story ends rather than holding the player there.
+  Script("fx_last", {Line("first"), Line("last", {{"effect", "101#nowhere"}})});
+  Open("fx_last");
+  Next();
+  WaitReady();
+  Tap();
+  ASSERT_TRUE(StepUntil([&] { return exits == 1; }, 2));
+  EXPECT_TRUE(dm->IsReadStory("fx_last"));
 }
 
 TEST_F(StoryPlayerTest, RowsNamingMissingThingsPlayWithoutThemAndSayWhich) {
