@@ -140,6 +140,9 @@ void SceneStoryBase::Init(const std::string& _storyName) {
   phoneStory->SetActTalkImageCloseUp([this](std::shared_ptr<const Sprite> s) { DoOnClickTalkImage(std::move(s)); });
   phoneStory->PhoneOff();
   bottomUIObj->SetActive(isBottomUI);
+  // The toggle follows the bar as the story finds it (the story state closes it),
+  // so the first tap on the toggle shows the bar rather than closing a closed one.
+  if (UIManager* ui = UI()) isTopUI = ui->GetTopUIState() != TopUIType::None;
   init_ = engine().StartSequence(gameObject(), IEInit());
 }
 
