@@ -530,5 +530,31 @@ TEST_F(StoryPlayerTest, AnEpisodeRecordsTheHeroChosenShowsTheBranchToastAndAsksF
   EXPECT_TRUE(dm->isReviewPopup) << "the stage of the review setting asks for the store review";
 }
 
+TEST_F(StoryPlayerTest, TypingRevealsAGlyphEveryTwentiethOfASecondPlusAFrameAndFasterInFastMode) {
+  GameObject* holder = GameObject::Create("Holder");
+  Script("fx_type", {Line("가나다라마바사아자차카타파하가나다라마바")});
+  std::map<float, int> frames;
+  for (float scale : {1.f, 2.f}) {
+    engine->SetTimeScale(scale);
+    bool ended = false;
+    SpeechBubble* bubble = GetSpeechBubble(dm->table.GetStoryData("fx_type")[0], holder, [&] { ended = true; });
+    ASSERT_NE(bubble, nullptr);
+    bubble->StartSpeech(true);
+    int n = 0;
+    while (!ended && n < 600) {
+      Step();
+      ++n;
+    }
+    frames[scale] = n;
+    EXPECT_EQ(bubble->mentText->visibleCharacters, -1);
+    GameObject::Destroy(bubble->gameObject());
+  }
+  engine->SetTimeScale(1);
+  // 20 glyphs, each once the timer has passed 0.05 s of game time plus the frame that
+  // reveals it: 4 frames at 60 Hz, 3 in fast mode (the revealing frame does not shrink).
+  EXPECT_NEAR(frames[1.f], 20 * 4, 2);
+  EXPECT_NEAR(frames[2.f], 20 * 3, 2);
+}
+
 }  // namespace
 }  // namespace hemline
