@@ -24,6 +24,7 @@
 #include "platform/services/analytics.h"
 #include "net/net_platform.h"
 #include "net/net_settings.h"
+#include "common/common.h"
 #include "common/net_ui.h"
 #include "screens/lobby/scene_main.h"
 #include "screens/title/login_popups.h"
@@ -59,6 +60,7 @@ struct Options {
   hemline::StoryPreviewOptions story;
   std::string traceFile;
   bool dataDirGiven = false;  // --story reads a device's saved story positions only when asked
+  bool regionGiven = false;
   int width = 540, height = 960;
 };
 
@@ -158,6 +160,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         ok = v == "KR" || v == "GB";
         if (!ok) err = "--region wants KR or GB";
         o.story.region = v;
+        o.regionGiven = true;
       }
       if (!ok) {
         std::fprintf(stderr, "hemline: %s\n", err.c_str());
@@ -367,6 +370,11 @@ int main(int argc, char** argv) {
         return 1;
       }
       opt.story.autoPlay = opt.headless && commands.empty();
+      // A device's story is shown in the region that device plays in.
+      if (opt.dataDirGiven && !opt.regionGiven) {
+        const std::string region = Common::Pref::GetString("connectServer", "");
+        if (region == "KR" || region == "GB") opt.story.region = region;
+      }
       preview = std::make_unique<StoryPreview>(engine, opt.contentDir, opt.story);
       if (preview->failed()) {
         std::fprintf(stderr, "hemline: %s\n", preview->error().c_str());
