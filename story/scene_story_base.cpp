@@ -577,6 +577,10 @@ void SceneStoryBase::SkipStory() {
   engine().StopAllSequences(gameObject());
   progress_ = {};
   init_ = {};
+  // What a stopped transition or pan leaves behind must not cover or hold the next row.
+  bgFade->gameObject()->SetActive(false);
+  bgSlidingTrans->gameObject()->SetActive(false);
+  isIngBG = false;
   if (speech) speech->StartSpeech(false);
   isProgress = false;
   const int count = static_cast<int>(storyDataList.size());

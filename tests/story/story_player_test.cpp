@@ -274,6 +274,17 @@ TEST_F(StoryPlayerTest, TheSkipButtonStopsAtTheNextChoiceOrTheArrivalOfATakenDep
        4, 5},
       {"no choice: the last row, where the button does nothing", {Line("a"), Line("b"), Line("c")}, 2, 2},
   };
+  // Skipping in the middle of a background fade leaves no cover over the screen.
+  Script("fx_skip_fade", {Line("a", {{"background", "bg10_2"}}), Line("b"), Line("c")});
+  dm->ReadStory("fx_skip_fade");
+  Open("fx_skip_fade");
+  Step(3);
+  ASSERT_TRUE(story->bgFade->gameObject()->activeSelf());
+  story->DoOnClickSkip();
+  EXPECT_FALSE(story->bgFade->gameObject()->activeSelf());
+  EXPECT_EQ(story->storyIndex, 2);
+  WaitReady();
+
   for (const Case& c : cases) {
     Script("fx_skip", c.rows);
     dm->ReadStory("fx_skip");
