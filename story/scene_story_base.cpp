@@ -102,9 +102,8 @@ void SceneStoryBase::Start() {
 
 void SceneStoryBase::Init(const std::string& _storyName) {
   // A screen opened again starts clean: nothing of the last story keeps running.
-  engine().StopAllSequences(gameObject());
-  progress_ = auto_ = init_ = {};
   if (isAuto) StopAuto();
+  StopScreenSequences();
   DestroySpeech();
   if (selectSpeech) GameObject::Destroy(selectSpeech->gameObject());
   selectSpeech = nullptr;
@@ -574,13 +573,7 @@ void SceneStoryBase::DoOnClickSkip() {
 
 void SceneStoryBase::SkipStory() {
   StopAuto();
-  engine().StopAllSequences(gameObject());
-  progress_ = {};
-  init_ = {};
-  // What a stopped transition or pan leaves behind must not cover or hold the next row.
-  bgFade->gameObject()->SetActive(false);
-  bgSlidingTrans->gameObject()->SetActive(false);
-  isIngBG = false;
+  StopScreenSequences();
   if (speech) speech->StartSpeech(false);
   isProgress = false;
   const int count = static_cast<int>(storyDataList.size());
@@ -614,6 +607,15 @@ void SceneStoryBase::SkipStory() {
   selectSpeech = nullptr;
   isSelect = false;
   SkipStory(r);
+}
+
+void SceneStoryBase::StopScreenSequences() {
+  engine().StopAllSequences(gameObject());
+  progress_ = auto_ = init_ = {};
+  // What a stopped transition or pan leaves behind must not cover or hold the next row.
+  bgFade->gameObject()->SetActive(false);
+  bgSlidingTrans->gameObject()->SetActive(false);
+  isIngBG = false;
 }
 
 // ---------------------------------------------------------------- bars
