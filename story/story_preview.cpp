@@ -71,6 +71,9 @@ StoryPreview::StoryPreview(Engine& engine, const std::string& contentDir, StoryP
     Fail("the tables do not load: " + error);
     return;
   }
+  // A draft that no story table names yet is read straight from the script folder.
+  if (data_->table.GetStoryData(options_.story).empty() && data_->table.dicDownloadTableData.count(options_.story))
+    data_->table.LoadStory(options_.story);
   if (data_->table.GetStoryData(options_.story).empty()) {
     Fail(options_.story + ": no such story script (or it has no rows)");
     return;
