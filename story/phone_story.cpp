@@ -34,6 +34,7 @@ HEMLINE_BIND_TABLE(PhoneStory, Optional(&PhoneStory::bgObj, "PhoneBG"), Optional
                    Bind(&PhoneStory::phoneNameText, "Call/Name"), Bind(&PhoneStory::phoneNumText, "Call/Number"),
                    Bind(&PhoneStory::videoObj, "Video"), Bind(&PhoneStory::receiveObj, "Video/Receive"),
                    Bind(&PhoneStory::videoNameText, "Video/Name"), Bind(&PhoneStory::videoNumText, "Video/Number"),
+                   Optional(&PhoneStory::videoPlateObj, "Video/Top"),
                    OnClick(&PhoneStory::OffCallReceiveObj, "Call/Receive/Accept", "OffCallReceiveObj"))
 
 namespace {
@@ -217,6 +218,7 @@ void PhoneStory::SetVideo(const tables::StoryData& _data, const std::string& _su
   }
   if (_sub == "0") ShowCaller(_data, videoNameText, videoNumText, true);
   else if (_sub.empty()) receiveObj->SetActive(false);
+  if (videoPlateObj) videoPlateObj->SetActive(!videoNameText->text.empty());
   ActiveObj(videoObj);
 }
 

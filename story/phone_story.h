@@ -87,6 +87,7 @@ class PhoneStory : public Component {
   GameObject* receiveObj = nullptr;
   Text* videoNameText = nullptr;
   Text* videoNumText = nullptr;
+  GameObject* videoPlateObj = nullptr;  // behind the caller's name; hidden while there is none
 
   void SetPhone(const tables::StoryData& _data, StoryType _type, const std::string& _sub);
   void SetCall(const tables::StoryData& _data, const std::string& _sub);

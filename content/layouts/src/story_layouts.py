@@ -138,7 +138,7 @@ screen = {'objects': [node('Scene_StoryBase', full, [{'type': 'SceneStoryBase'}]
     node('BgSliding', rect(size=(1300,1400)), [img(color='#241c2a')], active=False),
     node('BgFade', full, [img(color='#000000', ray=True), {'type': 'CanvasGroup', 'alpha': 0}], active=False),
     node('TopUIBG', rect(amin=(0,1), amax=(1,1), pivot=(0.5,1), size=(0,128)), [img(color='#1d162299')], active=False),
-    node('TopButton', rect(anchor=(0.5,1), pivot=(0.5,1), pos=(0,-116), size=(120,44)), [img(sprite='Images/UI/1_Main/1_Public/Public_resource_slot', sliced=[28,24,28,24], ray=True), button(transition='Scale')], [
+    node('TopButton', rect(anchor=(0,1), pivot=(0,1), pos=(18,-148), size=(96,44)), [img(sprite='Images/UI/1_Main/1_Public/Public_resource_slot', sliced=[28,24,28,24], ray=True), button(transition='Scale')], [
         node('Arrow', rect(size=(34,34)), [img(sprite=S+'Story_next_arrow')])]),
     node('MenuButton', rect(anchor=(1,1), pivot=(1,1), pos=(-18,-128), size=(84,84)), [img(sprite=S+'Story_btn_menu', ray=True, preserveAspect=True), button(transition='Scale')]),
     node('BottomUI', rect(anchor=(1,1), pivot=(1,1), pos=(-116,-122), size=(240,130)), [], [
