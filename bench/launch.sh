@@ -4,20 +4,24 @@
 # with the sample game's tables and with the generated large set, each served
 # by the real server on loopback. "first" is a new device (download, unpack,
 # load); "again" is the same device launched again. Medians of SAMPLES runs.
+# CONTENT (default BUILD_DIR/content) and LARGE_SET (default: generated with
+# this build's tool) let two builds be compared on the same bytes.
 set -euo pipefail
 build="$(cd "$1" && pwd)" out="$2" samples="${3:-7}"
+content="${CONTENT:-$build/content}"
 here="$(cd "$(dirname "$0")/../tests/e2e" && pwd)"
 rm -rf "$out" && mkdir -p "$out"
 source "$here/lib.sh"
 
 printf 'until Scene_Title/TitleButton/TapLabel 60\nquit\n' >"$out/title.bot"
-"$build/tools/hemline-tool" tables gen-large "$out/large" --scale 1 2>>"$out/pack.log"
+large="${LARGE_SET:-$out/large}"
+[[ -n "${LARGE_SET:-}" ]] || "$build/tools/hemline-tool" tables gen-large "$large" --scale 1 2>>"$out/pack.log"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 launch_ms() {  # launch_ms DEVICE: one launch to the title, in milliseconds
   local start end
   start=$(date +%s%N)
-  (cd "$out" && "$build/app/hemline" --headless --data-dir "$out/$1" --content "$build/content" \
+  (cd "$out" && "$build/app/hemline" --headless --data-dir "$out/$1" --content "$content" \
      --server "http://127.0.0.1:$port" --script "$out/title.bot") >>"$out/game.log" 2>&1 \
     || { echo "launch failed:" >&2; tail -n 20 "$out/game.log" >&2; exit 1; }
   end=$(date +%s%N)
@@ -42,5 +46,5 @@ measure() {  # measure LABEL TABLE_DIR
     "$(printf '%s' "$first" | median)" "$(printf '%s' "$again" | median)"
 }
 
-measure sample "$build/content"
-measure large "$out/large"
+measure sample "$content"
+measure large "$large"

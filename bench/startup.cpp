@@ -9,6 +9,7 @@
 // The set is generated at --scale (default 1) into the build folder, or read
 // from --set DIR. Each child is timed from fork to reaping; the child reports
 // when its work ended, so what is left is the cost of its exit.
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +22,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <simdjson.h>
@@ -194,10 +194,14 @@ int main(int argc, char** argv) {
   char selfPath[4096] = {};
   if (readlink(self, selfPath, sizeof selfPath - 1) > 0) self = selfPath;
 
-  const unsigned cores = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
+  // "All threads" is every core this process may run on (taskset narrows it), at most the loader's 8.
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  const int usable = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+  const int cores = std::clamp(usable, 1, 8);
   const Summary bare = Measure(self, "bare", dir, 1, samples);
   const Summary one = Measure(self, "load", dir, 1, samples);
-  const Summary all = Measure(self, "load", dir, 0, samples);
+  const Summary all = Measure(self, "load", dir, cores, samples);
   std::printf("table set: %.1f MB in %zu files; median of %d fresh processes each\n", bytes / 1e6, files.size(),
               samples);
   std::printf("%-26s %8s %8s %7s %8s %8s %9s %9s   %s\n", "", "wall ms", "work ms", "exit ms", "user ms", "sys ms",
@@ -205,9 +209,9 @@ int main(int argc, char** argv) {
   Print("bare simdjson parse", bare, 0);
   Print("load, one thread", one, bare.wall);
   char label[64];
-  std::snprintf(label, sizeof label, "load, %u threads", cores);
+  std::snprintf(label, sizeof label, "load, %d threads", cores);
   Print(label, all, bare.wall);
-  std::printf("peak RSS against the JSON bytes: bare %.2fx, one thread %.2fx, %u threads %.2fx\n",
+  std::printf("peak RSS against the JSON bytes: bare %.2fx, one thread %.2fx, %d threads %.2fx\n",
               bare.rssMb * 1048576 / bytes, one.rssMb * 1048576 / bytes, cores, all.rssMb * 1048576 / bytes);
   return 0;
 }
