@@ -74,9 +74,10 @@ int Child(const std::string& mode, const std::string& dir, int threads, int repo
     dprintf(reportFd, "%f %f\n", end - start, end);
     return status;
   }
-  // The real load, with the storage living until the process ends as the game's does.
+  // The real load, with the storage living until the process ends and leaving its rows to the system, as the game's does.
   static TableStorage storage;
   storage.loadThreads = threads;
+  storage.leaveRowsAtExit = true;
   static DefaultTableContext context(storage);
   TableContext::SetCurrent(&context);
   std::string error;

@@ -16,22 +16,18 @@ namespace fs = std::filesystem;
 using hemline::testing::RunProgram;
 using hemline::testing::RunTool;
 
-const fs::path kWork = fs::path(HEMLINE_BINARY_DIR) / "test-large-set";
-
-// Generated once for the suite; the set is about 23 MB.
-const fs::path& LargeSet() {
-  static const fs::path dir = [] {
-    fs::remove_all(kWork);
-    const fs::path out = kWork / "set";
-    const auto result = RunTool({"tables", "gen-large", out.string(), "--scale", "1"});
-    EXPECT_EQ(result.status, 0) << result.out;
-    return out;
-  }();
-  return dir;
+// Each test makes its own set (about 23 MB) in its own folder: CTest runs them side by side.
+fs::path LargeSet(const std::string& test) {
+  const fs::path work = fs::path(HEMLINE_BINARY_DIR) / "test-large-set" / test;
+  fs::remove_all(work);
+  const fs::path out = work / "set";
+  const auto result = RunTool({"tables", "gen-large", out.string(), "--scale", "1"});
+  EXPECT_EQ(result.status, 0) << result.out;
+  return out;
 }
 
 TEST(LargeSet, LintsClean) {
-  const auto result = RunTool({"lint", LargeSet().string(), "--no-assets"});
+  const auto result = RunTool({"lint", LargeSet("lint").string(), "--no-assets"});
   EXPECT_EQ(result.status, 0) << result.out.substr(0, 4000);
   EXPECT_NE(result.out.find(": 0 error(s), 0 warning(s)"), std::string::npos) << result.out.substr(0, 4000);
 }
@@ -39,15 +35,14 @@ TEST(LargeSet, LintsClean) {
 #ifdef HEMLINE_GAME_PATH
 // The sample game's layouts, pictures and sounds with the large set's tables
 // and scripts in place of its own.
-fs::path LargeContent() {
-  const fs::path content = kWork / "content";
-  if (fs::exists(content)) return content;
+fs::path LargeContent(const fs::path& set) {
+  const fs::path content = set.parent_path() / "content";
   fs::create_directories(content);
   for (const auto& entry : fs::directory_iterator(HEMLINE_BUILT_CONTENT_DIR)) {
     const std::string name = entry.path().filename().string();
     if (name != "tables" && name != "texts" && name != "scripts") fs::create_symlink(entry.path(), content / name);
   }
-  for (const auto& entry : fs::directory_iterator(LargeSet())) fs::copy_file(entry.path(), content / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(set)) fs::copy_file(entry.path(), content / entry.path().filename());
   return content;
 }
 
@@ -67,7 +62,8 @@ struct Play {
 TEST(LargeSet, ScriptsPlayToTheirEndInThePreview) {
   if (!fs::exists(fs::path(HEMLINE_BUILT_CONTENT_DIR) / "layouts"))
     GTEST_SKIP() << "the built content is not there (build the content target)";
-  const fs::path content = LargeContent();
+  const fs::path content = LargeContent(LargeSet("preview"));
+  const fs::path work = content.parent_path();
   const Play plays[] = {
       // Every choice has two options at least; a choice past the list takes option 0.
       {"mainstory_0", "0", false},  {"mainstory_7", "1,0,1,1,0,1,1", true}, {"notice_12", "1", false},
@@ -75,8 +71,8 @@ TEST(LargeSet, ScriptsPlayToTheirEndInThePreview) {
   };
   for (const Play& play : plays) {
     SCOPED_TRACE(play.script);
-    const fs::path trace = kWork / (std::string(play.script) + ".trace");
-    std::vector<std::string> args = {"--headless", "--data-dir", (kWork / "device").string(), "--content",
+    const fs::path trace = work / (std::string(play.script) + ".trace");
+    std::vector<std::string> args = {"--headless", "--data-dir", (work / "device").string(), "--content",
                                      content.string(), "--story", play.script, "--choices", play.choices,
                                      "--trace", trace.string()};
     if (play.charmed)
