@@ -1,7 +1,6 @@
 // Whole-file reads and safe whole-file writes.
 #include "tables/json_parser.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -19,11 +18,10 @@ bool ReadFile(const std::string& path, std::string& text) {
     ::close(fd);
     return false;
   }
-  // One buffer sized from the file (with the parser's padding spare), filled by
-  // read() straight into it: no stream buffer, no second copy.
+  // One buffer sized from the file, filled by read() straight into it: no
+  // stream buffer, no second copy.
   const size_t expected = S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0;
   text.clear();
-  text.reserve(expected + kReadPadding);
   text.resize(expected);
   size_t filled = 0;
   bool ok = true;

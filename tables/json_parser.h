@@ -11,9 +11,6 @@
 
 namespace hemline::tables::JsonParser {
 
-// Spare capacity ReadFile leaves after the text: the JSON parser reads up to
-// this far past the end of what it parses.
-inline constexpr size_t kReadPadding = 64;
 // Whole-file read of the UTF-8 text in one read into a buffer sized from the
 // file; false when the file cannot be read.
 bool ReadFile(const std::string& path, std::string& text);
