@@ -16,7 +16,12 @@ namespace fs = std::filesystem;
 using hemline::testing::RunProgram;
 using hemline::testing::RunTool;
 
-// Each test makes its own set (about 23 MB) in its own folder: CTest runs them side by side.
+// Each test makes its own set (about 23 MB) in its own folder: CTest runs them
+// side by side. A test that passes removes its folder; one that fails leaves it to look at.
+void RemoveUnlessFailed(const fs::path& work) {
+  if (!::testing::Test::HasFailure()) fs::remove_all(work);
+}
+
 fs::path LargeSet(const std::string& test) {
   const fs::path work = fs::path(HEMLINE_BINARY_DIR) / "test-large-set" / test;
   fs::remove_all(work);
@@ -30,6 +35,7 @@ TEST(LargeSet, LintsClean) {
   const auto result = RunTool({"lint", LargeSet("lint").string(), "--no-assets"});
   EXPECT_EQ(result.status, 0) << result.out.substr(0, 4000);
   EXPECT_NE(result.out.find(": 0 error(s), 0 warning(s)"), std::string::npos) << result.out.substr(0, 4000);
+  RemoveUnlessFailed(fs::path(HEMLINE_BINARY_DIR) / "test-large-set" / "lint");
 }
 
 #ifdef HEMLINE_GAME_PATH
@@ -85,6 +91,7 @@ TEST(LargeSet, ScriptsPlayToTheirEndInThePreview) {
     EXPECT_NE(rows.find(play.charmed ? "\tgate pass" : "\tgate fail"), std::string::npos) << "no gate was met";
     if (play.charmed) EXPECT_EQ(rows.find("\tgate fail"), std::string::npos);
   }
+  RemoveUnlessFailed(work);
 }
 #endif
 
