@@ -473,6 +473,8 @@ int main(int argc, char** argv) {
       }
     }
     Preferences::Current().Flush();
+    // The process ends with this scope: the tables' rows go back to the system with it.
+    if (DataManager* dm = DataManager::Instance()) dm->table.leaveRowsAtExit = true;
   }
   AudioDevice::SetCurrent(nullptr);  // after every player is gone, before SDL shuts down
   return exitCode;
