@@ -114,8 +114,9 @@ const Label kLabels[] = {
     {"players", "Players", "플레이어"},
     {"find_player", "Find a player", "플레이어 찾기"},
     {"user_id", "User id", "사용자 ID"},
+    {"user_id_or_nick", "User id or nickname", "사용자 ID 또는 닉네임"},
     {"find", "Find", "찾기"},
-    {"no_player", "No player with this id.", "이 ID의 플레이어가 없습니다."},
+    {"no_player", "No player with this id or nickname.", "이 ID 또는 닉네임의 플레이어가 없습니다."},
     {"nick", "Nickname", "닉네임"},
     {"blocked", "Blocked", "차단됨"},
     {"block", "Block", "차단"},
@@ -375,15 +376,19 @@ struct ConsoleService::Impl {
 
   // --- pages -------------------------------------------------------------------
 
+  // A player by user id (digits) or, failing that, by nickname; both go to the database
+  // as parameters.
   HttpReply Home(const Lang& t, const Session& session, const HttpRequest& request) {
     const Fields query = ParseForm(request.query);
     const std::string id = Field(query, "id");
-    std::string content = "<form method=\"get\" action=\"/\" id=\"find\"><label>" + Escape(t("user_id")) +
-                          " <input name=\"id\" id=\"find-id\" inputmode=\"numeric\" maxlength=\"18\" value=\"" + Escape(id) +
-                          "\"></label><button>" + Escape(t("find")) + "</button></form>";
+    std::string content = "<form method=\"get\" action=\"/\" id=\"find\"><label>" + Escape(t("user_id_or_nick")) +
+                          " <input name=\"id\" id=\"find-id\" maxlength=\"64\" value=\"" + Escape(id) + "\"></label><button>" + Escape(t("find")) +
+                          "</button></form>";
     if (id.empty()) return Html(200, Page(t, &session, t("find_player"), content));
-    if (!ParseDigits(id)) return Html(400, Page(t, &session, t("find_player"), Notice("error", t("no_player")) + content));
-    auto account = storage.FindAccount(id);
+    if (id.size() > 64) return Html(400, Page(t, &session, t("find_player"), Notice("error", t("no_player")) + content));
+    std::optional<Account> account;
+    if (ParseDigits(id)) account = storage.FindAccount(id);
+    if (!account) account = storage.FindAccountByNick(id);
     if (!account) return Html(404, Page(t, &session, t("find_player"), Notice("error", t("no_player")) + content));
     return PlayerPage(t, session, *account, "");
   }

@@ -184,6 +184,16 @@ class PostgresStorage final : public Storage {
     });
   }
 
+  std::optional<Account> FindAccountByNick(const std::string& nick) override {
+    if (nick.empty()) return std::nullopt;
+    auto id = With([&](Conn& c) -> std::optional<std::string> {
+      auto r = c.Exec("SELECT id FROM accounts WHERE nick=$1", {nick});
+      if (r.Rows() == 0) return std::nullopt;
+      return r.Text(0, 0);
+    });
+    return id ? FindAccount(*id) : std::nullopt;
+  }
+
   std::optional<std::string> FindLogin(const std::string& loginType, const std::string& authKey) override {
     return With([&](Conn& c) -> std::optional<std::string> {
       auto r = c.Exec("SELECT user_id FROM logins WHERE login_type=$1 AND auth_key=$2", {loginType, authKey});

@@ -230,6 +230,17 @@ class SqliteStorage final : public Storage {
     });
   }
 
+  std::optional<Account> FindAccountByNick(const std::string& nick) override {
+    if (nick.empty()) return std::nullopt;
+    auto id = Read([&](Db& db) -> std::optional<int64_t> {
+      auto s = db.Prepare("SELECT id FROM accounts WHERE nick=?");
+      s.Bind(1, nick);
+      if (!s.Step()) return std::nullopt;
+      return s.Int(0);
+    });
+    return id ? FindAccount(std::to_string(*id)) : std::nullopt;
+  }
+
   std::optional<std::string> FindLogin(const std::string& loginType, const std::string& authKey) override {
     return Read([&](Db& db) -> std::optional<std::string> {
       auto s = db.Prepare("SELECT user_id FROM logins WHERE login_type=? AND auth_key=?");

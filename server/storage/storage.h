@@ -128,6 +128,7 @@ class Storage {
   // Accounts, keyed by (login type, hashed authentication id).
   virtual Account LoginOrCreate(const std::string& loginType, const std::string& authKey) = 0;
   virtual std::optional<Account> FindAccount(const std::string& userId) = 0;
+  virtual std::optional<Account> FindAccountByNick(const std::string& nick) = 0;  // "" finds nobody
   virtual std::optional<std::string> FindLogin(const std::string& loginType, const std::string& authKey) = 0;
   virtual BindOutcome Bind(const std::string& userId, const std::string& loginType, const std::string& authKey) = 0;
   virtual bool DeleteAccount(const std::string& userId) = 0;

@@ -281,8 +281,16 @@ TEST_P(ConsoleTest, MailSentFromThePageReachesTheGamesMailbox) {
 }
 
 TEST_P(ConsoleTest, PlayerSearchTakesAnyTextSafely) {
+  auto player = NewPlayer();
+  ASSERT_EQ(admin->SetNick(player.userId, "Mina' OR '1'='1"), NickOutcome::Set);
   ConsoleBrowser b = SignedIn("viewer1");
-  for (const char* q : {"1%27%20OR%201%3D1", "%3Cscript%3E", "99999999999999999999", "abc"}) {
+  // By user id and by nickname (typed as is, quotes and all).
+  for (const std::string q : {player.userId, std::string("Mina%27%20OR%20%271%27%3D%271")}) {
+    auto r = b.Get("/?id=" + q);
+    EXPECT_EQ(r.status, 200) << q;
+    EXPECT_NE(r.body.find("<td id=\"player-id\">" + player.userId + "</td>"), std::string::npos) << q;
+  }
+  for (const char* q : {"1%27%20OR%201%3D1", "Mina", "%3Cscript%3E", "99999999999999999999", "abc"}) {
     auto r = b.Get(std::string("/?id=") + q);
     EXPECT_TRUE(r.status == 400 || r.status == 404) << q << " " << r.status;
     EXPECT_EQ(r.body.find("<script>"), std::string::npos);
