@@ -1,6 +1,7 @@
 #include "server/console/console.h"
 
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -298,6 +299,10 @@ struct ConsoleService::Impl {
   }
 
   void NoteFailure(const std::string& key, int64_t now) {
+    // Tries with ever new names must not grow the table without end.
+    if (failures.size() > 100000)
+      for (auto it = failures.begin(); it != failures.end();)
+        it = now - it->second.since >= kFailureWindowSeconds ? failures.erase(it) : std::next(it);
     auto& f = failures[key];
     if (f.count == 0 || now - f.since >= kFailureWindowSeconds) f = {0, now};
     ++f.count;
@@ -341,7 +346,8 @@ struct ConsoleService::Impl {
         NoteFailure(byAddress, now);
         NoteFailure(byName, now);
       }
-      storage.AppendAudit({0, now, name.substr(0, 64), "sign-in refused", "", "from " + request.remoteAddress});
+      // A name nobody has is often a password typed in the wrong box: never keep it.
+      storage.AppendAudit({0, now, op ? op->name : "(unknown name)", "sign-in refused", "", "from " + request.remoteAddress});
       return LoginForm(request, t, 401, t("wrong_password"), name);
     }
     const std::string token = RandomToken();
@@ -349,6 +355,7 @@ struct ConsoleService::Impl {
     {
       std::lock_guard lock(mutex);
       failures.erase(byName);
+      for (auto it = sessions.begin(); it != sessions.end();) it = it->second.expiresAt <= now ? sessions.erase(it) : std::next(it);
       sessions[Sha256Hex(token)] = session;
     }
     storage.AppendAudit({0, now, op->name, "sign-in", "", "from " + request.remoteAddress});

@@ -168,6 +168,10 @@ TEST_P(ConsoleTest, WrongPasswordsAreRefusedThenTheNameIsHeldOff) {
   auto r = stranger.SignIn("nobody", kPassword);
   EXPECT_EQ(r.status, 401);
   EXPECT_NE(r.body.find("Wrong name or password."), std::string::npos);
+  // A password typed into the name box is not kept in the audit log.
+  ConsoleBrowser slip(consolePort(), "127.0.0.5");
+  slip.SignIn(kPassword, kPassword);
+  for (const auto& e : admin->AuditLog(50)) EXPECT_EQ((e.operatorName + e.target + e.detail).find(kPassword), std::string::npos);
 }
 
 TEST_P(ConsoleTest, EveryFormNeedsItsCsrfToken) {
