@@ -141,13 +141,14 @@ TEST_F(LobbyTest, EveryNavigationButtonReachesItsScreen) {
       {&SceneMain::DoOnClickFittingRoom, StateID::Fitting},      {&SceneMain::DoOnClickSNS, StateID::SNSProfile},
       {&SceneMain::DoOnClickCall, StateID::Call},                {&SceneMain::DoOnClickStore, StateID::Store},
   };
+  SceneMain* lobby = Lobby();
   for (const Case& c : cases) {
-    SceneMain* lobby = Lobby();
     ASSERT_NE(lobby, nullptr);
     (lobby->*c.tap)();
     EXPECT_EQ(Settled(), c.target) << ToString(c.target);
-    sm->BackState();
-    StepSeconds(3);
+    sm->BackState();  // the back key returns to the lobby, a new one
+    EXPECT_EQ(Settled(), StateID::Main) << "back from " << ToString(c.target);
+    lobby = dynamic_cast<SceneMain*>(sm->GetCurrentSceneScript());
   }
 }
 
