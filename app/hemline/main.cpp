@@ -29,6 +29,7 @@
 #include "screens/title/login_popups.h"
 #include "ui/popup_loader.h"
 #include "ui/popups/popup_catalog.h"
+#include "story/story_preview.h"
 
 #ifndef HEMLINE_DEFAULT_CONTENT_DIR
 #define HEMLINE_DEFAULT_CONTENT_DIR "content"
@@ -48,6 +49,9 @@ struct Options {
   std::string gallery;  // --gallery: draw the UI gallery into this folder and exit
   bool bindPopup = false;  // --bind-popup: open the account-binding popup once in the game
   bool cheats = false;     // --cheats: the lobby shows its developer panel button
+  // --story: the writer's preview of one script.
+  hemline::StoryPreviewOptions story;
+  std::string traceFile;
   int width = 540, height = 960;
 };
 
@@ -55,6 +59,8 @@ void Usage(std::FILE* out) {
   std::fputs(
       "usage: hemline [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--draw-every-frame]\n"
       "               [--window WxH] [--gallery DIR] [--bind-popup] [--cheats]\n"
+      "       hemline [--headless] --story NAME [--row N] [--choices 1,0,...] [--factor CHAR=VALUE ...]\n"
+      "               [--region KR|GB] [--trace FILE]\n"
       "  --headless          run without a window on a fixed 1/60 s step\n"
       "  --data-dir DIR      preferences and caches (default: $XDG_DATA_HOME/hemline or ~/.local/share/hemline)\n"
       "  --content DIR       the built content folder\n"
@@ -63,7 +69,15 @@ void Usage(std::FILE* out) {
       "  --window WxH        window size in pixels (default 540x960)\n"
       "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n"
       "  --bind-popup        open the account-binding login popup once the player is in the game\n"
-      "  --cheats            developer builds: the lobby's test panel (grant currency, unlock stories)\n",
+      "  --cheats            developer builds: the lobby's test panel (grant currency, unlock stories)\n"
+      "  --story NAME        open the story screen on one script with a throw-away record; headless it\n"
+      "                      plays to the end by itself (exit 0), or fails naming the script and row\n"
+      "  --row N             start the story at row position N (0-based), as a saved position would\n"
+      "  --choices LIST      answers to the choice rows in order; a choice past the list takes option 0\n"
+      "  --factor C=V        factor gates read V as the charm of character C (repeatable)\n"
+      "  --region KR|GB      the texts of the Korean (default) or the global server\n"
+      "  --trace FILE        one line per row shown: the row id, a tab, then 'choice K', 'gate pass',\n"
+      "                      'gate fail' or '-'\n",
       out);
   std::fputs(hemline::NetSettings::FlagUsage(), out);
 }
@@ -103,6 +117,30 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.headless = true;  // the gallery draws into the headless surface
     } else if (a == "--script") {
       if (!value(o.script)) return false;
+    } else if (a == "--story") {
+      if (!value(o.story.story)) return false;
+    } else if (a == "--row" || a == "--choices" || a == "--factor" || a == "--region") {
+      std::string v, err;
+      if (!value(v)) return false;
+      bool ok = true;
+      if (a == "--row") {
+        ok = std::sscanf(v.c_str(), "%d", &o.story.row) == 1 && o.story.row >= 0;
+        if (!ok) err = "--row wants a row position of 0 or more";
+      } else if (a == "--choices") {
+        ok = hemline::ParseChoiceList(v, o.story.choices, err);
+      } else if (a == "--factor") {
+        ok = hemline::ParseFactor(v, o.story.factors, err);
+      } else {
+        ok = v == "KR" || v == "GB";
+        if (!ok) err = "--region wants KR or GB";
+        o.story.region = v;
+      }
+      if (!ok) {
+        std::fprintf(stderr, "hemline: %s\n", err.c_str());
+        return false;
+      }
+    } else if (a == "--trace") {
+      if (!value(o.traceFile)) return false;
     } else if (a == "--window") {
       std::string size;
       if (!value(size) || std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 ||
@@ -134,6 +172,11 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     }
   }
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  if (o.story.story.empty() && (o.story.row >= 0 || !o.story.choices.empty() || !o.story.factors.empty() ||
+                                !o.traceFile.empty())) {
+    std::fprintf(stderr, "hemline: --row, --choices, --factor and --trace go with --story\n");
+    return false;
+  }
   return true;
 }
 
@@ -203,7 +246,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hemline: cannot create the data folder %s: %s\n", opt.dataDir.c_str(), ec.message().c_str());
     return 1;
   }
-  Preferences::SetCurrent(Preferences::OpenFile(opt.dataDir + "/preferences.json"));
+  // The preview keeps its saved positions in memory: it never touches a real player's.
+  Preferences::SetCurrent(opt.story.story.empty() ? Preferences::OpenFile(opt.dataDir + "/preferences.json")
+                                                  : Preferences::InMemory());
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
 
@@ -257,9 +302,22 @@ int main(int argc, char** argv) {
     Engine engine({opt.contentDir, !opt.headless || opt.drawEveryFrame, {0, 0, 0, 1}}, renderer.get());
     SDL_Window* window = renderer->window();
     if (window) ConnectSdlTextInput(engine);
-    // Every manager, in the game's start-up order (app/game/game_root.cpp).
+    // Every manager, in the game's start-up order (app/game/game_root.cpp); the
+    // story preview makes only the data, resource and UI managers it needs.
     GameRoot root(engine);
-    if (!root.Start(error)) {
+    std::unique_ptr<StoryPreview> preview;
+    if (!opt.story.story.empty()) {
+      if (!root.MakeDataManager(error) || !root.MakeResourceManager(error) || !root.MakeUIManager(error)) {
+        std::fprintf(stderr, "hemline: start-up: %s\n", error.c_str());
+        return 1;
+      }
+      opt.story.autoPlay = opt.headless && commands.empty();
+      preview = std::make_unique<StoryPreview>(engine, opt.contentDir, opt.story);
+      if (preview->failed()) {
+        std::fprintf(stderr, "hemline: %s\n", preview->error().c_str());
+        return 1;
+      }
+    } else if (!root.Start(error)) {
       std::fprintf(stderr, "hemline: start-up: %s\n", error.c_str());
       return 1;
     }
@@ -292,6 +350,7 @@ int main(int argc, char** argv) {
         engine.Step(kFixedStep);
       }
       bindPopup.Poll();
+      if (preview && !preview->Poll()) quit = true;
     };
 
     if (!commands.empty()) {
@@ -299,11 +358,13 @@ int main(int argc, char** argv) {
       BotRunner bot(engine, opt.headless ? std::function<void()>([&] {
                                            engine.Step(kFixedStep);
                                            bindPopup.Poll();
+                                           if (preview) preview->Poll();
                                          })
                                          : std::function<void()>([&] {
                                              pump();
                                              engine.Step(kFixedStep);
                                              bindPopup.Poll();
+                                             if (preview) preview->Poll();
                                            }),
                     outDir);
       bot.SetOpenHandler([](const std::string& name, std::string& message) {
@@ -317,6 +378,23 @@ int main(int argc, char** argv) {
       if (!result.ok || result.quit || opt.headless) quit = true;
     }
     while (!quit && !g_stop && !engine.quitRequested()) step();
+    if (preview) {
+      if (!opt.traceFile.empty()) {
+        std::ofstream trace(opt.traceFile, std::ios::binary | std::ios::trunc);
+        trace << preview->TraceText();
+        if (!trace) {
+          std::fprintf(stderr, "hemline: cannot write the trace %s\n", opt.traceFile.c_str());
+          exitCode = 1;
+        }
+      }
+      if (preview->failed()) {
+        std::fprintf(stderr, "hemline: %s\n", preview->error().c_str());
+        exitCode = 1;
+      } else if (!preview->ended() && opt.headless && exitCode == 0 && opt.script.empty()) {
+        std::fprintf(stderr, "hemline: %s: stopped before the story ended\n", opt.story.story.c_str());
+        exitCode = 1;
+      }
+    }
     Preferences::Current().Flush();
   }
   AudioDevice::SetCurrent(nullptr);  // after every player is gone, before SDL shuts down
