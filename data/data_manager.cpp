@@ -159,6 +159,8 @@ std::string DataManager::GetPackageName() const {
 
 void DataManager::SetLoginType(int type) { Common::Pref::Set("LoginType_" + server, type); }
 
+void DataManager::DeleteLoginType() { Common::Pref::Delete("LoginType_" + server); }
+
 int DataManager::GetLoginType() {
   const int older = Common::Pref::GetInt("LoginType", -1);
   if (older != -1) {

@@ -27,8 +27,12 @@
 #include "common/net_ui.h"
 #include "screens/lobby/scene_main.h"
 #include "screens/title/login_popups.h"
+#include "ads/desktop_ad_services.h"
+#include "ads/offerwall_manager.h"
+#include "net/http_network_manager.h"
 #include "ui/popup_loader.h"
 #include "ui/popups/popup_catalog.h"
+#include "ui/popups/settings_popup.h"
 #include "story/story_preview.h"
 
 #ifndef HEMLINE_DEFAULT_CONTENT_DIR
@@ -49,6 +53,8 @@ struct Options {
   std::string gallery;  // --gallery: draw the UI gallery into this folder and exit
   bool bindPopup = false;  // --bind-popup: open the account-binding popup once in the game
   bool cheats = false;     // --cheats: the lobby shows its developer panel button
+  bool adsOffline = false;  // --ads-offline: no ad service at all
+  hemline::DesktopVideoOptions video;
   // --story: the writer's preview of one script.
   hemline::StoryPreviewOptions story;
   std::string traceFile;
@@ -70,6 +76,10 @@ void Usage(std::FILE* out) {
       "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n"
       "  --bind-popup        open the account-binding login popup once the player is in the game\n"
       "  --cheats            developer builds: the lobby's test panel (grant currency, unlock stories)\n"
+      "  --ads-offline       start with no rewarded-video or offerwall service\n"
+      "  --ads-fail-load     every rewarded video fails to load\n"
+      "  --ads-never-ready   rewarded video loads never answer (no ad is ever ready)\n"
+      "  --ad-seconds S      length of the stand-in video's countdown (default 5)\n"
       "  --story NAME        open the story screen on one script with a throw-away record; headless it\n"
       "                      plays to the end by itself (exit 0), or fails naming the script and row\n"
       "  --row N             start the story at row position N (0-based), as a saved position would\n"
@@ -106,6 +116,18 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.bindPopup = true;
     } else if (a == "--cheats") {
       o.cheats = true;
+    } else if (a == "--ads-offline") {
+      o.adsOffline = true;
+    } else if (a == "--ads-fail-load") {
+      o.video.failLoads = true;
+    } else if (a == "--ads-never-ready") {
+      o.video.neverReady = true;
+    } else if (a == "--ad-seconds") {
+      std::string seconds;
+      if (!value(seconds) || std::sscanf(seconds.c_str(), "%lf", &o.video.clipSeconds) != 1 || o.video.clipSeconds < 0) {
+        std::fprintf(stderr, "hemline: --ad-seconds wants a number of seconds\n");
+        return false;
+      }
     } else if (a == "--draw-every-frame") {
       o.drawEveryFrame = true;
     } else if (a == "--data-dir") {
@@ -222,12 +244,38 @@ class BindPopupTrigger {
   int settledFrames_ = 0;
 };
 
+// The rewarded video and the two offerwalls: the desktop stand-ins, or none.
+void InstallAdServices(const Options& o) {
+  if (o.adsOffline) {
+    RewardedVideoService::SetCurrent(std::make_unique<OfflineRewardedVideo>());
+    OfferwallService::SetCurrent(OfferwallProvider::Tnk, std::make_unique<OfflineOfferwall>());
+    OfferwallService::SetCurrent(OfferwallProvider::Tapjoy, std::make_unique<OfflineOfferwall>());
+    return;
+  }
+  RewardedVideoService::SetCurrent(OpenDesktopRewardedVideo(o.video));
+  auto headers = [] { return HttpNetworkManager::HasInstance() ? HttpNetworkManager::Instance()->RequestHeaders() : HttpHeaders{}; };
+  for (OfferwallProvider p : {OfferwallProvider::Tnk, OfferwallProvider::Tapjoy})
+    OfferwallService::SetCurrent(p, OpenDesktopOfferwall(p, NetSettings::Current().ServerAddr(), headers));
+}
+
+// The settings popup binds the account through the title's sign-in popup.
+void InstallSettingsBinding() {
+  SettingsPopup::openBindingLogin = [](const std::string& title, std::function<void()> onFail) {
+    auto* popup = LoadPopup<LoginPopup>("Popup/LoginPopup");
+    if (!popup) return;
+    popup->SetText(title, "");
+    popup->Set(false, {}, std::move(onFail));
+    popup->Open(true);
+  };
+}
+
 // Window focus reaches the data manager (it refreshes the server time on return).
 void ForwardFocus(const SDL_Event& e) {
   if (e.type != SDL_WINDOWEVENT) return;
   const bool gained = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
   if (!gained && e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
   if (DataManager::HasInstance()) DataManager::Instance()->OnApplicationFocus(gained);
+  if (OfferwallManager::HasInstance()) OfferwallManager::Instance()->OnApplicationFocus(gained);
 }
 
 }  // namespace
@@ -251,6 +299,8 @@ int main(int argc, char** argv) {
                                                   : Preferences::InMemory());
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
+  InstallAdServices(opt);
+  InstallSettingsBinding();
 
   std::vector<BotCommand> commands;
   if (!opt.script.empty()) {
