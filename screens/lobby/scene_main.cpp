@@ -264,9 +264,7 @@ void SceneMain::DoOnClickPost() {
 }
 void SceneMain::DoOnClickSettings() {
   InactiveIdleSpeech();
-  // The settings title in the player's language ("설정" on the Korean server).
-  const DataManager* dm = DataManager::Instance();
-  OpenLobbyPopup("SettingsPopup", dm ? dm->GetLocalization("name_940010") : "설정");
+  OpenLobbyPopup("SettingsPopup");
 }
 void SceneMain::DoOnClickSettlement() {
   InactiveIdleSpeech();

@@ -152,14 +152,25 @@ TEST_F(LobbyTest, EveryNavigationButtonReachesItsScreen) {
   }
 }
 
-TEST_F(LobbyTest, UtilityButtonsNeverCrashWithOrWithoutTheirPopups) {
+TEST_F(LobbyTest, EachUtilityButtonOpensItsPopup) {
   SceneMain* lobby = Lobby();
-  for (auto tap : {&SceneMain::DoOnClickSettings, &SceneMain::DoOnClickPost, &SceneMain::DoOnClickSettlement,
-                   &SceneMain::DoOnClickAd, &SceneMain::DoOnClickOfferwall, &SceneMain::DoOnClickReview,
-                   &SceneMain::DoOnClickTutorial, &SceneMain::DoOnClickEventButton}) {
-    (lobby->*tap)();
+  struct Case {
+    void (SceneMain::*tap)();
+    const char* popup;
+  };
+  const Case cases[] = {
+      {&SceneMain::DoOnClickSettings, "SettingsPopup"},     {&SceneMain::DoOnClickPost, "PostPopup"},
+      {&SceneMain::DoOnClickSettlement, "TimeRewardPopup"}, {&SceneMain::DoOnClickAd, "SliderADPopup"},
+      {&SceneMain::DoOnClickOfferwall, "OfferwallPopup"},   {&SceneMain::DoOnClickReview, "SliderReviewPopup"},
+      {&SceneMain::DoOnClickTutorial, "TutorialPopup"},     {&SceneMain::DoOnClickEventButton, "GoodsEventPopup"},
+  };
+  for (const Case& c : cases) {
+    (lobby->*c.tap)();
     StepSeconds(0.5f);
+    ASSERT_EQ(ui->GetActivePopupCount(), 1) << c.popup;
+    EXPECT_EQ(ui->stackPopup.back()->gameObject()->name(), c.popup);
     ui->CloseAllPopup();
+    Step();
   }
   EXPECT_FALSE(dm->IsNoticeDailyRedDot("offerwall_ad")) << "the offerwall button acknowledges its daily dot";
   EXPECT_EQ(sm->GetCurrentStateID(), StateID::Main);
