@@ -106,6 +106,16 @@ TEST_F(LobbyTest, AMissingSkeletonLeavesAnEmptySpot) {
   EXPECT_FALSE(lobby->idleSpeechObj->activeSelf());
 }
 
+TEST_F(LobbyTest, NoWaitAndNoLinesNeverStallsTheFrame) {
+  // A zero wait with a character who has nothing to say: the sequence must still yield every frame.
+  dm->table.dicGlobalData["idleDescriptionWaitSecond"].value = "0";
+  Common::Pref::Set("standingCharId", 9);
+  SceneMain* lobby = Lobby();
+  ASSERT_NE(lobby, nullptr);
+  StepSeconds(2);
+  EXPECT_FALSE(lobby->idleSpeechObj->activeSelf());
+}
+
 TEST_F(LobbyTest, ThePanoramaNeverDragsPastItsEdges) {
   SceneMain* lobby = Lobby();
   // Office 2160 wide, view 720: the office may move 2160 / 2 * 0.65 - 360 = 342 either way.
