@@ -95,6 +95,19 @@ shots night lobby_night
 mkdir -p "$out/device_kr"
 printf '{"connectServer": "KR"}\n' >"$out/device_kr/preferences.json"
 e2e_play first_kr device_kr "$here/first_start.bot"
+# Enough of Ian's clothes for his ending to be open on the ending screen (the server is down meanwhile).
+kill "$server_pid"; wait "$server_pid" 2>/dev/null || true
+python3 - "$out/server/game.db" <<'PY'
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+uid, data = db.execute("select user_id, data from records order by user_id desc limit 1").fetchone()
+r = json.loads(data)
+for wear in (21002, 21003, 22002):
+    r["dicWearData"][str(wear)] = {"id": wear, "getCount": 1, "sendCount": 0, "havePieceCount": 0}
+db.execute("update records set data = ? where user_id = ?", (json.dumps(r), uid))
+db.commit()
+PY
+e2e_start_server
 e2e_play sheet_kr device_kr "$here/lobby_sheet.bot" --cheats
 shots sheet_kr lobby char_picker stage episode_list condition calls ending ending_back
 echo "lobby e2e: ok (screenshots in $out)"
