@@ -35,12 +35,22 @@ sys.exit(0 if value is True else 1)
 PY
 }
 pref() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1])).get(sys.argv[2]))' "$out/device/preferences.json" "$1"; }
+# set_pref DEVICE KEY INT: a device preference, written while the game is not running.
+set_pref() {
+  python3 - "$out/$1/preferences.json" "$2" "$3" <<'PY'
+import json, sys
+p = json.load(open(sys.argv[1])); p[sys.argv[2]] = int(sys.argv[3])
+json.dump(p, open(sys.argv[1], "w"), indent=1)
+PY
+}
 
 e2e_pack_tables
 e2e_start_server
 e2e_play first device "$here/first_start.bot"
 
-# The tour: nothing it does may spend or unlock anything.
+# The tour: nothing it does may spend or unlock anything. The prologue ended at night;
+# the lobby is shown as after a day scene (the story player writes this preference).
+set_pref device MainSceneIsNight 0
 e2e_play tour device "$here/lobby_tour.bot"
 shots tour lobby_day char_picker lobby_char2 stage episode_list stage_ep2 story_ep1 substory condition_navi calls_locked
 [[ "$(pref standingCharId)" == 2 ]] || fail "the chosen standing character was not kept"
@@ -83,11 +93,7 @@ spent="$(python3 -c 'import sqlite3,sys; print(sqlite3.connect(sys.argv[1]).exec
 [[ "$spent" == 2 ]] || fail "expected two spending entries in the currency log, found $spent"
 
 # The lobby after a night scene of the story.
-python3 - "$out/device/preferences.json" <<'PY'
-import json, sys
-p = json.load(open(sys.argv[1])); p["MainSceneIsNight"] = 1
-json.dump(p, open(sys.argv[1], "w"), indent=1)
-PY
+set_pref device MainSceneIsNight 1
 e2e_play night device "$here/lobby_night.bot"
 shots night lobby_night
 
@@ -108,6 +114,7 @@ db.execute("update records set data = ? where user_id = ?", (json.dumps(r), uid)
 db.commit()
 PY
 e2e_start_server
+set_pref device_kr MainSceneIsNight 0
 e2e_play sheet_kr device_kr "$here/lobby_sheet.bot" --cheats
 shots sheet_kr lobby char_picker stage episode_list condition calls ending ending_back
 echo "lobby e2e: ok (screenshots in $out)"
