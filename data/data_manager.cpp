@@ -189,7 +189,7 @@ void DataManager::OnApplicationFocus(bool focus) {
   if (focus && userData) services().GetServerTime();
 }
 
-double DataManager::GetNowTimestamp() const { return DeviceNow() - differenceTimestamp; }
+double DataManager::GetNowTimestamp() const { return DeviceNow() - differenceTimestamp + debugClockOffset; }
 
 Date DataManager::Today() const {
   return Date(std::chrono::days(static_cast<int64_t>(std::floor(GetNowTimestamp() / 86400.0))));

@@ -86,6 +86,7 @@ class DataManager : public MonoSingleton<DataManager> {
   bool typingEffect = true;
   std::map<std::string, StoryGameData> dicStoryGameData;
   double differenceTimestamp = 0;  // device clock minus server clock, seconds
+  double debugClockOffset = 0;     // seconds the bot's `clock` command moved the game clock; 0 in play
   Language localLang = Language::Korean;
   bool isInit = false;
   bool isFrontAdView = false;

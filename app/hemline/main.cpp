@@ -420,6 +420,9 @@ int main(int argc, char** argv) {
       bot.SetOpenHandler([](const std::string& name, std::string& message) {
         return OpenCatalogPopup(name, false, message);
       });
+      bot.SetClockShift([](double seconds) {
+        if (DataManager* dm = DataManager::Instance()) dm->debugClockOffset += seconds;
+      });
       BotResult result = bot.Run(commands);
       if (!result.ok) {
         std::fprintf(stderr, "hemline: %s: %s\n", opt.script.c_str(), result.message.c_str());
