@@ -186,6 +186,14 @@ TEST_F(LobbyTest, EachUtilityButtonOpensItsPopup) {
   EXPECT_EQ(sm->GetCurrentStateID(), StateID::Main);
 }
 
+TEST_F(LobbyTest, AShopLevelRewardWaitingOpensItsMailOnArrival) {
+  dm->userData->isShoppingMallRewardLvUp = true;
+  Lobby();
+  Step(30);
+  ASSERT_EQ(ui->GetActivePopupCount(), 1);
+  EXPECT_EQ(ui->stackPopup.back()->gameObject()->name(), "LvUpMailPopup");
+}
+
 TEST_F(LobbyTest, HintTagsFadeAndTheDeveloperPanelStaysHidden) {
   SceneMain* lobby = Lobby();
   EXPECT_FALSE(lobby->cheatGroupObj->activeSelf());
