@@ -24,6 +24,7 @@
 #include "platform/services/analytics.h"
 #include "net/net_platform.h"
 #include "net/net_settings.h"
+#include "common/common.h"
 #include "common/net_ui.h"
 #include "screens/lobby/scene_main.h"
 #include "screens/title/login_popups.h"
@@ -58,6 +59,8 @@ struct Options {
   // --story: the writer's preview of one script.
   hemline::StoryPreviewOptions story;
   std::string traceFile;
+  bool dataDirGiven = false;  // --story reads a device's saved story positions only when asked
+  bool regionGiven = false;
   int width = 540, height = 960;
 };
 
@@ -83,7 +86,8 @@ void Usage(std::FILE* out) {
       "  --ads-never-ready   rewarded video loads never answer (no ad is ever ready)\n"
       "  --ad-seconds S      length of the stand-in video's countdown (default 5)\n"
       "  --story NAME        open the story screen on one script with a throw-away record; headless it\n"
-      "                      plays to the end by itself (exit 0), or fails naming the script and row\n"
+      "                      plays to the end by itself (exit 0), or fails naming the script and row;\n"
+      "                      with --data-dir it resumes at the row that device saved for the story\n"
       "  --row N             start the story at row position N (0-based), as a saved position would\n"
       "  --choices LIST      answers to the choice rows in order; a choice past the list takes option 0\n"
       "  --factor C=V        factor gates read V as the charm of character C (repeatable)\n"
@@ -158,6 +162,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         ok = v == "KR" || v == "GB";
         if (!ok) err = "--region wants KR or GB";
         o.story.region = v;
+        o.regionGiven = true;
       }
       if (!ok) {
         std::fprintf(stderr, "hemline: %s\n", err.c_str());
@@ -195,6 +200,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       return false;
     }
   }
+  o.dataDirGiven = !o.dataDir.empty();
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   if (o.story.story.empty() && (o.story.row >= 0 || !o.story.choices.empty() || !o.story.factors.empty() ||
                                 !o.traceFile.empty())) {
@@ -305,9 +311,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hemline: cannot create the data folder %s: %s\n", opt.dataDir.c_str(), ec.message().c_str());
     return 1;
   }
-  // The preview keeps its saved positions in memory: it never touches a real player's.
-  Preferences::SetCurrent(opt.story.story.empty() ? Preferences::OpenFile(opt.dataDir + "/preferences.json")
-                                                  : Preferences::InMemory());
+  // The preview keeps its saved positions in memory unless a data folder is named:
+  // then it resumes where that device left the story.
+  Preferences::SetCurrent(opt.story.story.empty() || opt.dataDirGiven
+                              ? Preferences::OpenFile(opt.dataDir + "/preferences.json")
+                              : Preferences::InMemory());
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
   InstallAdServices(opt);
@@ -373,6 +381,11 @@ int main(int argc, char** argv) {
         return 1;
       }
       opt.story.autoPlay = opt.headless && commands.empty();
+      // A device's story is shown in the region that device plays in.
+      if (opt.dataDirGiven && !opt.regionGiven) {
+        const std::string region = Common::Pref::GetString("connectServer", "");
+        if (region == "KR" || region == "GB") opt.story.region = region;
+      }
       preview = std::make_unique<StoryPreview>(engine, opt.contentDir, opt.story);
       if (preview->failed()) {
         std::fprintf(stderr, "hemline: %s\n", preview->error().c_str());
@@ -460,6 +473,8 @@ int main(int argc, char** argv) {
       }
     }
     Preferences::Current().Flush();
+    // The process ends with this scope: the tables' rows go back to the system with it.
+    if (DataManager* dm = DataManager::Instance()) dm->table.leaveRowsAtExit = true;
   }
   AudioDevice::SetCurrent(nullptr);  // after every player is gone, before SDL shuts down
   return exitCode;
