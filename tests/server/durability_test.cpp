@@ -15,7 +15,9 @@ TEST_P(ServerTest, AcknowledgedSavesSurviveRepeatedKills) {
   constexpr int kPlayers = 6, kRounds = 4, kSavesPerRound = 25;
   struct Player {
     std::string guestId;
-    int lastAcked = -1;  // highest counter answered with result 1
+    // Highest counter answered with result 1: written by its writer thread while
+    // the main thread watches it to time the kill.
+    std::atomic<int> lastAcked{-1};
     json lastAckedRecord;
   };
   std::vector<Player> players(kPlayers);
@@ -35,8 +37,8 @@ TEST_P(ServerTest, AcknowledgedSavesSurviveRepeatedKills) {
           json record = {{"counter", counter}, {"player", i}, {"pad", std::string(static_cast<size_t>(500 + n * 37), 'p')}};
           json answer = c.Save(record);
           if (answer.value("result", 0) != 1) break;  // the server died under us
-          me.lastAcked = counter;
           me.lastAckedRecord = record;
+          me.lastAcked = counter;  // after the record: the watcher reads only the counter
         }
         ++finished;
       });
@@ -44,7 +46,7 @@ TEST_P(ServerTest, AcknowledgedSavesSurviveRepeatedKills) {
     // Kill while the writers are busy: once a few saves have been acknowledged.
     for (int spin = 0; spin < 2000 && finished.load() < kPlayers; ++spin) {
       int acked = 0;
-      for (const auto& p : players) acked += p.lastAcked >= round * 1000 ? 1 : 0;
+      for (const auto& p : players) acked += p.lastAcked.load() >= round * 1000 ? 1 : 0;
       if (acked >= kPlayers / 2) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -60,8 +62,8 @@ TEST_P(ServerTest, AcknowledgedSavesSurviveRepeatedKills) {
     ASSERT_EQ(c.Login("guest", p.guestId)["result"], 1);
     json data = c.Load()["res_data"]["DATA"];
     // The last acknowledged save is there exactly, or a later one whose answer the kill cut off.
-    EXPECT_GE(data["counter"].get<int>(), p.lastAcked);
-    if (data["counter"] == p.lastAcked) {
+    EXPECT_GE(data["counter"].get<int>(), p.lastAcked.load());
+    if (data["counter"] == p.lastAcked.load()) {
       EXPECT_EQ(data, p.lastAckedRecord);
     }
     ++checked;
