@@ -22,6 +22,7 @@
 #include "net/net_text.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
+#include "platform/core/text_files.h"
 #include "platform/render/image_io.h"
 #include "platform/services/analytics.h"
 #include "platform/services/device.h"
@@ -464,10 +465,9 @@ Sequence NetworkManager::IEDownloadTables(std::string url, std::string* error) {
       if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     if (files.empty()) *error = "the archive holds no tables";
     for (const fs::path& file : files) {
-      std::ifstream in(file, std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      dm->table.dicDownloadTableData[file.stem().string()] = text.str();
+      std::string text;
+      if (!ReadFile(file.string(), text)) *error = file.filename().string() + ": cannot be read";
+      dm->table.dicDownloadTableData[file.stem().string()] = std::move(text);
     }
   }
   fs::remove_all(exportPath, ec);

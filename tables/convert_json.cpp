@@ -9,19 +9,13 @@
 
 #include <simdjson.h>
 
+#include "platform/core/text_files.h"
 #include "tables/encrypt_aes.h"
 #include "tables/table_data.h"
 
 namespace hemline::tables {
 
 namespace {
-
-std::string_view TrimName(std::string_view s) {
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 [[noreturn]] void Fail(simdjson::error_code error) {
   throw TableParseError(std::string("not a JSON table: ") + simdjson::error_message(error));
@@ -54,7 +48,7 @@ struct ColumnCache {
     if (position < slots.size() && Same(name, slots[position].name)) return slots[position].member;
     if (position >= slots.size()) slots.resize(position + 1);
     slots[position].name.assign(name);
-    slots[position].member = d.Find(TrimName(name));
+    slots[position].member = d.Find(Trim(name));
     return slots[position].member;
   }
 };
@@ -62,15 +56,6 @@ struct ColumnCache {
 TextResourceLoader& LoaderSlot() {
   static TextResourceLoader loader;
   return loader;
-}
-
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
 }
 
 }  // namespace

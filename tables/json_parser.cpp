@@ -7,16 +7,11 @@
 
 #include <unistd.h>
 
+#include "platform/core/text_files.h"
+
 namespace hemline::tables::JsonParser {
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return static_cast<bool>(in) || in.eof();
-}
+bool ReadFile(const std::string& path, std::string& text) { return hemline::ReadFile(path, text); }
 
 bool WriteFile(const std::string& path, const std::string& text) {
   const std::string temporary = path + ".tmp";

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/text_files.h"
 
 namespace hemline::tools {
 
@@ -30,10 +30,7 @@ ContentFiles LoadContentFiles(const std::string& root) {
     for (const auto& path : paths) {
       ContentFile file;
       file.path = sub[0] ? std::string(sub) + "/" + path.filename().string() : path.filename().string();
-      std::ifstream in(path, std::ios::binary);
-      std::stringstream buffer;
-      buffer << in.rdbuf();
-      file.text = buffer.str();
+      ReadFile(path.string(), file.text);
       try {
         nlohmann::json doc = nlohmann::json::parse(file.text);
         if (doc.is_array()) {
