@@ -159,6 +159,8 @@ std::string DataManager::GetPackageName() const {
 
 void DataManager::SetLoginType(int type) { Common::Pref::Set("LoginType_" + server, type); }
 
+void DataManager::DeleteLoginType() { Common::Pref::Delete("LoginType_" + server); }
+
 int DataManager::GetLoginType() {
   const int older = Common::Pref::GetInt("LoginType", -1);
   if (older != -1) {
@@ -187,7 +189,7 @@ void DataManager::OnApplicationFocus(bool focus) {
   if (focus && userData) services().GetServerTime();
 }
 
-double DataManager::GetNowTimestamp() const { return DeviceNow() - differenceTimestamp; }
+double DataManager::GetNowTimestamp() const { return DeviceNow() - differenceTimestamp + debugClockOffset; }
 
 Date DataManager::Today() const {
   return Date(std::chrono::days(static_cast<int64_t>(std::floor(GetNowTimestamp() / 86400.0))));

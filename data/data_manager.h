@@ -86,6 +86,7 @@ class DataManager : public MonoSingleton<DataManager> {
   bool typingEffect = true;
   std::map<std::string, StoryGameData> dicStoryGameData;
   double differenceTimestamp = 0;  // device clock minus server clock, seconds
+  double debugClockOffset = 0;     // seconds the bot's `clock` command moved the game clock; 0 in play
   Language localLang = Language::Korean;
   bool isInit = false;
   bool isFrontAdView = false;
@@ -129,6 +130,8 @@ class DataManager : public MonoSingleton<DataManager> {
   // --- login type and guest id (per server)
   void SetLoginType(int type);
   int GetLoginType();
+  // Forgets the current server's login type: its next title start is a first start.
+  void DeleteLoginType();
   void SetGuestUserID(const std::string& id);
   std::string GetGuestUserID();
 
@@ -277,6 +280,12 @@ class DataManager : public MonoSingleton<DataManager> {
   bool IsGetLandingReward(int id) const;
   void GetLandingReward(int id);
   void OfferwallRewardFunc(int count);
+  // The offerwall grant of one spend receipt: the receipt goes into the record
+  // with the gold, in the same save; a receipt already recorded grants nothing.
+  // False when it was already granted.
+  bool OfferwallRewardFunc(int count, int receiptId);
+  // Receipts the provider has confirmed leave the record.
+  void ForgetOfferwallReceipts(const std::vector<int>& receiptIds);
   // --- mail
   void SetPostDataList(std::vector<PostData> list) { userPostDataList = std::move(list); }
   const std::vector<PostData>& GetPostDataList() const { return userPostDataList; }

@@ -73,6 +73,10 @@ class GameServices {
   // Receives one mail; on success the network layer grants it (DataManager::GetPostReward),
   // removes it (DataManager::DeletePostData), saves and runs `done`.
   virtual void DeletePostData(const PostData& /*post*/, Callback /*done*/) {}
+  // Loads the mailbox into the data manager; `done` runs once the list is in.
+  virtual void LoadPostData(Callback done) {
+    if (done) done();
+  }
   // Receives several mails in one request: one grant of all their items, one save.
   virtual void DeletePostDataList(const std::vector<PostData>& /*posts*/, Callback /*done*/) {}
   // Calls `answer` with the whole answer object ({"result": 1, "res_data": {...}}).

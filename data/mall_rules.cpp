@@ -161,6 +161,9 @@ void DataManager::BuyShopItem(const shopContentsList& good) {
   if (const iapList* iap = table.GetData<iapList>(good.iapId))
     items.emplace_back(iap->rewardType, iap->rewardRefId, iap->rewardCount);
   UpdateShopItemData(good.nId(), 1);
+  // A good sold once a day also counts for today: without it a daily deal
+  // bought with gold or tickets would never reach its limit.
+  if (good.dailyLimitBuyCount != 0) UpdateShopItemData(good, 1);
   UseResource(good.buyResourceRefId, good.buyResourceCount, false);
   GetRewards(items, false, [this, items] { InsertLog("상점 아이템 구매", items, "게임 재화 소모 구매"); });
   const std::string format = GetLocalization("desc_900007");

@@ -306,7 +306,7 @@ constexpr std::initializer_list<const char*> kUserMembers = {
     "storeMileage",      "getMileageRewardPoint", "storeMileageLevel", "dicBuyShopItemCount",
     "dicDailyBuyShopItemCount", "dicWearData", "shoppingMallExp",   "parcelDataList",
     "dicRewardTimeData", "dicAdViewCount",    "dicAdViewDelay",     "dicAdMileageReward",
-    "dicCharData",       "deletePostIdList",  "landingRewardGetIdList"};
+    "dicCharData",       "deletePostIdList",  "landingRewardGetIdList", "offerwallReceiptList"};
 
 template <class J>
 std::vector<std::string> ReadUser(const J& j, User& u) {
@@ -394,6 +394,7 @@ std::vector<std::string> ReadUser(const J& j, User& u) {
     if (auto* m = Member(j, "deletePostIdList")) r.IntList(*m, "deletePostIdList", u.deletePostIdList);
     if (auto* m = Member(j, "landingRewardGetIdList"))
       r.IntList(*m, "landingRewardGetIdList", u.landingRewardGetIdList);
+    if (auto* m = Member(j, "offerwallReceiptList")) r.IntList(*m, "offerwallReceiptList", u.offerwallReceiptList);
   });
   return problems;
 }
@@ -460,6 +461,7 @@ nlohmann::ordered_json UserRecordToJson(const User& u) {
   o["dicCharData"] = MapToJson(u.dicCharData, CharToJson);
   o["deletePostIdList"] = u.deletePostIdList;
   o["landingRewardGetIdList"] = u.landingRewardGetIdList;
+  o["offerwallReceiptList"] = u.offerwallReceiptList;
   return o;
 }
 
@@ -678,6 +680,7 @@ std::string WriteUserRecord(const User& u) {
   });
   w.Raw(","); w.Key("deletePostIdList"); w.IntArray(u.deletePostIdList);
   w.Raw(","); w.Key("landingRewardGetIdList"); w.IntArray(u.landingRewardGetIdList);
+  w.Raw(","); w.Key("offerwallReceiptList"); w.IntArray(u.offerwallReceiptList);
   w.Raw("}");
   return out;
 }

@@ -1,5 +1,9 @@
 #include "data/sns_post_data.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
@@ -60,7 +64,8 @@ std::vector<std::string> SNSCommentData::mentList() const { return Common::Story
 
 double SNSCommentData::WaitTime(const SNSPostData& post) const {
   if (isOpen || waitSeconds == 0) return 0;
-  return post.lastGetCommentTimestamp + waitSeconds - Data().GetNowTimestamp();
+  // A clock set back never makes the wait longer than its own length.
+  return std::min<double>(waitSeconds, post.lastGetCommentTimestamp + waitSeconds - Data().GetNowTimestamp());
 }
 
 void SNSPostData::SetData(int postId) {
@@ -71,13 +76,30 @@ void SNSPostData::SetData(int postId) {
   commentDataList = postData ? Data().CommentScript(postData->scriptFileName) : std::vector<SNSCommentData>{};
 }
 
+namespace {
+// A script that cannot go on is told once per script and reason, not every frame it is shown.
+void ReportBrokenThread(const SNSPostData& post, int commentId, const char* why) {
+  static std::set<std::string> told;
+  const std::string script = post.postData ? post.postData->scriptFileName : std::to_string(post.dataId);
+  if (!told.insert(script + "#" + why).second) return;
+  std::fprintf(stderr, "hemline: comment script %s: comment %d %s; the thread ends there\n", script.c_str(), commentId,
+               why);
+}
+}  // namespace
+
 std::vector<SNSCommentData> SNSPostData::GetCommentData() const {
   std::vector<SNSCommentData> thread;
   const int count = static_cast<int>(commentDataList.size());
   if (count == 0) return thread;
+  std::vector<bool> visited(count, false);
   int p = 0;
-  // Bounded by the number of comments: a script whose tags loop back cannot hang the thread.
-  for (int steps = 0; p < openIdx && p < count && steps <= count; ++steps) {
+  while (p < openIdx && p < count) {
+    if (visited[p]) {
+      // A departure led back to a comment already shown: the tags loop.
+      ReportBrokenThread(*this, p + 1, "is reached again (its tags loop)");
+      return thread;
+    }
+    visited[p] = true;
     SNSCommentData opened = commentDataList[p];
     opened.isOpen = true;
     thread.push_back(opened);
@@ -89,7 +111,10 @@ std::vector<SNSCommentData> SNSPostData::GetCommentData() const {
     } else {
       auto chosen = dicSelectIdx.find(c.id);
       const int option = chosen == dicSelectIdx.end() ? 0 : chosen->second;
-      if (option < 0 || option >= static_cast<int>(c.departureList.size())) return thread;
+      if (option < 0 || option >= static_cast<int>(c.departureList.size())) {
+        ReportBrokenThread(*this, c.id, "has no departure for the chosen reply");
+        return thread;
+      }
       const std::string& tag = c.departureList[option];
       int next = -1;
       for (const SNSCommentData& candidate : commentDataList)
@@ -97,14 +122,19 @@ std::vector<SNSCommentData> SNSPostData::GetCommentData() const {
           next = candidate.id - 1;
           break;
         }
-      if (next < 0) return thread;
+      if (next < 0) {
+        ReportBrokenThread(*this, c.id, ("departs to \"" + tag + "\", which no comment arrives at").c_str());
+        return thread;
+      }
       p = next;
     }
   }
-  if (p < count) {
+  if (p < count && !visited[p]) {
     SNSCommentData pending = commentDataList[p];
     pending.isOpen = false;
     thread.push_back(pending);
+  } else if (p < count) {
+    ReportBrokenThread(*this, p + 1, "is reached again (its tags loop)");
   }
   return thread;
 }

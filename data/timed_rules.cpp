@@ -136,6 +136,24 @@ void DataManager::OfferwallRewardFunc(int count) {
   });
 }
 
+bool DataManager::OfferwallRewardFunc(int count, int receiptId) {
+  if (!userData) return false;
+  auto& receipts = userData->offerwallReceiptList;
+  if (std::find(receipts.begin(), receipts.end(), receiptId) != receipts.end()) return false;
+  receipts.push_back(receiptId);
+  OfferwallRewardFunc(count);  // its grant requests the save that carries the receipt
+  return true;
+}
+
+void DataManager::ForgetOfferwallReceipts(const std::vector<int>& receiptIds) {
+  if (!userData || receiptIds.empty()) return;
+  const size_t before = userData->offerwallReceiptList.size();
+  std::erase_if(userData->offerwallReceiptList, [&](int id) {
+    return std::find(receiptIds.begin(), receiptIds.end(), id) != receiptIds.end();
+  });
+  if (userData->offerwallReceiptList.size() != before) SaveUserData();
+}
+
 // ---------------------------------------------------------------- mail
 
 PostItemData::PostItemData(const std::string& k, const std::string& detail, const std::string& c) {

@@ -110,6 +110,9 @@ class User {
   std::map<int, CharacterData> dicCharData;
   std::vector<int> deletePostIdList;
   std::vector<int> landingRewardGetIdList;
+  // Offerwall spend receipts granted as gold and not yet confirmed to their
+  // provider: a receipt listed here is never granted again.
+  std::vector<int> offerwallReceiptList;
 
   // A new player: base characters, four parcel slots, default resources, base
   // posts and wear, the first main episode owned.

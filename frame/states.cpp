@@ -121,7 +121,7 @@ void StateStageEnding::OnExit() {}
 void StateManagement::Init(const StateArgs&) {}
 bool StateManagement::OnEnter() {
   State::OnEnter();
-  TopBar(TopUIType::TextBack, false, false);
+  TopBar(TopUIType::TextBack, false, false, FrameServices::Current().GetLocalization("name_940007"));
   return true;
 }
 void StateManagement::OnExit() { State::OnExit(); }
@@ -132,7 +132,7 @@ void StateStore::Init(const StateArgs& _values) {
 }
 bool StateStore::OnEnter() {
   State::OnEnter();
-  TopBar(TopUIType::TextBack, false, false);
+  TopBar(TopUIType::TextBack, false, false, FrameServices::Current().GetLocalization("name_940008"));
   if (auto* s = ScreenAs<IStoreScene>(scene)) s->Init(_tabId, _shopId);
   return true;
 }
@@ -166,7 +166,7 @@ void StateSNSProfile::Init(const StateArgs& _values) {
 }
 bool StateSNSProfile::OnEnter() {
   State::OnEnter();
-  TopBar(TopUIType::TextBack, false, false);
+  TopBar(TopUIType::TextBack, false, false, FrameServices::Current().GetLocalization("name_940005"));
   if (auto* s = ScreenAs<ISNSProfileScene>(scene)) s->Init(charId);
   return true;
 }

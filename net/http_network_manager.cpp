@@ -90,10 +90,10 @@ void HttpNetworkManager::CreateWebRequestCustomer(const std::string& _urlString,
                          IECreateWebRequestCustomer(_urlString, _jsonData.dump(), std::move(_listener)));
 }
 
-Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string body, Listener listener) {
+HttpHeaders HttpNetworkManager::RequestHeaders() const {
   Device& device = Device::Current();
   DataManager* dm = DataManager::Instance();
-  HttpHeaders headers = {
+  return {
       {"Content-Type", "application/json"},
       {mPackage, dm ? dm->GetPackageName() : device.ApplicationIdentifier()},
       {mDevice_uuid, device.DeviceUniqueIdentifier()},
@@ -101,7 +101,10 @@ Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string bod
       {mDevice_type, OS},
       {mAccess_token, AccessToken},
   };
-  HttpResponsePtr response = HttpClient::Current().PostJson(url, std::move(body), std::move(headers));
+}
+
+Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string body, Listener listener) {
+  HttpResponsePtr response = HttpClient::Current().PostJson(url, std::move(body), RequestHeaders());
   co_await WaitForResponse(response.get());
 
   if (response->hasError()) {

@@ -14,6 +14,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/sequence.h"
+#include "platform/services/http.h"
 
 namespace hemline {
 
@@ -52,6 +53,8 @@ class HttpNetworkManager : public Component {
   void SetAccessToken(const std::string& v) { AccessToken = v; }
   const std::string& GetAccessToken() const { return AccessToken; }
   void SetUserID(const std::string& v) { UserID = v; }
+  // The headers of a game-server request: the package, device, version and session.
+  HttpHeaders RequestHeaders() const;
   const std::string& GetUserID() const { return UserID; }
   void SetUserNick(const std::string& v) { UserNICK = v; }
   const std::string& GetUserNick() const { return UserNICK; }

@@ -47,6 +47,7 @@ void NetworkGameServices::DeletePostData(const PostData& post, Callback done) {
 void NetworkGameServices::DeletePostDataList(const std::vector<PostData>& posts, Callback done) {
   NetworkManager::Instance()->DeletePostDataList(posts, std::move(done));
 }
+void NetworkGameServices::LoadPostData(Callback done) { NetworkManager::Instance()->GetPostData(std::move(done)); }
 void NetworkGameServices::Get_NoticeList(int listLimit, std::function<void(const nlohmann::json&)> answer) {
   NetworkManager::Instance()->Get_NoticeList(listLimit, std::move(answer));
 }

@@ -32,6 +32,7 @@ class NetworkGameServices : public GameServices {
   void DeleteUserData() override;
   void DeletePostData(const PostData& post, Callback done) override;
   void DeletePostDataList(const std::vector<PostData>& posts, Callback done) override;
+  void LoadPostData(Callback done) override;
   void Get_NoticeList(int listLimit, std::function<void(const nlohmann::json&)> answer) override;
   void InsertLog(const std::string& tag, int type, int refId, int changeAmount, const std::string& desc) override;
   void Insert_UserCashLog(const std::string& tag, const std::string& cashType, int changeAmount, int amount,

@@ -218,11 +218,11 @@ PostData NetworkManager::ReadMail(const json& _mail) {
   return post;
 }
 
-void NetworkManager::GetPostData() {
+void NetworkManager::GetPostData(Callback _done) {
   if (Http().GetUserID().empty()) return;
   NetUi::Current().StartBufferLoading();
   HttpNetworkManager::ActServerConnectFail = [this] { FailMailLoad(); };
-  Http().MailLoad([this](const json& answer) {
+  Http().MailLoad([this, _done](const json& answer) {
     serverConnectResult = ResultOf(answer);
     if (serverConnectResult != 1) {
       FailMailLoad();
@@ -235,6 +235,7 @@ void NetworkManager::GetPostData() {
     dm->SetPostDataList(std::move(list));
     dm->UpdateReddot();
     NetUi::Current().EndBufferLoading();
+    if (_done) _done();
   });
 }
 

@@ -55,7 +55,8 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void LoginFail();
 
   // --- mailbox
-  void GetPostData();
+  // `_done` (optional) runs once the list has been replaced.
+  void GetPostData(Callback _done = {});
   void DeletePostData(const PostData& _post, Callback _callback);
   // Receives several mails with one "/mail/mail_delete": on success all their
   // items are granted with one reward popup, the mails leave the list, one save.

@@ -9,6 +9,7 @@
 #include "server/access_log.h"
 #include "server/metrics.h"
 #include "server/routes/routes.h"
+#include "server/routes_offerwall.h"
 
 namespace hemline::server {
 namespace {
@@ -58,6 +59,7 @@ struct ApiService::Impl {
     if (config.enableCrossPromo) AddCrossPromoRoutes(plainRoutes);
     if (config.TestProviderEnabled()) {
       AddTestProviderRoutes(plainRoutes);
+      if (config.enableGameApi) AddOfferwallRoutes(gameRoutes);
       for (const char* type : {"G", "A", "F"}) {
         services.testProviders[type] = std::make_unique<TestProvider>(config.tokenSecret, type);
         services.providers[type] = std::make_unique<TestProvider>(config.tokenSecret, type);

@@ -930,8 +930,21 @@ class Linter {
         departed.insert(t);
       }
     }
-    for (const auto& d : departures)
-      if (!arrivals.count(d.tag)) Error(file.path, d.row, "departure \"" + d.tag + "\" has no arrival; the thread would stop there");
+    for (const auto& d : departures) {
+      if (!arrivals.count(d.tag)) {
+        Error(file.path, d.row, "departure \"" + d.tag + "\" has no arrival; the thread would stop there");
+        continue;
+      }
+      // The game follows a tag to the first comment that arrives by it: one at or
+      // before the departure leads back into the thread, which then ends there.
+      for (size_t i = 0; i < file.rows.size(); ++i)
+        if (Cell(file.rows[i], "arrival") == d.tag) {
+          if (int(i + 1) <= d.row)
+            Error(file.path, d.row, "departure \"" + d.tag + "\" leads back to row " + std::to_string(i + 1) +
+                                        "; the thread would loop and end there");
+          break;
+        }
+    }
     for (size_t i = 0; i < file.rows.size(); ++i) {
       const std::string a = Cell(file.rows[i], "arrival");
       if (!a.empty() && !departed.count(a)) Warn(file.path, int(i + 1), "arrival \"" + a + "\" is reached by no departure");

@@ -200,8 +200,10 @@ void ButtonPopup::CreateResource(const std::vector<ResourceData>& list) {
 }
 
 void ButtonPopup::DoOnClickOK() {
+  if (acted_) return;  // a second tap while the popup closes must not pay again
   DataManager* dm = DataManager::Instance();
   if (dm && !dm->CheckUseResources(resourceDataList)) return;  // stays open and silent: the caller checked first
+  acted_ = true;
   if (dm && !resourceDataList.empty()) dm->UseResources(resourceDataList, false);
   if (dm && !itemDataList.empty()) {
     const std::vector<ItemData> items = itemDataList;
@@ -212,11 +214,15 @@ void ButtonPopup::DoOnClickOK() {
 }
 
 void ButtonPopup::DoOnClickCancle() {
+  if (acted_) return;
+  acted_ = true;
   if (actCancle) actCancle();
   Close();
 }
 
 void ButtonPopup::DoOnClickOne() {
+  if (acted_) return;
+  acted_ = true;
   if (actOK) actOK();
   if (actCancle) actCancle();
   Close();

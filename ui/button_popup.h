@@ -61,6 +61,7 @@ class ButtonPopup : public UIPopup {
   HEMLINE_BINDINGS(ButtonPopup)
 
  private:
+  bool acted_ = false;  // a button has acted; the popup is on its way out
   void SetButtonLayout();
   GameObject* AddEntry(GameObject* templ, GameObject* parent);
 };

@@ -81,8 +81,9 @@ void TopUIUpdater::DoOnClickTicket() {
 // ---------------------------------------------------------------- RedDot
 
 void RedDot::ReadProperties(PropertyReader& props) {
+  // "type" names the component in a layout, so the notice type is "noticeType".
   int t = static_cast<int>(type);
-  props.Get("type", t);
+  props.Get("noticeType", t);
   type = static_cast<Common::Enum::RedDotNoticeType>(t);
   props.Get("subId", subId);
 }

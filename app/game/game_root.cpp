@@ -3,6 +3,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "ads/offerwall_manager.h"
+#include "ads/reward_ad_manager.h"
 #include "common/net_ui.h"
 #include "data/data_manager.h"
 #include "frame/frame_services.h"
@@ -62,6 +64,8 @@ bool GameRoot::Start(std::string& error) {
   if (!MakeUIManager(error)) return false;
   // The server client, sign-in and the record's trips to the server.
   if (!MakeNetwork(error)) return false;
+  // Rewarded videos and offerwalls; they start once the player's record is in.
+  if (!MakeAds(error)) return false;
   // The state machine over every screen.
   if (!MakeStateManager(error)) return false;
   // The base scene opens the logo.
@@ -109,6 +113,12 @@ NetworkManager* GameRoot::MakeNetwork(std::string& error) {
   // player (sounds, popups, top bar, the move to the logo) through the UI's.
   data->SetServices(std::make_unique<NetworkGameServices>(std::make_unique<UIGameServices>()));
   return network;
+}
+
+bool GameRoot::MakeAds(std::string& error) {
+  if (!Needs(DataManager::Instance(), "RewardAdManager", error)) return false;
+  return Make<RewardAdManager>(engine_, RewardAdManager::HasInstance(), error) &&
+         Make<OfferwallManager>(engine_, OfferwallManager::HasInstance(), error);
 }
 
 StateManager* GameRoot::MakeStateManager(std::string& error) {

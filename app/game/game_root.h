@@ -40,6 +40,8 @@ class GameRoot {
   // HttpNetworkManager, LoginManager and NetworkManager; the rules' services
   // (network over the UI's) go on the data manager.
   NetworkManager* MakeNetwork(std::string& error);
+  // RewardAdManager and OfferwallManager (their services are installed by the program).
+  bool MakeAds(std::string& error);
   // The state machine, the UI's ScreenFlow and the states' FrameServices.
   StateManager* MakeStateManager(std::string& error);
   // "Scene_Base": its SceneBase sets the volumes and opens the logo.

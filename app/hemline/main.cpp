@@ -26,9 +26,15 @@
 #include "net/net_platform.h"
 #include "net/net_settings.h"
 #include "common/net_ui.h"
+#include "screens/lobby/scene_main.h"
 #include "screens/title/login_popups.h"
+#include "ads/desktop_ad_services.h"
+#include "ads/offerwall_manager.h"
+#include "net/http_network_manager.h"
 #include "ui/popup_loader.h"
 #include "ui/popups/popup_catalog.h"
+#include "ui/popups/settings_popup.h"
+#include "story/story_preview.h"
 
 #ifndef HEMLINE_DEFAULT_CONTENT_DIR
 #define HEMLINE_DEFAULT_CONTENT_DIR "content"
@@ -47,13 +53,21 @@ struct Options {
   std::string script;
   std::string gallery;  // --gallery: draw the UI gallery into this folder and exit
   bool bindPopup = false;  // --bind-popup: open the account-binding popup once in the game
+  bool cheats = false;     // --cheats: the lobby shows its developer panel button
+  bool adsOffline = false;  // --ads-offline: no ad service at all
+  hemline::DesktopVideoOptions video;
+  // --story: the writer's preview of one script.
+  hemline::StoryPreviewOptions story;
+  std::string traceFile;
   int width = 540, height = 960;
 };
 
 void Usage(std::FILE* out) {
   std::fputs(
       "usage: hemline [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--draw-every-frame]\n"
-      "               [--window WxH] [--gallery DIR] [--bind-popup]\n"
+      "               [--window WxH] [--gallery DIR] [--bind-popup] [--cheats]\n"
+      "       hemline [--headless] --story NAME [--row N] [--choices 1,0,...] [--factor CHAR=VALUE ...]\n"
+      "               [--region KR|GB] [--trace FILE]\n"
       "  --headless          run without a window on a fixed 1/60 s step\n"
       "  --data-dir DIR      preferences and caches (default: $XDG_DATA_HOME/hemline or ~/.local/share/hemline)\n"
       "  --content DIR       the built content folder\n"
@@ -61,7 +75,20 @@ void Usage(std::FILE* out) {
       "  --draw-every-frame  headless: draw every frame, not only the captured ones\n"
       "  --window WxH        window size in pixels (default 540x960)\n"
       "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n"
-      "  --bind-popup        open the account-binding login popup once the player is in the game\n",
+      "  --bind-popup        open the account-binding login popup once the player is in the game\n"
+      "  --cheats            developer builds: the lobby's test panel (grant currency, unlock stories)\n"
+      "  --ads-offline       start with no rewarded-video or offerwall service\n"
+      "  --ads-fail-load     every rewarded video fails to load\n"
+      "  --ads-never-ready   rewarded video loads never answer (no ad is ever ready)\n"
+      "  --ad-seconds S      length of the stand-in video's countdown (default 5)\n"
+      "  --story NAME        open the story screen on one script with a throw-away record; headless it\n"
+      "                      plays to the end by itself (exit 0), or fails naming the script and row\n"
+      "  --row N             start the story at row position N (0-based), as a saved position would\n"
+      "  --choices LIST      answers to the choice rows in order; a choice past the list takes option 0\n"
+      "  --factor C=V        factor gates read V as the charm of character C (repeatable)\n"
+      "  --region KR|GB      the texts of the Korean (default) or the global server\n"
+      "  --trace FILE        one line per row shown: the row id, a tab, then 'choice K', 'gate pass',\n"
+      "                      'gate fail' or '-'\n",
       out);
   std::fputs(hemline::NetSettings::FlagUsage(), out);
 }
@@ -88,6 +115,20 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (a == "--bind-popup") {
       o.bindPopup = true;
+    } else if (a == "--cheats") {
+      o.cheats = true;
+    } else if (a == "--ads-offline") {
+      o.adsOffline = true;
+    } else if (a == "--ads-fail-load") {
+      o.video.failLoads = true;
+    } else if (a == "--ads-never-ready") {
+      o.video.neverReady = true;
+    } else if (a == "--ad-seconds") {
+      std::string seconds;
+      if (!value(seconds) || std::sscanf(seconds.c_str(), "%lf", &o.video.clipSeconds) != 1 || o.video.clipSeconds < 0) {
+        std::fprintf(stderr, "hemline: --ad-seconds wants a number of seconds\n");
+        return false;
+      }
     } else if (a == "--draw-every-frame") {
       o.drawEveryFrame = true;
     } else if (a == "--data-dir") {
@@ -99,6 +140,30 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.headless = true;  // the gallery draws into the headless surface
     } else if (a == "--script") {
       if (!value(o.script)) return false;
+    } else if (a == "--story") {
+      if (!value(o.story.story)) return false;
+    } else if (a == "--row" || a == "--choices" || a == "--factor" || a == "--region") {
+      std::string v, err;
+      if (!value(v)) return false;
+      bool ok = true;
+      if (a == "--row") {
+        ok = std::sscanf(v.c_str(), "%d", &o.story.row) == 1 && o.story.row >= 0;
+        if (!ok) err = "--row wants a row position of 0 or more";
+      } else if (a == "--choices") {
+        ok = hemline::ParseChoiceList(v, o.story.choices, err);
+      } else if (a == "--factor") {
+        ok = hemline::ParseFactor(v, o.story.factors, err);
+      } else {
+        ok = v == "KR" || v == "GB";
+        if (!ok) err = "--region wants KR or GB";
+        o.story.region = v;
+      }
+      if (!ok) {
+        std::fprintf(stderr, "hemline: %s\n", err.c_str());
+        return false;
+      }
+    } else if (a == "--trace") {
+      if (!value(o.traceFile)) return false;
     } else if (a == "--window") {
       std::string size;
       if (!value(size) || std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 ||
@@ -130,6 +195,11 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     }
   }
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  if (o.story.story.empty() && (o.story.row >= 0 || !o.story.choices.empty() || !o.story.factors.empty() ||
+                                !o.traceFile.empty())) {
+    std::fprintf(stderr, "hemline: --row, --choices, --factor and --trace go with --story\n");
+    return false;
+  }
   return true;
 }
 
@@ -175,12 +245,38 @@ class BindPopupTrigger {
   int settledFrames_ = 0;
 };
 
+// The rewarded video and the two offerwalls: the desktop stand-ins, or none.
+void InstallAdServices(const Options& o) {
+  if (o.adsOffline) {
+    RewardedVideoService::SetCurrent(std::make_unique<OfflineRewardedVideo>());
+    OfferwallService::SetCurrent(OfferwallProvider::Tnk, std::make_unique<OfflineOfferwall>());
+    OfferwallService::SetCurrent(OfferwallProvider::Tapjoy, std::make_unique<OfflineOfferwall>());
+    return;
+  }
+  RewardedVideoService::SetCurrent(OpenDesktopRewardedVideo(o.video));
+  auto headers = [] { return HttpNetworkManager::HasInstance() ? HttpNetworkManager::Instance()->RequestHeaders() : HttpHeaders{}; };
+  for (OfferwallProvider p : {OfferwallProvider::Tnk, OfferwallProvider::Tapjoy})
+    OfferwallService::SetCurrent(p, OpenDesktopOfferwall(p, NetSettings::Current().ServerAddr(), headers));
+}
+
+// The settings popup binds the account through the title's sign-in popup.
+void InstallSettingsBinding() {
+  SettingsPopup::openBindingLogin = [](const std::string& title, std::function<void()> onFail) {
+    auto* popup = LoadPopup<LoginPopup>("Popup/LoginPopup");
+    if (!popup) return;
+    popup->SetText(title, "");
+    popup->Set(false, {}, std::move(onFail));
+    popup->Open(true);
+  };
+}
+
 // Window focus reaches the data manager (it refreshes the server time on return).
 void ForwardFocus(const SDL_Event& e) {
   if (e.type != SDL_WINDOWEVENT) return;
   const bool gained = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
   if (!gained && e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
   if (DataManager::HasInstance()) DataManager::Instance()->OnApplicationFocus(gained);
+  if (OfferwallManager::HasInstance()) OfferwallManager::Instance()->OnApplicationFocus(gained);
 }
 
 }  // namespace
@@ -191,6 +287,7 @@ int main(int argc, char** argv) {
   // Types named only in layout files: the static libraries keep them when asked.
   Options opt;
   if (!ParseArgs(argc, argv, opt)) return 2;
+  SceneMain::cheatsEnabled = opt.cheats;
 
   std::error_code ec;
   std::filesystem::create_directories(opt.dataDir, ec);
@@ -198,9 +295,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hemline: cannot create the data folder %s: %s\n", opt.dataDir.c_str(), ec.message().c_str());
     return 1;
   }
-  Preferences::SetCurrent(Preferences::OpenFile(opt.dataDir + "/preferences.json"));
+  // The preview keeps its saved positions in memory: it never touches a real player's.
+  Preferences::SetCurrent(opt.story.story.empty() ? Preferences::OpenFile(opt.dataDir + "/preferences.json")
+                                                  : Preferences::InMemory());
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
+  InstallAdServices(opt);
+  InstallSettingsBinding();
 
   std::vector<BotCommand> commands;
   if (!opt.script.empty()) {
@@ -250,9 +351,22 @@ int main(int argc, char** argv) {
     Engine engine({opt.contentDir, !opt.headless || opt.drawEveryFrame, {0, 0, 0, 1}}, renderer.get());
     SDL_Window* window = renderer->window();
     if (window) ConnectSdlTextInput(engine);
-    // Every manager, in the game's start-up order (app/game/game_root.cpp).
+    // Every manager, in the game's start-up order (app/game/game_root.cpp); the
+    // story preview makes only the data, resource and UI managers it needs.
     GameRoot root(engine);
-    if (!root.Start(error)) {
+    std::unique_ptr<StoryPreview> preview;
+    if (!opt.story.story.empty()) {
+      if (!root.MakeDataManager(error) || !root.MakeResourceManager(error) || !root.MakeUIManager(error)) {
+        std::fprintf(stderr, "hemline: start-up: %s\n", error.c_str());
+        return 1;
+      }
+      opt.story.autoPlay = opt.headless && commands.empty();
+      preview = std::make_unique<StoryPreview>(engine, opt.contentDir, opt.story);
+      if (preview->failed()) {
+        std::fprintf(stderr, "hemline: %s\n", preview->error().c_str());
+        return 1;
+      }
+    } else if (!root.Start(error)) {
       std::fprintf(stderr, "hemline: start-up: %s\n", error.c_str());
       return 1;
     }
@@ -285,6 +399,7 @@ int main(int argc, char** argv) {
         engine.Step(kFixedStep);
       }
       bindPopup.Poll();
+      if (preview && !preview->Poll()) quit = true;
     };
 
     if (!commands.empty()) {
@@ -292,15 +407,20 @@ int main(int argc, char** argv) {
       BotRunner bot(engine, opt.headless ? std::function<void()>([&] {
                                            engine.Step(kFixedStep);
                                            bindPopup.Poll();
+                                           if (preview) preview->Poll();
                                          })
                                          : std::function<void()>([&] {
                                              pump();
                                              engine.Step(kFixedStep);
                                              bindPopup.Poll();
+                                             if (preview) preview->Poll();
                                            }),
                     outDir);
       bot.SetOpenHandler([](const std::string& name, std::string& message) {
         return OpenCatalogPopup(name, false, message);
+      });
+      bot.SetClockShift([](double seconds) {
+        if (DataManager* dm = DataManager::Instance()) dm->debugClockOffset += seconds;
       });
       BotResult result = bot.Run(commands);
       if (!result.ok) {
@@ -310,6 +430,23 @@ int main(int argc, char** argv) {
       if (!result.ok || result.quit || opt.headless) quit = true;
     }
     while (!quit && !g_stop && !engine.quitRequested()) step();
+    if (preview) {
+      if (!opt.traceFile.empty()) {
+        std::ofstream trace(opt.traceFile, std::ios::binary | std::ios::trunc);
+        trace << preview->TraceText();
+        if (!trace) {
+          std::fprintf(stderr, "hemline: cannot write the trace %s\n", opt.traceFile.c_str());
+          exitCode = 1;
+        }
+      }
+      if (preview->failed()) {
+        std::fprintf(stderr, "hemline: %s\n", preview->error().c_str());
+        exitCode = 1;
+      } else if (!preview->ended() && opt.headless && exitCode == 0 && opt.script.empty()) {
+        std::fprintf(stderr, "hemline: %s: stopped before the story ended\n", opt.story.story.c_str());
+        exitCode = 1;
+      }
+    }
     Preferences::Current().Flush();
   }
   AudioDevice::SetCurrent(nullptr);  // after every player is gone, before SDL shuts down

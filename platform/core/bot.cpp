@@ -44,6 +44,10 @@ bool ParseBotScript(const std::string& text, std::vector<BotCommand>& out, std::
     };
     if (c.verb == "wait" || c.verb == "frames") {
       if (!ParseNumber(arg, c.number)) return fail(c.verb + " needs a number");
+    } else if (c.verb == "clock") {
+      char* end = nullptr;
+      c.number = std::strtod(arg.c_str(), &end);
+      if (arg.empty() || !end || *end != '\0' || !std::isfinite(c.number)) return fail("clock needs a number of seconds");
     } else if (c.verb == "until") {
       const size_t sp = arg.find_first_of(" \t");
       c.arg = arg.substr(0, sp);
@@ -183,6 +187,12 @@ bool BotRunner::RunOne(const BotCommand& c, std::string& message) {
   if (c.verb == "type") {
     if (!engine_.focus()) return message = "no text field has the focus", false;
     engine_.QueueInput(InputEvent::Text(c.arg));
+    step_();
+    return true;
+  }
+  if (c.verb == "clock") {
+    if (!clockShift_) return message = "this host has no game clock", false;
+    clockShift_(c.number);
     step_();
     return true;
   }

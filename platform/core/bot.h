@@ -8,6 +8,7 @@
 //   back            press and release the back key
 //   type TEXT       text input into the focused field
 //   shot FILE       PNG of the frame (relative to the script's output folder)
+//   clock S         moves the game's clock S seconds on (negative: back), through the host's hook
 //   open NAME       the game's debug opener shows that popup (see BotRunner::SetOpenHandler)
 //   text PATH TEXT  the first active object matching PATH (or a child) shows exactly TEXT
 //   played NAME     the headless audio device has started a clip whose path ends with NAME
@@ -44,6 +45,8 @@ class BotRunner {
   // `step` advances the game by one frame (the host's fixed step).
   BotRunner(Engine& engine, std::function<void()> step, std::string outputDir = ".");
   BotResult Run(const std::vector<BotCommand>& commands);
+  // What `clock` calls: the game's clock lives above the engine layer.
+  void SetClockShift(std::function<void(double seconds)> shift) { clockShift_ = std::move(shift); }
   // What `open NAME` does: the game installs its popup opener; false with a
   // message fails the step. Without one, `open` fails.
   using OpenHandler = std::function<bool(const std::string& name, std::string& message)>;
@@ -58,6 +61,7 @@ class BotRunner {
   Engine& engine_;
   std::function<void()> step_;
   std::string outputDir_;
+  std::function<void(double)> clockShift_;
   OpenHandler openHandler_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ui/popups/popup_kit.h"
 #include "data/data_manager.h"
 #include "common/common.h"
 #include "net/login_manager.h"
@@ -104,14 +105,6 @@ HEMLINE_BIND_TABLE(NamePopup, Bind(&NamePopup::lastNameInput, "LastNameInput"),
                    Bind(&NamePopup::firstNameInput, "FirstNameInput"),
                    OnClick(&NamePopup::DoOnClickOK, "OK", "DoOnClickOK"))
 
-namespace {
-int GlobalInt(const char* key, int fallback) {
-  DataManager* dm = DataManager::Instance();
-  const tables::globalList* row = dm ? dm->table.GetGlobalData(key) : nullptr;
-  return row ? row->GetIntValue() : fallback;
-}
-}  // namespace
-
 void NamePopup::Awake() {
   UIPopup::Awake();
   lastNameInput->onEndEdit.push_back([this](const std::string&) { LastNameInputEndCallback(); });
@@ -120,20 +113,14 @@ void NamePopup::Awake() {
 
 void NamePopup::Set(std::function<void()> _callback) {
   callback = std::move(_callback);
-  lastNameInput->characterLimit = GlobalInt("maxSurLength", 4) + 1;
-  firstNameInput->characterLimit = GlobalInt("maxNameLength", 8) + 1;
+  lastNameInput->characterLimit = popup_kit::NameInputLimit(true);
+  firstNameInput->characterLimit = popup_kit::NameInputLimit(false);
 }
 
-void NamePopup::LastNameInputEndCallback() {
-  lastNameInput->SetText(
-      Common::GetLimitByteString(Common::GetReplaceNameString(lastNameInput->text()), GlobalInt("maxSurLength", 4)),
-      false);
-}
+void NamePopup::LastNameInputEndCallback() { lastNameInput->SetText(popup_kit::FilterName(lastNameInput->text(), true), false); }
 
 void NamePopup::FirstNameInputEndCallback() {
-  firstNameInput->SetText(
-      Common::GetLimitByteString(Common::GetReplaceNameString(firstNameInput->text()), GlobalInt("maxNameLength", 8)),
-      false);
+  firstNameInput->SetText(popup_kit::FilterName(firstNameInput->text(), false), false);
 }
 
 void NamePopup::DoOnClickOK() {

@@ -1,5 +1,8 @@
 #include "screens/title/scene_title.h"
 
+#include "ads/offerwall_manager.h"
+#include "ads/reward_ad_manager.h"
+
 #include "data/data_manager.h"
 #include "common/common.h"
 #include "frame/state_manager.h"
@@ -144,8 +147,9 @@ Sequence SceneTitle::IEGoToInGame() {
     ui->SetTopUI();
   }
   co_await NextFrame();
-  const std::string userId = NetworkManager::Instance()->GetUserID();
-  (void)userId;  // the rewarded-ad and offerwall services start with it once they exist
+  // The rewarded videos and the offerwalls start once the player is known.
+  if (auto* ads = RewardAdManager::Instance()) ads->Init();
+  if (auto* walls = OfferwallManager::Instance()) walls->Init(NetworkManager::Instance()->GetUserID());
   StateManager* sm = StateManager::Instance();
   if (!isNew) {
     sm->SelectLoadScene(StateID::Main, true, {});

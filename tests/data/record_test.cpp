@@ -68,7 +68,7 @@ TEST_F(DataTest, SavedFormUsesMemberNamesAndKeyTexts) {
                        "Gold", "Ticket", "dicStoryData", "storeMileage", "getMileageRewardPoint", "storeMileageLevel",
                        "dicBuyShopItemCount", "dicDailyBuyShopItemCount", "dicWearData", "shoppingMallExp",
                        "parcelDataList", "dicRewardTimeData", "dicAdViewCount", "dicAdViewDelay", "dicAdMileageReward",
-                       "dicCharData", "deletePostIdList", "landingRewardGetIdList"}));
+                       "dicCharData", "deletePostIdList", "landingRewardGetIdList", "offerwallReceiptList"}));
   EXPECT_EQ(saved["dicDailyBuyShopItemCount"].dump(), R"({"1":{"2026-03-10T00:00:00":2}})");
   EXPECT_EQ(saved["dicWearData"]["1001"].dump(), R"({"id":1001,"getCount":1,"sendCount":0,"havePieceCount":0})");
   EXPECT_EQ(saved["dicAdViewDelay"].dump(), R"({"2":1.5})");

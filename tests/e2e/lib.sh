@@ -31,13 +31,14 @@ e2e_start_server() {
   [[ -n "$port" ]] || { echo "server did not report its port" >&2; exit 1; }
 }
 
-# e2e_play NAME DEVICE SCRIPT [GAME FLAGS...]: one headless run of the game with
+# e2e_play NAME DEVICE SCRIPT [GAME FLAGS...]: one headless run of the game (system language
+# $E2E_LANG, default C.UTF-8) with
 # the data folder $out/DEVICE; screenshots land in $out/NAME, its log in $out/NAME.log.
 e2e_play() {
   local name="$1" device="$2" script="$3"
   shift 3
   mkdir -p "$out/$name"
-  (cd "$out/$name" && env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$build/app/hemline" --headless --data-dir "$out/$device" \
+  (cd "$out/$name" && env -u LC_ALL -u LC_MESSAGES LANG="${E2E_LANG:-C.UTF-8}" "$build/app/hemline" --headless --data-dir "$out/$device" \
      --content "$build/content" --server "http://127.0.0.1:$port" --script "$script" "$@") >"$out/$name.log" 2>&1 || {
     echo "$name failed:" >&2
     tail -n 20 "$out/$name.log" >&2

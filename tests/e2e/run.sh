@@ -21,10 +21,25 @@ e2e_start_server
   --reward 20:101:500 >>"$out/admin.log" 2>&1
 
 e2e_play first device "$here/first_start.bot"
-for shot in logo title login_popup name_popup first_story; do
+for shot in logo title login_popup name_popup first_story first_choice first_chat lobby_after_story; do
   [[ -s "$out/first/$shot.png" ]] || { echo "missing screenshot $shot.png" >&2; exit 1; }
 done
 grep -q '"path":"/userdata/save_data","result":1' "$out/access.log" || { echo "no record was saved" >&2; exit 1; }
+# The first story was read to the end: the saved record marks it read with the choice
+# made, episode 1 is open (the prologue has no stage row of its own, so it pays no
+# episode reward), and the device forgot the story's saved position.
+python3 - "$out/server/game.db" "$out/device/preferences.json" <<'PY'
+import json, sqlite3, sys
+rows = sqlite3.connect(sys.argv[1]).execute("SELECT data FROM records").fetchall()
+assert len(rows) == 1, f"expected one saved record, found {len(rows)}"
+stories = json.loads(rows[0][0]).get("dicStoryData", {})
+first, second = stories.get("mainstory_0", {}), stories.get("mainstory_1", {})
+assert first.get("isComplete") is True, f"mainstory_0 is not read: {first}"
+assert first.get("dicStoryIdxSelect", {}).get("12") == [0], f"the choice at row 13 is not recorded: {first}"
+assert second.get("isHave") is True, f"mainstory_1 is not unlocked: {second}"
+prefs = open(sys.argv[2], encoding="utf-8").read()
+assert "mainstory_0_idx" not in prefs, "the finished story's saved position is still on the device"
+PY
 
 e2e_play second device "$here/second_start.bot"
 for shot in lobby coupon_reward lobby_after_coupon; do

@@ -114,5 +114,24 @@ TEST_F(BotRunTest, FailingStepsReportTheirLine) {
   EXPECT_EQ(error, "line 1: wait needs a number");
 }
 
+TEST_F(BotRunTest, ClockMovesTheHostsGameClockEitherWay) {
+  std::vector<BotCommand> commands;
+  std::string error;
+  ASSERT_TRUE(ParseBotScript("clock 700\nclock -3600.5\nclock 0\n", commands, error)) << error;
+  std::vector<double> shifts;
+  BotRunner bot(*engine_, [this] { engine_->Step(1 / 60.f); }, dir_.string());
+  bot.SetClockShift([&](double s) { shifts.push_back(s); });
+  EXPECT_TRUE(bot.Run(commands).ok);
+  EXPECT_EQ(shifts, (std::vector<double>{700, -3600.5, 0}));
+  // A host without a game clock fails the step; a bad number fails the parse.
+  const BotResult r = Run("clock 5\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("no game clock"), std::string::npos) << r.message;
+  for (const char* bad : {"clock\n", "clock soon\n", "clock 5s\n"}) {
+    EXPECT_FALSE(ParseBotScript(bad, commands, error)) << bad;
+    EXPECT_EQ(error, "line 1: clock needs a number of seconds") << bad;
+  }
+}
+
 }  // namespace
 }  // namespace hemline

@@ -49,6 +49,8 @@ TEST(LintCommand, ReportsEachKindOfFaultWithFileAndRow) {
       "mainstory_0.json:3: error: choice has 3 options but 2 departures",
       // a reply of the social network whose option leads nowhere
       "sns_1_1.json:2: error: departure \"no\" has no arrival",
+      // ... and one that leads back into the thread
+      "sns_1_1.json:4: error: departure \"back\" leads back to row 4",
       // a factor gate beyond everything the character's wear adds up to
       "mainstory_0.json:7: error: factor gate 1#500 can never pass: character 1 reaches at most 50",
       // tables the game expects but the folder lacks

@@ -2,7 +2,20 @@
 
 #include "data/data_manager.h"
 #include "data/user.h"
+#include "tables/records_characters.h"
+#include "tables/records_wear_shop.h"
+#include "ui/popups/code_popup.h"
 #include "ui/popups/coupon_popup.h"
+#include "ui/popups/slider_ad_popup.h"
+#include "ui/popups/time_reward_popup.h"
+#include "ui/popups/goods_event_popup.h"
+#include "ui/popups/select_popup.h"
+#include "ui/popups/slider_review_popup.h"
+#include "ui/popups/illust_popup.h"
+#include "ui/popups/tutorial_popup.h"
+#include "ui/alarm_popup.h"
+#include "ui/alarm_popup.h"
+#include "ui/popups/settings_popup.h"
 #include "ui/popups/popup_kit.h"
 #include "ui/popups/post_popup.h"
 #include "ui/popups/reward_popup.h"
@@ -54,12 +67,20 @@ std::vector<CatalogPopup> Build() {
                     return true;
                   }});
   list.push_back({"PostPopup", "the mailbox with its rows and Collect all", [](bool sample) {
+                    // As the lobby does: the mailbox is loaded from the server, then shown.
+                    auto open = [] {
+                      if (auto* p = Get<PostPopup>()) {
+                        p->Set();
+                        p->Open(true);
+                      }
+                    };
                     DataManager* dm = DataManager::Instance();
-                    if (sample) SampleMails(*dm);
-                    auto* p = Get<PostPopup>();
-                    if (!p) return false;
-                    p->Set();
-                    p->Open(true);
+                    if (sample) {
+                      SampleMails(*dm);
+                      open();
+                    } else {
+                      dm->services().LoadPostData(open);
+                    }
                     return true;
                   }});
   list.push_back({"CouponPopup", "coupon code entry", [](bool) {
@@ -73,6 +94,95 @@ std::vector<CatalogPopup> Build() {
                     auto* p = Get<StoreReviewPopup>();
                     if (!p) return false;
                     p->Set();
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"SettingsPopup", "names, volumes, account, coupon, server and deletion", [](bool) {
+                    auto* p = Get<SettingsPopup>();
+                    if (!p) return false;
+                    p->Set(Localized("name_930003"), "");
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"CodePopup", "the account deletion's typed code", [](bool) {
+                    auto* p = Get<CodePopup>();
+                    if (!p) return false;
+                    p->Set(Localized("name_900021"), Localized("desc_900057"), [] {});
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"AlarmPopup", "a short notice whose close runs its callback", [](bool) {
+                    auto* p = Get<AlarmPopup>();
+                    if (!p) return false;
+                    p->Set(Localized("name_930022"), Localized("desc_100008"), [] {});
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"TutorialPopup", "the guide list", [](bool) {
+                    auto* p = Get<TutorialPopup>();
+                    if (!p) return false;
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"TutorialPopup.Guide", "a guide page with its highlight window", [](bool) {
+                    auto* p = Get<TutorialPopup>();
+                    if (!p) return false;
+                    p->Open(true);
+                    p->DoOnClickOpenGuide(1);
+                    p->DoOnClickRight();
+                    return true;
+                  }});
+  list.push_back({"IllustPopup", "a post's illustration, full screen", [](bool) {
+                    auto* p = Get<IllustPopup>();
+                    if (!p) return false;
+                    const bool shown = p->Set("illust_post_1002");
+                    p->Open(true);
+                    return shown;
+                  }});
+  list.push_back({"SelectPopup", "one reward to choose from several", [](bool) {
+                    auto* p = Get<SelectPopup>();
+                    if (!p) return false;
+                    std::vector<ItemData> items{ItemData(20, 101, 5000), ItemData(20, 102, 10)};
+                    const auto wears = DataManager::Instance()->table.GetDataList<tables::wearList>();
+                    if (!wears.empty()) items.emplace_back(10, wears.back()->nId(), 1);
+                    p->Set(Localized("name_900013"), items, [] {}, {});
+                    p->CallbackActSelect(0);
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"GoodsEventPopup", "the spending event's tiers and entry", [](bool sample) {
+                    auto* p = Get<GoodsEventPopup>();
+                    if (!p) return false;
+                    const auto events = DataManager::Instance()->GetActiveEventDataList();
+                    p->Set(events.empty() ? 1 : events.front()->nId());
+                    if (sample) p->UpdateUI(35000);
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"SliderReviewPopup", "the leads' affection review sheet", [](bool) {
+                    auto* p = Get<SliderReviewPopup>();
+                    if (!p) return false;
+                    p->Set();
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"TimeRewardPopup", "the shop's timed settlements across the day", [](bool) {
+                    auto* p = Get<TimeRewardPopup>();
+                    if (!p) return false;
+                    p->Set();
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"SliderADPopup", "the ad-mission sheet: video, view-count steps, visit rewards", [](bool) {
+                    auto* p = Get<SliderADPopup>();
+                    if (!p) return false;
+                    p->Set();
+                    p->Open(true);
+                    return true;
+                  }});
+  list.push_back({"OfferwallPopup", "the offer providers of the region", [](bool) {
+                    auto* p = Get<OfferwallPopup>();
+                    if (!p) return false;
                     p->Open(true);
                     return true;
                   }});

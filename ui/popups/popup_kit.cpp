@@ -42,4 +42,13 @@ std::vector<int> GlobalIntList(const std::string& key) {
   return row ? row->valueList : std::vector<int>{};
 }
 
+std::string FilterName(const std::string& text, bool isFamily) {
+  return Common::GetLimitByteString(Common::GetReplaceNameString(text),
+                                    isFamily ? GlobalInt("maxSurLength", 4) : GlobalInt("maxNameLength", 8));
+}
+
+int NameInputLimit(bool isFamily) {
+  return (isFamily ? GlobalInt("maxSurLength", 4) : GlobalInt("maxNameLength", 8)) + 1;
+}
+
 }  // namespace hemline::popup_kit

@@ -32,6 +32,11 @@ void SetActive(GameObject* o, bool on);
 
 // An integer of the global settings table (`fallback` when missing).
 int GlobalInt(const std::string& key, int fallback);
+// A typed heroine name as the game keeps it: the name filter, then the byte
+// limit "maxSurLength" (family) or "maxNameLength" (given).
+std::string FilterName(const std::string& text, bool isFamily);
+// The character limit of a name input: the global limit plus one.
+int NameInputLimit(bool isFamily);
 std::vector<int> GlobalIntList(const std::string& key);
 
 }  // namespace popup_kit

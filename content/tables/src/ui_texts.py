@@ -36,7 +36,7 @@ UI_TEXTS = {
     "desc_130005": ("보낼 수 있는 여분의 옷이 없어요. 같은 옷이 두 벌 이상 있어야 해요.", "No spare clothes to ship. You need at least two copies of an item."),
     "desc_130006": ("비어 있는 택배함이 없어요.", "There is no empty parcel slot."),
     "desc_130007": ("이미 출발한 택배는 취소할 수 없어요.", "A parcel already on its way can't be cancelled."),
-    "desc_130009": ("배송 중인 택배 {0}개", "{0} parcels on the way"),
+    "desc_130009": ("배송 중인 택배 {0}개", "On the way: {0}"),
     "desc_130012": ("단골이 생겼어요!", "Regulars at last!"),
     "desc_130017": ("[fullname] 사장님, 헴라인을 찾는 손님이 늘었어요. 피팅룸에 새 옷이 들어왔답니다!",
                     "[fullname], more and more customers are finding Hemline. New clothes have arrived in the fitting room!"),
