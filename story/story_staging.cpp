@@ -1,10 +1,8 @@
 // The staging half of SceneStoryBase: background, characters and effect layers.
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 
 #include "data/data_manager.h"
 #include "platform/core/engine.h"
