@@ -32,7 +32,7 @@ for package in com_hemline_game com_hemline_game_gb; do
 done
 if [[ -x "$server" ]]; then
   mkdir -p "$build/play/server"
-  "$server" --data-dir "$build/play/server" --listen "$listen" --archive-dir "$archive" >"$build/play/server.log" 2>&1 &
+  "$server" --data-dir "$build/play/server" --listen "$listen" --archive-dir "$archive" --test-signin true >"$build/play/server.log" 2>&1 &
   server_pid=$!
   sleep 0.5
   if kill -0 "$server_pid" 2>/dev/null; then

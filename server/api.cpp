@@ -6,6 +6,8 @@
 #include <fstream>
 #include <mutex>
 
+#include <unistd.h>
+
 #include "server/access_log.h"
 #include "server/metrics.h"
 #include "server/routes/routes.h"
@@ -57,7 +59,7 @@ struct ApiService::Impl {
     }
     if (config.enableArchive && !config.archiveDir.empty()) AddArchiveRoutes(plainRoutes);
     if (config.enableCrossPromo) AddCrossPromoRoutes(plainRoutes);
-    if (config.TestProviderEnabled()) {
+    if (config.testSignin) {
       AddTestProviderRoutes(plainRoutes);
       if (config.enableGameApi) AddOfferwallRoutes(gameRoutes);
       for (const char* type : {"G", "A", "F"}) {
@@ -118,12 +120,8 @@ struct ApiService::Impl {
         if (!owner || *owner != userId) return finish(Fail(ResultCode::AccessToken, "session token missing or not this player's"));
         http.userId = userId;
         call.userId = userId;
-        if (route.checkAccount) {
-          auto account = services.storage.FindAccount(userId);
-          if (!account) return finish(Fail(ResultCode::AccessToken, "no such player"));
-          if (account->stopped) return finish(Fail(ResultCode::PermanentStop));
-          if (account->blocked) return finish(Fail(ResultCode::AccessToken, "account blocked"));
-        }
+        if (route.checkAccount)
+          if (auto refusal = AccountRefusal(services.storage, userId)) return finish(*refusal);
       }
       return finish(route.handler(call));
     } catch (const FieldError& e) {
@@ -132,6 +130,14 @@ struct ApiService::Impl {
   }
 
   HttpReply Dispatch(const HttpRequest& request) {
+    // The front end keeps at most one byte past the limit, so a longer body shows here.
+    if (request.body.size() > static_cast<size_t>(services.config.MaxBody())) {
+      std::fprintf(stderr, "hemline-server: refused a request body over the %lld-byte limit on %s\n",
+                   static_cast<long long>(services.config.MaxBody()), request.path.substr(0, 128).c_str());
+      HttpReply reply = JsonReply(413, {{"message", "request body too large"}});
+      reply.route = "too_large";
+      return reply;
+    }
     if (request.path == "/healthz") {
       HttpReply reply;
       reply.route = "healthz";
@@ -167,6 +173,11 @@ struct ApiService::Impl {
   std::chrono::steady_clock::time_point settingsAt;
   bool settingsLoaded = false;
 };
+
+FileBody::~FileBody() {
+  if (fd >= 0) ::close(fd);
+  if (onDone) onDone();
+}
 
 ApiService::ApiService(const ServerConfig& config, Storage& storage, Metrics* metrics, AccessLog* log)
     : impl_(std::make_unique<Impl>(config, storage, metrics, log)) {}

@@ -23,10 +23,22 @@ struct HttpRequest {
   bool fromLoopback = false;
 };
 
+// A reply streamed from an open file (table archives) rather than held in memory.
+struct FileBody {
+  FileBody(int fd, uint64_t size, std::function<void()> onDone) : fd(fd), size(size), onDone(std::move(onDone)) {}
+  FileBody(const FileBody&) = delete;
+  FileBody& operator=(const FileBody&) = delete;
+  ~FileBody();  // closes `fd` unless taken (-1), then runs `onDone`
+  int fd;
+  uint64_t size;
+  std::function<void()> onDone;  // frees the transfer's place once it is over
+};
+
 struct HttpReply {
   int status = 200;
   std::string contentType = "application/json";
   std::string body;
+  std::shared_ptr<FileBody> file;  // set: the body is this file's content
   // For the log and metrics: the route family, the game result code (0 when none)
   // and the player the request was authenticated as.
   std::string route = "other";

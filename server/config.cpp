@@ -1,7 +1,9 @@
 #include "server/config.h"
 
+#include <arpa/inet.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +51,19 @@ Setter Int(int ServerConfig::*field) {
     return err;
   };
 }
+Setter Double(double ServerConfig::*field) {
+  return [field](ServerConfig& c, const std::string& v) {
+    try {
+      size_t used = 0;
+      double d = std::stod(v, &used);
+      if (used != v.size() || !std::isfinite(d)) return "not a finite number: " + v;
+      c.*field = d;
+      return std::string();
+    } catch (...) {
+      return "not a number: " + v;
+    }
+  };
+}
 Setter Bool(bool ServerConfig::*field) {
   return [field](ServerConfig& c, const std::string& v) { return ParseBool(v, c.*field); };
 }
@@ -75,18 +90,25 @@ const std::map<std::string, Setter>& Setters() {
       {"workers", Int(&ServerConfig::workers)},
       {"io_threads", Int(&ServerConfig::ioThreads)},
       {"max_connections", Int(&ServerConfig::maxConnections)},
+      {"max_connections_per_address", Int(&ServerConfig::maxConnectionsPerAddress)},
+      {"connection_reserve", Int(&ServerConfig::connectionReserve)},
+      {"read_timeout_seconds", Int(&ServerConfig::readTimeoutSeconds)},
+      {"max_downloads", Int(&ServerConfig::maxDownloads)},
+      {"download_timeout_seconds", Int(&ServerConfig::downloadTimeoutSeconds)},
       {"group_commit", Bool(&ServerConfig::groupCommit)},
       {"max_batch", Int(&ServerConfig::maxBatch)},
       {"sqlite_readers", Int(&ServerConfig::sqliteReaders)},
+      {"sqlite_wal_limit_bytes", Int64(&ServerConfig::sqliteWalLimitBytes)},
       {"pg_connections", Int(&ServerConfig::pgConnections)},
       {"enable_game_api", Bool(&ServerConfig::enableGameApi)},
       {"enable_event", Bool(&ServerConfig::enableEvent)},
       {"enable_archive", Bool(&ServerConfig::enableArchive)},
       {"enable_cross_promo", Bool(&ServerConfig::enableCrossPromo)},
-      {"test_provider", Str(&ServerConfig::testProvider)},
+      {"test_signin", Bool(&ServerConfig::testSignin)},
       {"cross_promo_file", Str(&ServerConfig::crossPromoFile)},
       {"access_log", Str(&ServerConfig::accessLog)},
       {"settings_refresh_ms", Int64(&ServerConfig::settingsRefreshMs)},
+      {"max_rank_point", Double(&ServerConfig::maxRankPoint)},
       {"tls_cert", Str(&ServerConfig::tlsCert)},
       {"tls_key", Str(&ServerConfig::tlsKey)},
   };
@@ -141,14 +163,18 @@ uint16_t ServerConfig::ListenPort() const {
   return static_cast<uint16_t>(std::atoi(listen.c_str() + colon + 1));
 }
 
-bool ServerConfig::TestProviderEnabled() const {
-  if (testProvider == "on") return true;
-  if (testProvider == "off") return false;
+bool ServerConfig::ListensOnLoopbackOnly() const {
   const std::string host = ListenHost();
-  return host == "127.0.0.1" || host == "localhost" || host == "::1";
+  if (host == "localhost") return true;
+  in_addr v4{};
+  if (::inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+  in6_addr v6{};
+  return ::inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
 std::string SetConfigValue(ServerConfig& config, const std::string& key, const std::string& value) {
+  // "auto" turned the provider on for any loopback listener, a reverse proxy's too.
+  if (key == "test_provider") return "test_provider was replaced by test_signin (true or false; loopback listen addresses only)";
   auto it = Setters().find(key);
   if (it == Setters().end()) return "unknown configuration key: " + key;
   std::string err = it->second(config, value);
@@ -194,6 +220,15 @@ std::string LoadConfig(int argc, const char* const* argv, ServerConfig& config, 
       config.pgConnections < 1)
     return "workers, io_threads, max_batch, sqlite_readers and pg_connections must be at least 1";
   if (config.maxRecordBytes < 2) return "max_record_bytes is too small";
+  if (config.maxConnections < 1 || config.maxConnectionsPerAddress < 0 || config.connectionReserve < 0 ||
+      config.connectionReserve >= config.maxConnections)
+    return "max_connections must be at least 1, above connection_reserve; max_connections_per_address 0 or more";
+  if (config.readTimeoutSeconds < 1 || config.downloadTimeoutSeconds < 1 || config.maxDownloads < 1)
+    return "read_timeout_seconds, download_timeout_seconds and max_downloads must be at least 1";
+  if (config.maxRankPoint < 0) return "max_rank_point must not be negative";
+  // Anyone who can reach the provider can sign in as any account: never off this host.
+  if (config.testSignin && !config.ListensOnLoopbackOnly())
+    return "test_signin is for local play and tests: it needs a loopback listen address, not " + config.ListenHost();
   return "";
 }
 

@@ -23,20 +23,27 @@ struct ServerConfig {
   int workers = 64;                        // threads that run handlers (saves wait for their commit here)
   int ioThreads = 2;
   int maxConnections = 4096;
+  int maxConnectionsPerAddress = 64;       // 0: no per-address bound (e.g. behind a proxy that has its own)
+  int connectionReserve = 256;             // the last places go only to addresses holding no connection
+  int readTimeoutSeconds = 10;             // whole request (headers and body), and idle keep-alive
+  int maxDownloads = 32;                   // archive transfers at once; more get 503
+  int downloadTimeoutSeconds = 600;        // one archive transfer
 
   bool groupCommit = true;                 // SQLite: one commit for all queued writes
   int maxBatch = 512;
   int sqliteReaders = 4;
+  int64_t sqliteWalLimitBytes = 64 << 20;  // past this the log is checkpointed and started over
   int pgConnections = 16;
 
   bool enableGameApi = true;
   bool enableEvent = true;
   bool enableArchive = true;
   bool enableCrossPromo = true;
-  std::string testProvider = "auto";       // "on", "off" or "auto" (on when listening on loopback)
+  bool testSignin = false;                 // the local test sign-in provider; loopback listen addresses only
   std::string crossPromoFile;              // JSON array of {"appImageUrl","urlLink"}; empty: no apps
   std::string accessLog = "-";             // "-" stdout, "" off, otherwise a file
   int64_t settingsRefreshMs = 1000;        // how long maintenance/min-version reads are cached
+  double maxRankPoint = 1e9;               // rank scores outside [0, this] are refused
 
   std::string tlsCert;                     // both set: serve HTTPS
   std::string tlsKey;
@@ -45,7 +52,7 @@ struct ServerConfig {
   std::string StorageUrl() const;
   std::string ListenHost() const;
   uint16_t ListenPort() const;
-  bool TestProviderEnabled() const;
+  bool ListensOnLoopbackOnly() const;
 };
 
 // Sets one key by its file name ("max_record_bytes") from text. Returns an error or "".

@@ -8,10 +8,11 @@ namespace hemline::server {
 
 struct ServerConfig;
 class ApiService;
+class Metrics;
 
 // Serves until SIGTERM or SIGINT, then refuses new requests, finishes the ones in
 // flight (their saves are committed) and returns. `onListening` gets the bound port.
-// Returns the process exit status.
-int RunHttpServer(const ServerConfig& config, ApiService& api, std::function<void(uint16_t)> onListening);
+// Connection refusals go to `metrics` (may be null). Returns the process exit status.
+int RunHttpServer(const ServerConfig& config, ApiService& api, Metrics* metrics, std::function<void(uint16_t)> onListening);
 
 }  // namespace hemline::server

@@ -38,11 +38,26 @@ void Metrics::RecordRequest(const std::string& route, int httpStatus, int result
   ++latencyCount_;
 }
 
+void Metrics::RecordRefusedRequest(const std::string& route, int httpStatus) {
+  std::lock_guard lock(mutex_);
+  ++requests_[{route, httpStatus}];
+}
+
 void Metrics::RecordCommit(size_t writes) {
   std::lock_guard lock(mutex_);
   ++batches_[BucketOf(kBatchBounds, static_cast<double>(writes))];
   batchSum_ += writes;
   ++batchCount_;
+}
+
+void Metrics::RecordConnectionRefused(const std::string& reason) {
+  std::lock_guard lock(mutex_);
+  ++connectionsRefused_[reason];
+}
+
+void Metrics::SetOpenConnections(int64_t open) {
+  std::lock_guard lock(mutex_);
+  openConnections_ = open;
 }
 
 std::string Metrics::Render() const {
@@ -57,6 +72,15 @@ std::string Metrics::Render() const {
   WriteHistogram(out, "hemline_request_seconds", kLatencyBounds, latency_, latencySum_, latencyCount_);
   out << "# HELP hemline_commit_writes Writes made durable by one storage commit.\n# TYPE hemline_commit_writes histogram\n";
   WriteHistogram(out, "hemline_commit_writes", kBatchBounds, batches_, batchSum_, batchCount_);
+  out << "# HELP hemline_connections_open Open client connections.\n# TYPE hemline_connections_open gauge\n"
+      << "hemline_connections_open " << openConnections_ << "\n";
+  out << "# HELP hemline_connections_refused_total Connections closed on accept: full, per_address or reserve.\n"
+         "# TYPE hemline_connections_refused_total counter\n";
+  for (const char* reason : {"full", "per_address", "reserve"}) {
+    auto it = connectionsRefused_.find(reason);
+    out << "hemline_connections_refused_total{reason=\"" << reason << "\"} " << (it == connectionsRefused_.end() ? 0 : it->second)
+        << "\n";
+  }
   return out.str();
 }
 

@@ -11,7 +11,11 @@ namespace hemline::server {
 class Metrics {
  public:
   void RecordRequest(const std::string& route, int httpStatus, int result, double seconds);
+  // A request refused before it was handled: counted, kept out of the latency figures.
+  void RecordRefusedRequest(const std::string& route, int httpStatus);
   void RecordCommit(size_t writes);
+  void RecordConnectionRefused(const std::string& reason);
+  void SetOpenConnections(int64_t open);
   std::string Render() const;
 
  private:
@@ -27,6 +31,8 @@ class Metrics {
   uint64_t latencyCount_ = 0;
   std::array<uint64_t, kBatchBounds.size() + 1> batches_{};
   uint64_t batchSum_ = 0, batchCount_ = 0;
+  std::map<std::string, uint64_t> connectionsRefused_;  // by reason
+  int64_t openConnections_ = 0;
 };
 
 }  // namespace hemline::server

@@ -19,7 +19,7 @@ void AddEventRoutes(std::vector<GameRoute>& routes) { routes.push_back({"/event/
 HttpReply HandleEventCheck(const HttpRequest& request, Services& services) {
   HttpReply reply;
   reply.route = "event";
-  auto fail = [&](ResultCode code, const char* message) {
+  auto fail = [&](ResultCode code, const std::string& message) {
     reply = JsonReply(200, {{"result", ToInt(code)}, {"message", message}});
     reply.route = "event";
     reply.result = ToInt(code);
@@ -37,6 +37,9 @@ HttpReply HandleEventCheck(const HttpRequest& request, Services& services) {
   auto token = request.headers.find("access_token");
   auto owner = token == request.headers.end() ? std::nullopt : services.sessions.Verify(token->second, services.now());
   if (!owner || *owner != userId) return fail(ResultCode::AccessToken, "session token missing or not this player's");
+  // Sessions outlive blocks and deletions; the account is what decides.
+  if (auto refusal = AccountRefusal(services.storage, userId))
+    return fail(refusal->result, refusal->data.value("message", "account may not act"));
   reply = JsonReply(200, {{"result", 1}, {"purchase_info", {{"PRICE", std::to_string(services.storage.Payment(userId))}}}});
   reply.route = "event";
   reply.result = 1;

@@ -11,6 +11,9 @@ ApiReply Register(Call& call) {
   const std::string tag = call.body.String("RANK_TAG", 64);
   const int64_t channel = call.body.Int("CHANNEL");
   const double point = call.body.Number("RANK_POINT");
+  // Only scores the game can reach: a forged 1e308 must not top the board.
+  if (point < 0 || point > call.services.config.maxRankPoint)
+    return Fail(ResultCode::MissingRequiredParameters, "RANK_POINT out of range");
   call.services.storage.SubmitRank(call.userId, tag, channel, point);
   return {};
 }

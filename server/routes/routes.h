@@ -1,9 +1,11 @@
 #pragma once
 // What every route handler sees. Included only by the handler files and api.cpp.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@ struct Services {
   std::map<std::string, std::unique_ptr<TestProvider>> testProviders;  // when the test provider is on
   nlohmann::json crossPromo = nlohmann::json::array();
   std::function<int64_t()> now;
+  std::atomic<int> downloads{0};  // archive transfers under way
 };
 
 // The answer of a game API route: "result" plus "res_data". `rawData`, when set,
@@ -84,6 +87,9 @@ HttpReply HandleEventCheck(const HttpRequest& request, Services& services);
 void AddArchiveRoutes(std::vector<PlainRoute>& routes);
 void AddCrossPromoRoutes(std::vector<PlainRoute>& routes);
 void AddTestProviderRoutes(std::vector<PlainRoute>& routes);
+
+// Why `userId`'s account may not act (missing, deleted, stopped or blocked), or nothing.
+std::optional<ApiReply> AccountRefusal(Storage& storage, const std::string& userId);
 
 // "yyyy-MM-dd HH:mm:ss" in the server's local time zone, as the game reads dates.
 std::string FormatLocalTime(int64_t unixSeconds);

@@ -30,6 +30,14 @@ nlohmann::json RewardItemsJson(const std::vector<RewardItem>& items) {
   return array;
 }
 
+std::optional<ApiReply> AccountRefusal(Storage& storage, const std::string& userId) {
+  auto account = storage.FindAccount(userId);
+  if (!account) return Fail(ResultCode::AccessToken, "no such player");
+  if (account->stopped) return Fail(ResultCode::PermanentStop);
+  if (account->blocked) return Fail(ResultCode::AccessToken, "account blocked");
+  return std::nullopt;
+}
+
 HttpReply JsonReply(int status, const nlohmann::json& body) {
   HttpReply reply;
   reply.status = status;

@@ -1,10 +1,14 @@
 // SQLite engine: WAL with full sync. All writes go through one writer connection on
 // its own thread, which commits every write queued meanwhile in one transaction
 // (group commit), so many saves share one fsync. Reads use a small pool of
-// connections that never block the writer.
+// connections that never block the writer. The write-ahead log is kept bounded: a
+// checkpointer copies it back passively, and once it passes its limit the writer
+// itself runs a RESTART checkpoint between batches, so the log starts over from its
+// beginning even while saves keep coming.
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <condition_variable>
 #include <iterator>
 #include <chrono>
@@ -94,6 +98,7 @@ class Db {
     return Stmt(db_, it->second);
   }
   int Changes() const { return sqlite3_changes(db_); }
+  sqlite3* Handle() const { return db_; }
   int64_t LastId() const { return sqlite3_last_insert_rowid(db_); }
 
  private:
@@ -149,11 +154,21 @@ class SqliteStorage final : public Storage {
       : batchLimit_(options.groupCommit ? std::max(1, options.maxBatch) : 1) {
     writer_ = std::make_unique<Db>(file);
     Migrate();
+    // Frames are one page plus a 24-byte header; the page size is fixed once the file exists.
+    int64_t pageSize = 4096;
+    {
+      auto s = writer_->Prepare("PRAGMA page_size");
+      if (s.Step()) pageSize = s.Int(0);
+    }
+    walFrameLimit_ = std::max<int64_t>(16, options.walLimitBytes / (pageSize + 24));
+    // A reset log is cut back to its limit, so the file never keeps a burst's size.
+    writer_->Exec(("PRAGMA journal_size_limit=" + std::to_string(std::max<int64_t>(0, options.walLimitBytes))).c_str());
+    sqlite3_wal_hook(writer_->Handle(), &SqliteStorage::OnWalCommit, this);
     for (int i = 0; i < std::max(1, options.sqliteReaders); ++i) readers_.push_back(std::make_unique<Db>(file));
     for (auto& r : readers_) freeReaders_.push_back(r.get());
     // Checkpoints copy the WAL back into the database file with fsyncs of their own;
-    // a separate connection does them so commits never wait behind one.
-    writer_->Exec("PRAGMA wal_autocheckpoint=0");
+    // a separate connection does them so commits rarely wait behind one. The WAL hook
+    // above replaces SQLite's automatic checkpoints on the writer.
     checkpointer_ = std::make_unique<Db>(file);
     writerThread_ = std::thread([this] { WriterLoop(); });
     checkpointThread_ = std::thread([this] { CheckpointLoop(); });
@@ -575,6 +590,25 @@ class SqliteStorage final : public Storage {
         observer = observer_;
       }
       CommitBatch(batch, observer);
+      if (walFrames_ > walFrameLimit_) ResetWal();
+    }
+  }
+
+  // Called by SQLite on the writer thread after each commit with the log's length.
+  static int OnWalCommit(void* self, sqlite3*, const char*, int frames) {
+    static_cast<SqliteStorage*>(self)->walFrames_ = frames;
+    return SQLITE_OK;
+  }
+
+  // Copies the whole log into the database and makes the next commit start the log
+  // over. Queued writes wait meanwhile; readers only delay it (busy timeout), and a
+  // failure just leaves the reset to the next batch.
+  void ResetWal() {
+    try {
+      writer_->Exec("PRAGMA wal_checkpoint(RESTART)");
+      walFrames_ = 0;
+    } catch (const StorageError& e) {
+      std::fprintf(stderr, "hemline-server: WAL checkpoint failed, retrying after the next commit: %s\n", e.what());
     }
   }
 
@@ -707,6 +741,8 @@ class SqliteStorage final : public Storage {
   }
 
   int batchLimit_;
+  int64_t walFrameLimit_ = 0;
+  int64_t walFrames_ = 0;  // writer thread only
   std::unique_ptr<Db> writer_;
   std::vector<std::unique_ptr<Db>> readers_;
 

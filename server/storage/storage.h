@@ -100,6 +100,7 @@ struct StorageOptions {
   bool groupCommit = true;  // SQLite: commit queued writes together
   int maxBatch = 512;
   int sqliteReaders = 4;
+  int64_t walLimitBytes = 64 << 20;  // SQLite: the writer checkpoints and resets the log past this
   int pgConnections = 16;
 };
 

@@ -17,7 +17,7 @@ e2e_pack_tables() {
 e2e_start_server() {
   mkdir -p "$out/server"
   "$build/app/hemline-server" --listen 127.0.0.1:0 --data-dir "$out/server" --storage "sqlite:$out/server/game.db" \
-    --archive-dir "$out/archive" --access-log "$out/access.log" 2>"$out/server.log" &
+    --archive-dir "$out/archive" --access-log "$out/access.log" --test-signin true 2>"$out/server.log" &
   server_pid=$!
   trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true' EXIT
   port=""

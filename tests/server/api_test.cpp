@@ -301,6 +301,61 @@ TEST_P(ServerTest, BlockedAndStoppedAccounts) {
   EXPECT_EQ(p.Save({{"x", 1}})["result"], -98);
 }
 
+TEST_P(ServerTest, TheEventServerRefusesBlockedStoppedAndDeletedAccounts) {
+  auto eventCheck = [&](const GameClient& c) {
+    return HttpPost(port(), "/is_enable_user", json{{"USER_ID", c.userId}}.dump(), {{"access_token", c.token}}).Json()["result"];
+  };
+  GameClient blocked = NewPlayer(), stopped = NewPlayer(), deleted = NewPlayer();
+  for (const GameClient* c : {&blocked, &stopped, &deleted}) ASSERT_EQ(eventCheck(*c), 1);
+  ASSERT_TRUE(admin->SetBlocked(blocked.userId, true, "cheating"));
+  ASSERT_TRUE(admin->StopAccount(stopped.userId));
+  ASSERT_EQ(deleted.Call("/auth/delete", {{"USER_ID", deleted.userId}, {"CHANNEL", 1}})["result"], 1);
+  // Their sessions are still genuine; the accounts are what refuse.
+  EXPECT_EQ(eventCheck(blocked), -98);
+  EXPECT_EQ(eventCheck(stopped), -89);
+  EXPECT_EQ(eventCheck(deleted), -98);
+}
+
+TEST_P(ServerTest, RankScoresAndNicknamesAreBounded) {
+  GameClient p = NewPlayer();
+  auto rank = [&](const json& points) {
+    return p.Call("/rank/rank_regist", {{"USER_ID", p.userId}, {"NICK", "x"}, {"RANK_TAG", "Default"}, {"CHANNEL", 1}, {"RANK_POINT", points}})["result"];
+  };
+  EXPECT_EQ(rank(0), 1);
+  EXPECT_EQ(rank(1e9), 1);  // the configured ceiling
+  for (const json& bad : {json(1e308), json(1e9 + 1), json(-1), json(-1e308)}) EXPECT_EQ(rank(bad), -67) << bad;
+  json board = p.Call("/rank/rank_list", {{"USER_ID", p.userId}, {"RANK_TAG", "Default"}, {"CHANNEL", 1}});
+  EXPECT_EQ(board["res_data"]["my_rank"]["RANK_POINT"], 1e9);
+
+  struct Case {
+    std::string sent;
+    int result;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"  Mina  ", 1, "Mina"},
+      {"\u3000하나\u00a0", 1, "하나"},  // ideographic and no-break spaces trimmed
+      {"Jo on", 1, "Jo on"},
+      {" ", -67, ""},
+      {"\u3000", -67, ""},
+      {"", -67, ""},
+      {"a\tb", -67, ""},
+      {"evil\u202egnp.exe", -67, ""},  // right-to-left override
+      {"\u2066x\u2069", -67, ""},       // directional isolates
+      {"a\u200fb", -67, ""},            // right-to-left mark
+      {"a\xc2\x85" "b", -67, ""},        // C1 control (NEL)
+  };
+  for (const Case& c : cases) {
+    GameClient q = NewPlayer();
+    json answer = q.Call("/userinfo/regist_nick", {{"USER_ID", q.userId}, {"USER_NICK", c.sent}});
+    EXPECT_EQ(answer["result"], c.result) << c.sent;
+    if (c.result == 1) {
+      EXPECT_EQ(answer["res_data"]["USER_NICK"], c.stored) << c.sent;
+      EXPECT_EQ(admin->FindAccount(q.userId)->nick, c.stored) << c.sent;
+    }
+  }
+}
+
 TEST_P(ServerTest, TheOtherRoutesAnswerWithTheFieldsTheGameReads) {
   GameClient p = NewPlayer(), q = NewPlayer();
   json time = p.Call("/util/time", {{"CLI_DATE", "2024-05-01 10:00:00"}});

@@ -50,22 +50,32 @@ std::string RandomGuestId() {
 
 std::string NewSchemaName() { return "t_" + RandomHex(12); }
 
-HttpResult HttpPost(uint16_t port, const std::string& path, const std::string& body,
-                    const std::map<std::string, std::string>& headers, const std::string& method) {
-  HttpResult result;
+int ConnectFrom(uint16_t port, const std::string& from) {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (fd < 0) return result;
+  if (fd < 0) return -1;
   timeval tv{10, 0};
   ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+  sockaddr_in source{};
+  source.sin_family = AF_INET;
+  ::inet_pton(AF_INET, from.c_str(), &source.sin_addr);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_port = htons(port);
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+      ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
     ::close(fd);
-    return result;
+    return -1;
   }
+  return fd;
+}
+
+HttpResult HttpPost(uint16_t port, const std::string& path, const std::string& body,
+                    const std::map<std::string, std::string>& headers, const std::string& method, const std::string& from) {
+  HttpResult result;
+  int fd = ConnectFrom(port, from);
+  if (fd < 0) return result;
   std::string request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
   for (const auto& [name, value] : headers) request += name + ": " + value + "\r\n";
   request += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
@@ -87,6 +97,7 @@ HttpResult HttpPost(uint16_t port, const std::string& path, const std::string& b
   auto headerEnd = response.find("\r\n\r\n");
   if (response.rfind("HTTP/1.", 0) != 0 || headerEnd == std::string::npos) return result;
   result.status = std::atoi(response.c_str() + 9);
+  result.head = response.substr(0, headerEnd);
   result.body = response.substr(headerEnd + 4);
   return result;
 }
@@ -135,7 +146,8 @@ void ServerProcess::Start() {
                                    "--settings-refresh-ms", "0",
                                    "--workers", "16",
                                    "--pg-connections", "4",
-                                   "--max-record-bytes", "262144"};
+                                   "--max-record-bytes", "262144",
+                                   "--test-signin", "true"};
   argv.insert(argv.end(), args_.begin(), args_.end());
   const std::string errPath = logDir_ + "/stderr.txt";
   pid_ = ::fork();
@@ -199,7 +211,7 @@ HttpResult GameClient::Raw(const std::string& path, const std::string& body) con
     if (value == "<drop>") headers.erase(name);
     else headers[name] = value;
   }
-  return HttpPost(port_, path, body, headers);
+  return HttpPost(port_, path, body, headers, "POST", from);
 }
 
 nlohmann::json GameClient::Call(const std::string& path, const nlohmann::json& body) const {

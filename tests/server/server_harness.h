@@ -18,13 +18,19 @@ namespace hemline::server::testing {
 
 struct HttpResult {
   int status = 0;  // 0: the connection failed or closed without an answer
+  std::string head;  // status line and headers
   std::string body;
   nlohmann::json Json() const { return nlohmann::json::parse(body, nullptr, false); }
 };
 
-// One request on a fresh connection ("Connection: close").
+// One request on a fresh connection ("Connection: close"), from the loopback address
+// `from` (any of 127.0.0.0/8 stands for another client).
 HttpResult HttpPost(uint16_t port, const std::string& path, const std::string& body,
-                    const std::map<std::string, std::string>& headers = {}, const std::string& method = "POST");
+                    const std::map<std::string, std::string>& headers = {}, const std::string& method = "POST",
+                    const std::string& from = "127.0.0.1");
+
+// A TCP connection to the server from the loopback address `from`; -1 when refused.
+int ConnectFrom(uint16_t port, const std::string& from);
 
 // A storage every process of one test shares.
 struct TestStorage {
@@ -73,6 +79,7 @@ class GameClient {
   std::string token, userId;
   int64_t version = -1;
   std::map<std::string, std::string> headerOverrides;  // value "<drop>" removes a header
+  std::string from = "127.0.0.1";                       // the client's loopback address
 
  private:
   uint16_t port_;

@@ -6,6 +6,10 @@
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 
 #include "server_fixture.h"
@@ -65,6 +69,23 @@ TEST(TlsTest, TheServerSpeaksHttpsWhenGivenACertificate) {
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     EXPECT_EQ(HttpPost(server.port(), "/healthz", "", {}, "GET").status, 0);  // plain HTTP gets no answer
+  }
+  DropTestStorage(storage);
+}
+
+TEST(TlsTest, AClientSilentInTheHandshakeIsCutOffAfterTheReadTimeOut) {
+  TestStorage storage = MakeTestStorage("sqlite");
+  WriteSelfSigned(storage.dir + "/cert.pem", storage.dir + "/key.pem");
+  {
+    ServerProcess server(storage, {"--tls-cert", storage.dir + "/cert.pem", "--tls-key", storage.dir + "/key.pem",
+                                   "--read-timeout-seconds", "1"});
+    const int fd = ConnectFrom(server.port(), "127.0.0.1");
+    ASSERT_GE(fd, 0);
+    const auto started = std::chrono::steady_clock::now();
+    char byte;
+    EXPECT_LE(::recv(fd, &byte, 1, 0), 0);  // closed by the server (the socket's own wait is 10 s)
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+    ::close(fd);
   }
   DropTestStorage(storage);
 }

@@ -8,6 +8,7 @@
 
 #include "server/admin.h"
 #include "server/config.h"
+#include "server/connection_guard.h"
 #include "server/request_body.h"
 #include "server/tokens.h"
 #include "server_fixture.h"
@@ -64,6 +65,66 @@ TEST(ConfigTest, FlagsBeatEnvironmentBeatFile) {
   const char* argv3[] = {"hemline-server", "--no-such-key", "1"};
   EXPECT_NE(LoadConfig(3, argv3, other, help), "");
   std::filesystem::remove_all(dir);
+}
+
+TEST(ConfigTest, TheTestProviderNeedsAnExplicitSwitchAndALoopbackAddress) {
+  struct Case {
+    std::vector<const char*> args;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {{}, true},
+      {{"--test-signin", "true"}, true},
+      {{"--listen", "127.0.0.2:9", "--test-signin", "true"}, true},
+      {{"--listen", "[::1]:9", "--test-signin", "true"}, true},
+      {{"--listen", "localhost:9", "--test-signin", "true"}, true},
+      {{"--listen", "0.0.0.0:9", "--test-signin", "true"}, false},
+      {{"--listen", "[::]:9", "--test-signin", "true"}, false},
+      {{"--listen", "10.1.2.3:9", "--test-signin", "true"}, false},
+      {{"--listen", "0.0.0.0:9"}, true},
+      {{"--test-provider", "on"}, false},
+      {{"--max-connections", "10", "--connection-reserve", "10"}, false},
+      {{"--max-rank-point", "inf"}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv = {"hemline-server"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    ServerConfig config;
+    bool help = false;
+    const std::string err = LoadConfig(static_cast<int>(argv.size()), argv.data(), config, help);
+    EXPECT_EQ(err.empty(), c.accepted) << (c.args.empty() ? "(defaults)" : c.args[c.args.size() - 1]) << ": " << err;
+    if (c.args.empty()) EXPECT_FALSE(config.testSignin);
+  }
+}
+
+TEST(ConnectionGuardTest, OneAddressCannotTakeTheReserveOrMoreThanItsShare) {
+  ConnectionGuard guard(/*total=*/10, /*perAddress=*/4, /*reserve=*/3, nullptr);
+  uint64_t id = 0;
+  auto open = [&](const std::string& address) {
+    if (!guard.Admit(address)) return false;
+    guard.Started(++id, address);
+    return true;
+  };
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(open("a"));
+  EXPECT_FALSE(open("a"));  // its share
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(open("b"));
+  EXPECT_FALSE(open("b"));  // 7 open: the last 3 places are for newcomers
+  EXPECT_TRUE(open("c"));
+  EXPECT_TRUE(open("d"));
+  EXPECT_TRUE(open("e"));
+  EXPECT_FALSE(open("f"));  // full
+  guard.Closed(1, "a");
+  EXPECT_EQ(guard.OpenFrom("a"), 3);
+  EXPECT_TRUE(open("f"));
+  // A connection that closes before it starts (a failed TLS handshake) is released too.
+  guard.Closed(5, "b");
+  ASSERT_TRUE(guard.Admit("g"));
+  guard.Closed(999, "g");
+  EXPECT_EQ(guard.OpenFrom("g"), 0);
+  EXPECT_EQ(guard.Open(), 9);
+  EXPECT_EQ(ConnectionGuard::AddressKey("2001:db8:1:2:3:4:5:6"), "2001:db8:1:2::/64");
+  EXPECT_EQ(ConnectionGuard::AddressKey("::ffff:192.0.2.7"), "192.0.2.7");
+  EXPECT_EQ(ConnectionGuard::AddressKey("192.0.2.7"), "192.0.2.7");
 }
 
 TEST(RequestBodyTest, ParsingRefusesWhatCouldHurt) {
