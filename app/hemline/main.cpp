@@ -17,6 +17,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
 #include "platform/core/sdl_input.h"
+#include "platform/core/text_files.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/audio/audio_device.h"
 #include "ui/ui_gallery.h"
@@ -323,15 +324,13 @@ int main(int argc, char** argv) {
 
   std::vector<BotCommand> commands;
   if (!opt.script.empty()) {
-    std::ifstream in(opt.script);
-    if (!in) {
+    std::string text;
+    if (!ReadFile(opt.script, text)) {
       std::fprintf(stderr, "hemline: cannot read the script %s\n", opt.script.c_str());
       return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!ParseBotScript(text.str(), commands, error)) {
+    if (!ParseBotScript(text, commands, error)) {
       std::fprintf(stderr, "hemline: %s: %s\n", opt.script.c_str(), error.c_str());
       return 2;
     }
