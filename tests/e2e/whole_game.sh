@@ -24,8 +24,8 @@ case "$engine" in
   sqlite) storage="sqlite:$out/server/game.db" ;;
   postgres)
     [[ -n "${HEMLINE_TEST_PG_URL:-}" ]] || { echo "whole game (postgres): skipped, HEMLINE_TEST_PG_URL is not set"; exit 0; }
-    # A database of its own, so that other tests on the same cluster leave its one record alone.
-    db="whole_game_$$"
+    # A database of its own, made afresh, so that other tests on the same cluster leave its one record alone.
+    db="hemline_whole_game"
     psql -q -d "$HEMLINE_TEST_PG_URL" -c "DROP DATABASE IF EXISTS $db" -c "CREATE DATABASE $db" >/dev/null
     storage="${HEMLINE_TEST_PG_URL%/*}/$db"
     ;;
