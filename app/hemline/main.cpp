@@ -65,12 +65,14 @@ void Usage(std::FILE* out) {
   std::fputs(
       "usage: hemline [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--draw-every-frame]\n"
       "               [--window WxH] [--gallery DIR] [--bind-popup] [--cheats]\n"
+      "               [--ads-offline | --ads-fail-load | --ads-never-ready] [--ad-seconds S]\n"
       "       hemline [--headless] --story NAME [--row N] [--choices 1,0,...] [--factor CHAR=VALUE ...]\n"
       "               [--region KR|GB] [--trace FILE]\n"
       "  --headless          run without a window on a fixed 1/60 s step\n"
       "  --data-dir DIR      preferences and caches (default: $XDG_DATA_HOME/hemline or ~/.local/share/hemline)\n"
       "  --content DIR       the built content folder\n"
-      "  --script FILE       bot script: wait S, frames N, until PATH [S], tap PATH, back, type TEXT, shot FILE, quit\n"
+      "  --script FILE       bot script: wait S, frames N, until PATH [S], tap PATH, back, type TEXT, shot FILE,\n"
+      "                      open POPUP_NAME (a popup of the catalogue), quit\n"
       "  --draw-every-frame  headless: draw every frame, not only the captured ones\n"
       "  --window WxH        window size in pixels (default 540x960)\n"
       "  --gallery DIR       headless: draw every popup form, top bar, toast and cover to DIR and exit\n"
@@ -258,8 +260,9 @@ void InstallAdServices(const Options& o) {
     OfferwallService::SetCurrent(p, OpenDesktopOfferwall(p, NetSettings::Current().ServerAddr(), headers));
 }
 
-// The settings popup binds the account through the title's sign-in popup.
-void InstallSettingsBinding() {
+// The title screen's popups where the UI layer reaches them: the settings bind
+// the account through its sign-in popup; the catalogue opens its terms popup.
+void InstallTitlePopups() {
   SettingsPopup::openBindingLogin = [](const std::string& title, std::function<void()> onFail) {
     auto* popup = LoadPopup<LoginPopup>("Popup/LoginPopup");
     if (!popup) return;
@@ -267,6 +270,14 @@ void InstallSettingsBinding() {
     popup->Set(false, {}, std::move(onFail));
     popup->Open(true);
   };
+  // The title's terms popup in the bot's `open` and the gallery.
+  AddCatalogPopup({"PermissionPopup", "the terms, agreed once per device", [](bool) {
+                     auto* popup = LoadPopup<PermissionPopup>("Popup/PermissionPopup");
+                     if (!popup) return false;
+                     popup->Init([] {});
+                     popup->Open(true);
+                     return true;
+                   }});
 }
 
 // Window focus reaches the data manager (it refreshes the server time on return).
@@ -300,7 +311,7 @@ int main(int argc, char** argv) {
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
   InstallAdServices(opt);
-  InstallSettingsBinding();
+  InstallTitlePopups();
 
   std::vector<BotCommand> commands;
   if (!opt.script.empty()) {

@@ -40,7 +40,7 @@ TEST(WearLooks, ItemsOfOneCharacterAndSlotAreVisiblyDifferent) {
   ContentTables content = loadContent(std::string(HEMLINE_SOURCE_DIR) + "/content");
   ArtSources art = loadArtSources(std::string(HEMLINE_SOURCE_DIR) + "/content/art");
   const Table& rows = content.table("wearList");
-  std::vector<WearLook> looks = deriveWearLooks(rows, art);
+  std::vector<WearLook> looks = deriveWearLooks(rows, art, &content);
   ASSERT_EQ(looks.size(), rows.size());
   std::map<std::pair<int, int>, std::vector<std::pair<const WearLook*, Canvas>>> groups;
   for (const WearLook& w : looks) groups[{w.charId, int(w.type)}].push_back({&w, render(art, w)});

@@ -3,7 +3,7 @@
 # `hemline-tool server mail send` shows in the mailbox and receiving it raises
 # the saved gold once; a coupon added with the admin tool, typed (with odd
 # bytes) into the coupon popup, grants its tickets once and its second use is
-# refused as used.
+# refused as used; the stand-in rewarded video pays once when watched to the end.
 #   tests/e2e/popups.sh OUT_DIR      (HEMLINE_BUILD_DIR: the build folder, default build)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -46,7 +46,18 @@ log="$(e2e_log_since "$mark")"
 grep -q '"path":"/coupon/check","result":-75' <<<"$log" || fail "the second use was not refused as used (-75)"
 [[ "$(saved Ticket "$user")" -eq $((tickets_before + 3)) ]] || fail "saved tickets $(saved Ticket "$user"), expected $((tickets_before + 3))"
 [[ "$(admin cash-log "$user" | grep -c '쿠폰')" -eq 1 ]] || fail "expected one coupon entry in the currency log"
-for shot in mailbox mail_reward mailbox_after coupon_typed coupon_reward coupon_used; do
+for shot in mailbox mail_reward mailbox_after settings coupon_typed coupon_reward coupon_used; do
   [[ -s "$out/mail/$shot.png" ]] || fail "missing screenshot $shot.png"
+done
+
+# No ad ever ready: the toast, and no spinner or clip left up.
+e2e_play no_ad device "$here/popups_no_ad.bot" --ads-never-ready
+# The stand-in video: watched to the end it pays 300 gold once; the cool-down then holds the button.
+gold_before="$(saved Gold "$user")"
+e2e_play ad device "$here/popups_ad.bot" --ad-seconds 3
+[[ "$(saved Gold "$user")" -eq $((gold_before + 300)) ]] || fail "saved gold $(saved Gold "$user") after the ad, expected $((gold_before + 300))"
+[[ "$(admin cash-log "$user" | grep -c '광고 시청 보상')" -eq 1 ]] || fail "expected one ad entry in the currency log"
+for shot in ad/ad_sheet ad/ad_clip ad/ad_reward ad/ad_cooldown no_ad/no_ad; do
+  [[ -s "$out/$shot.png" ]] || fail "missing screenshot $shot.png"
 done
 echo "popups: ok (screenshots in $out)"

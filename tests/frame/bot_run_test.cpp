@@ -114,6 +114,29 @@ TEST_F(BotRunTest, FailingStepsReportTheirLine) {
   EXPECT_EQ(error, "line 1: wait needs a number");
 }
 
+TEST_F(BotRunTest, OpenAsksTheProgramsOpenerAndFailsWithoutOne) {
+  std::vector<BotCommand> commands;
+  std::string error;
+  ASSERT_TRUE(ParseBotScript("open RewardPopup\nopen NoSuchPopup\n", commands, error)) << error;
+  EXPECT_FALSE(ParseBotScript("open\n", commands, error));
+  BotRunner bare(*engine_, [this] { engine_->Step(1 / 60.f); }, dir_.string());
+  BotResult r = bare.Run(commands);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.failedLine, 1);
+  std::vector<std::string> asked;
+  BotRunner bot(*engine_, [this] { engine_->Step(1 / 60.f); }, dir_.string());
+  bot.SetOpenHandler([&](const std::string& name, std::string& message) {
+    asked.push_back(name);
+    if (name == "RewardPopup") return true;
+    message = "no popup named " + name;
+    return false;
+  });
+  r = bot.Run(commands);
+  EXPECT_EQ(asked, (std::vector<std::string>{"RewardPopup", "NoSuchPopup"}));
+  EXPECT_EQ(r.failedLine, 2);
+  EXPECT_NE(r.message.find("no popup named NoSuchPopup"), std::string::npos) << r.message;
+}
+
 TEST_F(BotRunTest, ClockMovesTheHostsGameClockEitherWay) {
   std::vector<BotCommand> commands;
   std::string error;

@@ -100,6 +100,10 @@ TEST_F(AdPopupsTest, WatchingFromTheSheetPaysOnceAndCountsTheView) {
   EXPECT_EQ(dm->GetAdCount(1201), 1);
   EXPECT_EQ(p->rewardCountText->text, "1/10");
   EXPECT_EQ(services->popups.size(), 1u);
+  // A viewing another screen asked for pays that screen, not this sheet.
+  RewardAdManager::VideoRewardCallback.Invoke();
+  Step(2);
+  EXPECT_EQ(dm->userData->Gold(), gold + 300);
 }
 
 TEST_F(AdPopupsTest, NoViewStartsAtTheDailyLimitOrWithinTheCoolDown) {
@@ -109,7 +113,7 @@ TEST_F(AdPopupsTest, NoViewStartsAtTheDailyLimitOrWithinTheCoolDown) {
     bool starts;
   };
   for (const Case c : {Case{10, 3600, false}, Case{9, 30, false}, Case{9, 59, false}, Case{9, 60, true},
-                       Case{0, 0, false}}) {
+                       Case{0, 0, true}}) {
     SCOPED_TRACE(std::to_string(c.views) + " views, " + std::to_string(c.sinceLast) + " s ago");
     ui->CloseAllPopup();
     video->shows = 0;
@@ -119,9 +123,7 @@ TEST_F(AdPopupsTest, NoViewStartsAtTheDailyLimitOrWithinTheCoolDown) {
     ReadyAd();
     SliderADPopup* p = OpenSheet();
     Tap(p->gameObject()->Find("BG/Video/Watch"));
-    // A first view ever (no views, no last time) may start: it is the last case's "false" that is wrong otherwise.
-    const bool expected = c.views == 0 && c.sinceLast == 0 ? true : c.starts;
-    EXPECT_EQ(video->shows, expected ? 1 : 0);
+    EXPECT_EQ(video->shows, c.starts ? 1 : 0);  // the last case: a first view ever
     if (video->shows) video->EndShow(false);
     Step(2);
   }

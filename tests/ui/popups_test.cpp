@@ -17,6 +17,12 @@
 #include "ui/popups/popup_catalog.h"
 #include "ui/popups/reward_popup.h"
 #include "ui/popups/settings_popup.h"
+#include "ui/popups/goods_event_popup.h"
+#include "ui/popups/select_popup.h"
+#include "ui/popups/slider_review_popup.h"
+#include "tables/records_characters.h"
+#include "platform/ui/image.h"
+#include "data/user.h"
 #include "ui/popups/store_review_popup.h"
 
 namespace hemline::test {
@@ -259,6 +265,64 @@ TEST_F(PopupsTest, EveryCataloguedPopupBuildsAndOpensInBothLanguages) {
   std::string message;
   EXPECT_FALSE(OpenCatalogPopup("NoSuchPopup", true, message));
   EXPECT_NE(message.find("RewardPopup"), std::string::npos);  // the message lists the known names
+}
+
+}  // namespace
+}  // namespace hemline::test
+
+namespace hemline::test {
+namespace {
+
+TEST_F(PopupsTest, AChoiceGrantsOnlyWhatWasPickedAndRunsBothCallbacks) {
+  std::vector<std::string> calls;
+  auto* p = ui->GetPopup<SelectPopup>("");
+  p->Set("pick", {ItemData(20, 101, 100), ItemData(20, 102, 3)}, [&] { calls.push_back("ok"); },
+         [&] { calls.push_back("cancel"); });
+  p->Open(true);
+  Step(30);
+  const int gold = dm->userData->Gold(), tickets = dm->userData->Ticket();
+  Tap(p->gameObject()->Find("BG/OK"));  // nothing chosen: ignored
+  EXPECT_TRUE(calls.empty());
+  Tap(p->gameObject()->Find("BG/Choices")->child(1)->Find("Plate"));
+  EXPECT_EQ(p->rewardIdx, 1);
+  Tap(p->gameObject()->Find("BG/OK"));
+  Tap(p->gameObject()->Find("BG/OK"));
+  Step(30);
+  EXPECT_EQ(calls, (std::vector<std::string>{"ok", "cancel"}));
+  EXPECT_EQ(dm->userData->Ticket(), tickets + 3);
+  EXPECT_EQ(dm->userData->Gold(), gold);
+}
+
+TEST_F(PopupsTest, TheReachedSpendingTierLightsItsPictureAndNamesItsLink) {
+  EXPECT_EQ(GoodsEventPopup::ReachedTier({600, 100, 300}, 350), 1);
+  EXPECT_EQ(GoodsEventPopup::ReachedTier({100, 300, 600}, 99), -1);
+  EXPECT_EQ(GoodsEventPopup::ReachedTier({100, 300, 600}, 600), 2);
+  auto* p = ui->GetPopup<GoodsEventPopup>("");
+  p->Set(1);  // tiers 20,000 / 30,000 / 60,000
+  p->Open(true);
+  p->UpdateUI(35000);
+  EXPECT_EQ(p->priceArchivement, "type_30000");
+  ASSERT_EQ(p->goodsBGImages.size(), 3u);
+  EXPECT_EQ(p->goodsBGImages[1]->spritePath(), p->goodsBGOnSprite);
+  EXPECT_EQ(p->goodsBGImages[0]->spritePath(), p->goodsBGOffSprite);
+  EXPECT_FALSE(p->sendButton->interactable);  // the event has not ended yet
+}
+
+TEST_F(PopupsTest, AffectionReviewLightsTheStarsOfTheCommentRowsTheCharmReaches) {
+  // Lead 1's comment rows ask for 20, 60, 100, 200 and 400 charm; two wear items give 75.
+  dm->GetWear(11003, 1);
+  dm->GetWear(11002, 1);
+  ASSERT_EQ(dm->GetCharacterFactor(1), 75);
+  auto* p = ui->GetPopup<SliderReviewPopup>("");
+  p->Set();
+  ASSERT_FALSE(p->itemList.empty());
+  SliderReviewCharItem* item = p->itemList[0];
+  ASSERT_EQ(item->starObjList.size(), 5u);
+  const std::vector<bool> lit = {true, true, false, false, false};
+  for (size_t k = 0; k < lit.size(); ++k) EXPECT_EQ(item->starObjList[k]->activeSelf(), lit[k]) << k;
+  EXPECT_EQ(item->descText->text, item->factorDataList[1]->textDescription());
+  EXPECT_NE(item->endingText->text.find(dm->GetLocalization("name_240004")), std::string::npos);
+  EXPECT_NE(item->endingText->text.find("#9bc63f"), std::string::npos);
 }
 
 }  // namespace

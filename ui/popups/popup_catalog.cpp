@@ -191,9 +191,22 @@ std::vector<CatalogPopup> Build() {
 
 }  // namespace
 
-const std::vector<CatalogPopup>& PopupCatalog() {
-  static const std::vector<CatalogPopup> list = Build();
+namespace {
+std::vector<CatalogPopup>& Registry() {
+  static std::vector<CatalogPopup> list = Build();
   return list;
+}
+}  // namespace
+
+const std::vector<CatalogPopup>& PopupCatalog() { return Registry(); }
+
+void AddCatalogPopup(CatalogPopup popup) {
+  for (CatalogPopup& entry : Registry())
+    if (entry.name == popup.name) {
+      entry = std::move(popup);
+      return;
+    }
+  Registry().push_back(std::move(popup));
 }
 
 bool OpenCatalogPopup(const std::string& name, bool sample, std::string& message) {

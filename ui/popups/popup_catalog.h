@@ -17,6 +17,9 @@ struct CatalogPopup {
 };
 
 const std::vector<CatalogPopup>& PopupCatalog();
+// Adds a popup of a layer above the UI (the title's terms popup, say); the game
+// program adds them before the gallery or a bot runs.
+void AddCatalogPopup(CatalogPopup popup);
 // Opens the popup of that name; false with `message` for an unknown name or a popup that does not build.
 bool OpenCatalogPopup(const std::string& name, bool sample, std::string& message);
 

@@ -58,4 +58,25 @@ class OnePress {
   bool pressed_ = false;
 };
 
+// A button whose request may fail without an answer (a mail receipt): one
+// press per request; after `retrySeconds` of unscaled time without an answer
+// it may be pressed again. The server refuses a second claim of the same thing.
+class PressInFlight {
+ public:
+  explicit PressInFlight(double retrySeconds = 5) : retrySeconds_(retrySeconds) {}
+  // True when a press may go out now (and marks it in flight).
+  bool TryPress(double now) {
+    if (inFlight_ && now - pressedAt_ < retrySeconds_) return false;
+    inFlight_ = true;
+    pressedAt_ = now;
+    return true;
+  }
+  void Answered() { inFlight_ = false; }
+
+ private:
+  double retrySeconds_;
+  bool inFlight_ = false;
+  double pressedAt_ = 0;
+};
+
 }  // namespace hemline

@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "common/common.h"
 #include "platform/core/component_registry.h"
+#include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -50,7 +51,7 @@ void PostItem::RaiseShopCount(const PostData& _data) {
 }
 
 void PostItem::SetItem(const PostData& _data, Callback _callback) {
-  if (postData.postId != _data.postId) press_.Reset();  // a recycled row shows another mail
+  if (postData.postId != _data.postId) press_.Answered();  // a recycled row shows another mail
   postData = _data;
   actReceive = std::move(_callback);
   descText->SetText(_data.title);
@@ -69,7 +70,7 @@ void PostItem::SetItem(const PostData& _data, Callback _callback) {
 }
 
 void PostItem::DoOnClickReceive() {
-  if (!press_.TryPress()) return;
+  if (!press_.TryPress(engine().unscaledTime())) return;
   const PostData mail = ForReceipt(postData);
   DataManager::Instance()->RecievePostData(mail, [mail, cb = actReceive] {
     RaiseShopCount(mail);
@@ -92,7 +93,7 @@ void PostPopup::Set() {
 
 void PostPopup::UpdateUI() {
   postDataList = DataManager::Instance()->GetPostDataList();
-  receivingAll_ = false;
+  receiveAll_.Answered();
   SetActive(emptyObj, postDataList.empty());
   if (auto* b = receiveAllButton ? receiveAllButton->GetComponent<Button>() : nullptr)
     b->interactable = !postDataList.empty();
@@ -107,8 +108,7 @@ GameObject* PostPopup::GetCell(RecyclingListView& list, int index) {
 }
 
 void PostPopup::DoOnClickReceiveAll() {
-  if (receivingAll_ || postDataList.empty()) return;
-  receivingAll_ = true;
+  if (postDataList.empty() || !receiveAll_.TryPress(engine().unscaledTime())) return;
   std::vector<PostData> mails;
   for (const PostData& post : postDataList) mails.push_back(PostItem::ForReceipt(post));
   DataManager::Instance()->RecievePostDataList(mails, [this, mails] {

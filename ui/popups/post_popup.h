@@ -35,7 +35,7 @@ class PostItem : public Component {
   HEMLINE_BINDINGS(PostItem)
 
  private:
-  OnePress press_;
+  PressInFlight press_;
 };
 
 class PostPopup : public UIPopup, public RecyclingListDataSource {
@@ -61,7 +61,7 @@ class PostPopup : public UIPopup, public RecyclingListDataSource {
   HEMLINE_BINDINGS(PostPopup)
 
  private:
-  bool receivingAll_ = false;
+  PressInFlight receiveAll_;
 };
 
 }  // namespace hemline

@@ -111,12 +111,25 @@ void SliderADRewardItem::DoOnClickReward() {
 
 // ---------------------------------------------------------------- SliderADLandingItem
 
+void SliderADLandingItem::Awake() {
+  snsSprites.clear();
+  if (GameObject* sprites = gameObject()->Find("SnsSprites"))
+    for (int i = 0; i < sprites->childCount(); ++i)
+      if (auto* image = sprites->child(i)->GetComponent<Image>()) snsSprites.push_back(image->spritePath());
+}
+
 void SliderADLandingItem::SetItem(const tables::shopLandingList* _row) {
   landingData = _row;
   waitSeconds = GlobalInt("landingRewardWaitSecond", 10);
   nameText->SetText(_row ? _row->textName() : "");
-  const bool known = _row && std::find(snsSprites.begin(), snsSprites.end(), _row->imageFileName) != snsSprites.end();
-  SetPicture(snsIconImage, known ? "Images/UI/1_Main/1_Public/" + _row->imageFileName : "");
+  // The row names its picture by file name; one the layout does not hold shows none.
+  std::string picture;
+  for (const std::string& path : snsSprites)
+    if (_row && path.size() >= _row->imageFileName.size() && !_row->imageFileName.empty() &&
+        path.compare(path.size() - _row->imageFileName.size(), std::string::npos, _row->imageFileName) == 0 &&
+        (path.size() == _row->imageFileName.size() || path[path.size() - _row->imageFileName.size() - 1] == '/'))
+      picture = path;
+  SetPicture(snsIconImage, picture);
   UpdateUI();
 }
 
@@ -172,11 +185,13 @@ void SliderADPopup::Awake() {
 void SliderADPopup::OnEnable() {
   UISliderPopup::OnEnable();
   rewardHandler_ = RewardAdManager::VideoRewardCallback.Add([this] { AdSuccessCallback(); });
+  reloadHandler_ = RewardAdManager::ReloadCallback.Add([this] { adPending_ = false; });  // no ad came
 }
 
 void SliderADPopup::OnDisable() {
   RewardAdManager::VideoRewardCallback.Remove(rewardHandler_);
-  rewardHandler_ = 0;
+  RewardAdManager::ReloadCallback.Remove(reloadHandler_);
+  rewardHandler_ = reloadHandler_ = 0;
   UISliderPopup::OnDisable();
 }
 
@@ -215,7 +230,6 @@ void SliderADPopup::Set() {
     copy->rectTransform().anchoredPosition = {0, -static_cast<float>(i) * 120.f};
     copy->SetActive(true);
     auto* item = copy->GetComponent<SliderADLandingItem>();
-    item->snsSprites = {"landing_news", "landing_diary"};
     item->SetItem(pages[i]);
     snsItemList.push_back(item);
   }
@@ -234,11 +248,14 @@ void SliderADPopup::UpdateUI() {
 void SliderADPopup::DoOnClickAdView() {
   // Beyond the daily maximum or within the cool-down no view is started.
   if (!DataManager::Instance()->CanAdView(kOfferId)) return;
-  RewardAdManager::Instance()->ShowRewardedAd();
+  adPending_ = true;
+  if (auto* ads = RewardAdManager::Instance()) ads->ShowRewardedAd();
 }
 
 void SliderADPopup::AdSuccessCallback() {
-  if (!shopPayData) return;
+  // Only the viewing this sheet asked for pays it (another screen's ad pays that screen).
+  if (!shopPayData || !adPending_) return;
+  adPending_ = false;
   DataManager* dm = DataManager::Instance();
   dm->AdView(kOfferId);
   const int type = shopPayData->rewardType, id = shopPayData->rewardRefId, count = shopPayData->rewardCount;

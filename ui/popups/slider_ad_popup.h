@@ -45,7 +45,7 @@ class SliderADRewardItem : public Component {
 
 class SliderADLandingItem : public Component {
  public:
-  std::vector<std::string> snsSprites;  // the pictures a row may name, by file name
+  std::vector<std::string> snsSprites;  // paths of the pictures a row may name by file name ("SnsSprites")
   Text* nameText = nullptr;
   Text* rewardText = nullptr;
   Image* snsIconImage = nullptr;
@@ -54,6 +54,7 @@ class SliderADLandingItem : public Component {
   const tables::shopLandingList* landingData = nullptr;
   double waitSeconds = 0;
 
+  void Awake() override;
   void SetItem(const tables::shopLandingList* _row);
   void UpdateUI();
   void DoOnClickReward();
@@ -93,7 +94,8 @@ class SliderADPopup : public UISliderPopup {
   HEMLINE_BINDINGS(SliderADPopup)
 
  private:
-  int rewardHandler_ = 0;
+  int rewardHandler_ = 0, reloadHandler_ = 0;
+  bool adPending_ = false;
 };
 
 class OfferwallPopup : public UIPopup {

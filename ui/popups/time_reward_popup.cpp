@@ -75,12 +75,14 @@ void TimeRewardPopup::Awake() {
 void TimeRewardPopup::OnEnable() {
   UIPopup::OnEnable();
   rewardHandler_ = RewardAdManager::VideoRewardCallback.Add([this] { SuccessAds(); });
+  reloadHandler_ = RewardAdManager::ReloadCallback.Add([this] { adPending_ = false; });  // no ad came
   clock_ = engine().StartSequence(gameObject(), IEClock());
 }
 
 void TimeRewardPopup::OnDisable() {
   RewardAdManager::VideoRewardCallback.Remove(rewardHandler_);
-  rewardHandler_ = 0;
+  RewardAdManager::ReloadCallback.Remove(reloadHandler_);
+  rewardHandler_ = reloadHandler_ = 0;
   UIPopup::OnDisable();
 }
 
@@ -188,7 +190,7 @@ void TimeRewardPopup::DoOnClickReward() {
 void TimeRewardPopup::DoOnClickAD() {
   if (presentIdx == 0 || !buttonObj->activeSelf() || claim_.pressed()) return;
   adPending_ = true;
-  RewardAdManager::Instance()->ShowRewardedAd();
+  if (auto* ads = RewardAdManager::Instance()) ads->ShowRewardedAd();
 }
 
 void TimeRewardPopup::SuccessAds() {

@@ -65,7 +65,7 @@ class TimeRewardPopup : public UIPopup {
  private:
   Sequence IEClock();
   SequenceHandle clock_;
-  int rewardHandler_ = 0;
+  int rewardHandler_ = 0, reloadHandler_ = 0;
   bool adPending_ = false;
   bool refresh_ = false;
   OnePress claim_;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <tuple>
@@ -86,6 +87,17 @@ ArtSources loadArtSources(const std::string& artDir) {
     d.brows = hex(j.at("brows").get<std::string>());
     for (const auto& c : j.at("palette")) d.palette.push_back(hex(c.get<std::string>()));
     if (d.palette.size() < 4) throw std::runtime_error("character " + it.key() + " needs four palette colours");
+    if (auto wr = j.find("wardrobe"); wr != j.end()) {
+      static const std::map<std::string, WearType> slots = {{"top", WearType::Top},      {"bottom", WearType::Bottom},
+                                                            {"all", WearType::All},      {"hair", WearType::AccHair},
+                                                            {"body", WearType::AccBody}, {"face", WearType::AccFace}};
+      for (auto slot = wr->begin(); slot != wr->end(); ++slot) {
+        if (slot.key() == "note") continue;
+        auto type = slots.find(slot.key());
+        if (type == slots.end()) throw std::runtime_error("character " + it.key() + ": unknown wardrobe slot " + slot.key());
+        d.wardrobe[type->second] = slot.value().get<std::vector<std::string>>();
+      }
+    }
     d.signatureTop = j.at("signature").at("top");
     d.signatureBottom = j.at("signature").at("bottom");
     d.shoes = hex(j.at("signature").at("shoes").get<std::string>());
@@ -113,7 +125,8 @@ std::vector<std::string> WearLook::parts() const {
       if (kind == "jacket" || kind == "suit" || kind == "cardigan") return {"", "_etc"};
       return {""};
     case WearType::All:
-      if (kind == "coatdress" || kind == "gown") return {"", "_etc", "_etc2"};
+      if (kind == "coatdress" || kind == "gown" || kind == "tailcoat") return {"", "_etc", "_etc2"};
+      if (kind == "suitset") return {"", "_etc"};
       return {""};
     case WearType::AccBody:
       if (kind == "scarf" || kind == "backpack") return {"_a", "_b"};
@@ -132,14 +145,52 @@ const std::vector<std::string>& kindsOf(WearType t) {
   static const std::map<WearType, std::vector<std::string>> kinds = {
       {WearType::Top, {"tee", "blouse", "knit", "hoodie", "shirt", "jacket", "cardigan", "longcoat", "suit"}},
       {WearType::Bottom, {"trousers", "jeans", "skirt", "pleated", "shorts", "longskirt", "chinos"}},
-      {WearType::All, {"dress", "pinafore", "jumpsuit", "gown", "coatdress"}},
+      {WearType::All, {"dress", "pinafore", "jumpsuit", "gown", "coatdress", "overalls", "suitset", "tailcoat"}},
       {WearType::AccHair, {"ribbon", "pin", "headband", "beret", "cap", "flower", "earmuffs"}},
       {WearType::AccBody, {"bag", "scarf", "necklace", "backpack", "tote"}},
       {WearType::AccFace, {"glasses", "sunglasses", "earrings", "sticker", "squareglasses", "starsticker"}},
   };
   return kinds.at(t);
 }
+
+const std::vector<std::string>& kindsOf(const CharacterDesign& d, WearType t) {
+  auto it = d.wardrobe.find(t);
+  return it != d.wardrobe.end() && !it->second.empty() ? it->second : kindsOf(t);
+}
+
+// Words of wear names and the shape each asks for, per slot type; the first match wins.
+const std::vector<std::pair<std::string, std::string>>& nameWords(WearType t) {
+  static const std::map<WearType, std::vector<std::pair<std::string, std::string>>> words = {
+      {WearType::Top, {{"Long Coat", "longcoat"}, {"Trench", "longcoat"}, {"Coat", "longcoat"}, {"Blazer", "suit"},
+                       {"Waistcoat", "suit"}, {"Jacket", "jacket"}, {"Shacket", "jacket"}, {"Cardigan", "cardigan"},
+                       {"Hoodie", "hoodie"}, {"Sweatshirt", "hoodie"}, {"Knit", "knit"}, {"Turtleneck", "knit"},
+                       {"Blouse", "blouse"}, {"Shirt", "shirt"}, {"Tee", "tee"}}},
+      {WearType::Bottom, {{"Jeans", "jeans"}, {"Denim", "jeans"}, {"Shorts", "shorts"}, {"Chinos", "chinos"},
+                          {"Corduroy", "chinos"}, {"Skirt", "skirt"}, {"Trousers", "trousers"}, {"Joggers", "trousers"},
+                          {"Slacks", "trousers"}, {"Dungarees", "trousers"}, {"Culottes", "trousers"}}},
+      {WearType::All, {{"Tailcoat", "tailcoat"}, {"Tuxedo", "suitset"}, {"Suit", "suitset"}, {"Set-Up", "suitset"},
+                       {"Two-Piece", "suitset"}, {"Set", "suitset"}, {"Overalls", "overalls"}, {"Coverall", "overalls"},
+                       {"Smock", "overalls"}, {"Jumpsuit", "jumpsuit"}, {"Dress", "dress"}, {"Gown", "gown"}}},
+      {WearType::AccHair, {{"Beanie", "beret"}, {"Beret", "beret"}, {"Fedora", "cap"}, {"Cap", "cap"},
+                           {"Hairband", "headband"}, {"Headband", "headband"}, {"Bandana", "headband"},
+                           {"Earmuff", "earmuffs"}, {"Ribbon", "ribbon"}, {"Flower", "flower"}, {"Pin", "pin"},
+                           {"Styling", "pin"}}},
+      {WearType::AccBody, {{"Backpack", "backpack"}, {"Tote", "tote"}, {"Scarf", "scarf"}, {"Strap", "scarf"},
+                           {"Bag", "bag"}, {"Case", "bag"}, {"Necklace", "necklace"}, {"Pendant", "necklace"}}},
+      {WearType::AccFace, {{"Sunglasses", "sunglasses"}, {"Monocle", "squareglasses"}, {"Glasses", "glasses"},
+                           {"Earring", "earrings"}, {"Star", "starsticker"}, {"Sticker", "sticker"},
+                           {"Plaster", "sticker"}, {"Badge", "sticker"}}},
+  };
+  return words.at(t);
+}
 }  // namespace
+
+std::string kindFromName(const std::string& englishName, WearType type, const std::vector<std::string>& kinds) {
+  for (const auto& [word, kind] : nameWords(type))
+    if (englishName.find(word) != std::string::npos)
+      return std::find(kinds.begin(), kinds.end(), kind) != kinds.end() ? kind : "";
+  return "";
+}
 
 // Shapes that read alike from a distance share a family: two of them need another colour or print.
 std::string family(const std::string& kind) {
@@ -150,7 +201,7 @@ std::string family(const std::string& kind) {
   return kind;
 }
 
-std::vector<WearLook> deriveWearLooks(const Table& rows, const ArtSources& art) {
+std::vector<WearLook> deriveWearLooks(const Table& rows, const ArtSources& art, const ContentTables* content) {
   static const char* patterns[] = {"plain", "stripes", "dots", "check", "floral"};
   static const int colourOrder[] = {0, 2, 1, 3};
   constexpr int kPatterns = 5;
@@ -168,9 +219,10 @@ std::vector<WearLook> deriveWearLooks(const Table& rows, const ArtSources& art) 
     w.charId = cellInt(row, "characterId");
     w.seed = hashName(w.image + "#" + std::to_string(w.id));
     const CharacterDesign& d = art.character(w.charId);
-    const auto& kinds = kindsOf(w.type);
+    const auto& kinds = kindsOf(d, w.type);
     const int k = int(kinds.size());
     auto group = std::make_pair(w.charId, t);
+    // Base wear keeps the signature shape: the skeletons' base attachments depend on it.
     if (cellInt(row, "isBaseWear") == 1) {
       w.kind = w.type == WearType::Top ? d.signatureTop : w.type == WearType::Bottom ? d.signatureBottom : kinds[0];
       w.pattern = "plain";
@@ -183,14 +235,42 @@ std::vector<WearLook> deriveWearLooks(const Table& rows, const ArtSources& art) 
       looks.push_back(w);
       continue;
     }
-    // Step through shapes first, then patterns, then colours; skip looks already given.
+    // The shape the name asks for, in the first pattern and colour not given yet;
+    // otherwise step through shapes first, then patterns, then colours.
+    const std::string named = content ? kindFromName(content->text(cell(row, "textNameId"), true), w.type, kinds) : "";
     int step = rank[group]++;
     int pi = 0;
-    for (int guard = 0; guard < k * kPatterns * 4; ++guard, ++step) {
+    // Accessories read by their shape: one of a shape per character while others
+    // remain. Clothes may repeat a shape in another print and another colour.
+    const bool accessory = w.type == WearType::AccHair || w.type == WearType::AccBody || w.type == WearType::AccFace;
+    auto& given = used[group];
+    auto fresh = [&](const std::string& fam, const std::string& pattern, int colour) {
+      for (const auto& [f, p, c] : given) {
+        if (f == fam && (accessory || p == pattern || c == colour)) return false;
+        if (!accessory && p == pattern && c == colour) return false;  // a knit and a shirt alike in one plain colour
+      }
+      return true;
+    };
+    std::set<std::string> familiesGiven;
+    for (const auto& look : given) familiesGiven.insert(std::get<0>(look));
+    const bool allShapesGiven = [&] {
+      for (const auto& kind : kinds)
+        if (!familiesGiven.count(family(kind))) return false;
+      return true;
+    }();
+    bool placed = false;
+    for (int v = 0; !named.empty() && v < kPatterns * 4 && !placed; ++v) {
+      w.kind = named;
+      w.pattern = patterns[v / 4];
+      pi = colourOrder[(v + step) % 4];
+      placed = fresh(family(w.kind), w.pattern, pi) && given.insert({family(w.kind), w.pattern, pi}).second;
+    }
+    for (int guard = 0; !placed && guard < k * kPatterns * 4; ++guard, ++step) {
       w.kind = kinds[(step + w.charId) % k];
       w.pattern = patterns[(step / k) % kPatterns];
       pi = colourOrder[(step + step / k + (w.type == WearType::Bottom ? 1 : 0)) % 4];
-      if (used[group].insert({family(w.kind), w.pattern, pi}).second) break;
+      const bool ok = allShapesGiven || fresh(family(w.kind), w.pattern, pi);
+      placed = ok && given.insert({family(w.kind), w.pattern, pi}).second;
     }
     rank[group] = std::max(rank[group], step + 1);
     w.main = d.palette[pi].hueShift(float(step % 3 - 1) * 12.f + float((step / (k * kPatterns)) % 3) * 20.f);

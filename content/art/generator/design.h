@@ -24,6 +24,8 @@ struct HairDesign {
   Color color, shade, shine;
 };
 
+enum class WearType { Top = 1, Bottom = 2, AccHair = 3, AccBody = 4, AccFace = 5, All = 6 };
+
 struct CharacterDesign {
   int id = 0;
   std::string nameKo, nameEn;
@@ -33,6 +35,8 @@ struct CharacterDesign {
   HairDesign hair;
   std::vector<Color> palette;  // primary, secondary, accent, neutral
   std::string signatureTop, signatureBottom;
+  // The shapes this character wears, per slot type; a type not listed takes every shape.
+  std::map<WearType, std::vector<std::string>> wardrobe;
   Color shoes;
   bool glasses = false;
   std::string voiceKo, voiceEn;
@@ -54,7 +58,6 @@ struct ArtSources {
 // Reads palette.json and characters.json from the art source folder.
 ArtSources loadArtSources(const std::string& artDir);
 
-enum class WearType { Top = 1, Bottom = 2, AccHair = 3, AccBody = 4, AccFace = 5, All = 6 };
 
 struct WearLook {
   int id = 0;
@@ -71,9 +74,15 @@ struct WearLook {
 };
 
 // Looks of the wearList rows, in table order. Base wear takes the character's
-// signature pieces; the other rows of one character and type step through the
-// shapes first, then the patterns, then the colours, so no two of them look alike.
-std::vector<WearLook> deriveWearLooks(const Table& wearList, const ArtSources& art);
+// signature pieces; the other rows of one character and type take the shape
+// their English name says when the character wears it ("Wool Long Coat" is a
+// long coat), else step through the character's shapes; then the patterns,
+// then the colours, so no two of them look alike. Without `content` (no
+// names) only the stepping applies.
+std::vector<WearLook> deriveWearLooks(const Table& wearList, const ArtSources& art,
+                                      const ContentTables* content = nullptr);
+// The shape a wear name asks for ("" when it names none), among `kinds`.
+std::string kindFromName(const std::string& englishName, WearType type, const std::vector<std::string>& kinds);
 
 unsigned hashName(const std::string& s);
 

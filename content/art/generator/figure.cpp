@@ -569,50 +569,81 @@ void drawBottom(Canvas& c, const ArtSources& art, const CharacterDesign& d, cons
 void drawAll(Canvas& c, const ArtSources& art, const CharacterDesign& d, const WearLook& w, const std::string& suffix) {
   Body B = bodyOf(d);
   const std::string& k = w.kind;
+  // One-pieces with trouser legs: a jumpsuit, overalls over a tee, a suit or a tailcoat in one.
+  const bool legs = k == "jumpsuit" || k == "overalls" || k == "suitset" || k == "tailcoat";
+  const bool tailored = k == "suitset" || k == "tailcoat";
   double hem = k == "gown" ? 776 : k == "coatdress" ? 630 : 610;
-  if (suffix == "_etc2") {  // train or back panel behind the legs
+  if (suffix == "_etc2") {  // train, back panel or coat tails behind the legs
+    if (k == "tailcoat") {
+      for (double side : {-1.0, 1.0}) {
+        Path tail = Path::polygon({{side * 6, 380}, {side * (B.hip() + 10), 380}, {side * (B.hip() + 4), 640}, {side * 26, 600}});
+        garment(c, tail, w, w.main.darker(0.12f), 380, 640, art, false);
+      }
+      return;
+    }
     Path back = Path::polygon({{-B.hip(), 430}, {B.hip(), 430}, {B.hip() + 60, hem + 4}, {-B.hip() - 60, hem + 4}});
     garment(c, back, w, w.main.darker(0.18f), 430, hem, art, false);
     return;
   }
-  if (suffix == "_etc") {  // a sheer overlay or a collar
+  if (suffix == "_etc") {  // a sheer overlay, or a collar with lapels
     if (k == "gown") {
       Path veil;
       veil.moveTo(-B.hip(), 440).quadTo(-120, 600, -96, hem - 10).lineTo(96, hem - 10).quadTo(120, 600, B.hip(), 440).close();
       c.fill(veil, w.second.withAlpha(0.35f));
       c.stroke(veil, 1.6, w.second.withAlpha(0.7f));
     } else {
+      if (tailored) {  // a shirt front and a tie between the lapels
+        c.fill(Path::polygon({{-20, 216}, {20, 216}, {6, 330}, {-6, 330}}), art.palette.get("paper"));
+        c.fill(Path::polygon({{-7, 226}, {7, 226}, {10, 300}, {0, 316}, {-10, 300}}), w.second.darker(0.1f));
+      }
       for (double side : {-1.0, 1.0}) {
         Path lapel = Path::polygon({{side * 20, 216}, {side * 44, 224}, {side * 30, 300}, {side * 4, 326}});
         c.fill(lapel, w.main.darker(0.12f));
         c.stroke(lapel, 2, w.main.darker(0.35f));
       }
-      Path belt = Path::roundRect(-B.waist() - 4, 366, 2 * B.waist() + 8, 16, 6);
-      c.fill(belt, w.second);
+      if (!tailored) {
+        Path belt = Path::roundRect(-B.waist() - 4, 366, 2 * B.waist() + 8, 16, 6);
+        c.fill(belt, w.second);
+      }
     }
     return;
   }
-  bool sleeves = k != "pinafore" && (w.seed % 3 != 0 || k == "coatdress");
-  if (k == "pinafore") {
-    // a light blouse under the straps
+  bool sleeves = k != "pinafore" && k != "overalls" && (w.seed % 3 != 0 || k == "coatdress" || tailored);
+  if (k == "pinafore" || k == "overalls") {
+    // a light blouse or tee under the straps
     WearLook blouse = w;
     blouse.main = art.palette.get("paper");
     blouse.pattern = "plain";
-    for (double side : {-1.0, 1.0}) garment(c, armPath(B, side, 224, 300, 4), blouse, blouse.main, 224, 300, art, false);
+    const double cuff = k == "overalls" ? 290 : 300;
+    for (double side : {-1.0, 1.0}) garment(c, armPath(B, side, 224, cuff, 4), blouse, blouse.main, 224, cuff, art, false);
     garment(c, torsoPath(B, 420), blouse, blouse.main, 214, 420, art, false);
   }
   if (sleeves)
     for (double side : {-1.0, 1.0}) {
-      double end = k == "coatdress" || k == "jumpsuit" ? 440 : 296;
+      double end = k == "coatdress" || legs ? 440 : 296;
       garment(c, armPath(B, side, 224, end, 4), w, w.main.darker(0.04f), 224, end, art);
     }
   Path dress;
-  if (k == "jumpsuit") {
-    dress = torsoPath(B, 440);
-    garment(c, dress, w, w.main, 214, 440, art);
-    for (double side : {-1.0, 1.0}) garment(c, legPath(B, side, 770, 6), w, w.main, 420, 770, art);
-    Path belt = Path::roundRect(-B.waist() - 2, 364, 2 * B.waist() + 4, 14, 6);
-    c.fill(belt, w.second);
+  if (legs) {
+    // Tailored pieces wear darker trousers under the jacket.
+    const Color trousers = tailored ? w.main.darker(k == "tailcoat" ? 0.3f : 0.12f) : w.main;
+    for (double side : {-1.0, 1.0}) garment(c, legPath(B, side, 770, 6), w, trousers, 420, 770, art);
+    if (k == "overalls") {
+      dress = Path::polygon({{-B.waist() + 6, 300}, {B.waist() - 6, 300}, {B.hip() - 2, 440}, {-B.hip() + 2, 440}});
+      garment(c, dress, w, w.main, 300, 440, art);
+      for (double side : {-1.0, 1.0}) {
+        Path strap;
+        strap.moveTo(side * 34, 222).lineTo(side * (B.waist() - 14), 304);
+        c.stroke(strap, 10, w.main);
+        c.fill(Path::roundRect(side * (B.waist() - 14) - 6, 298, 12, 12, 6), w.second);
+      }
+    } else {
+      dress = torsoPath(B, 440);
+      garment(c, dress, w, w.main, 214, 440, art);
+      if (k == "jumpsuit") c.fill(Path::roundRect(-B.waist() - 2, 364, 2 * B.waist() + 4, 14, 6), w.second);
+      if (tailored)
+        for (double y : {336.0, 380.0}) c.fill(Path::roundRect(-5, y, 10, 10, 5), w.second.darker(0.2f));
+    }
   } else {
     double flare = k == "gown" ? 128 : k == "coatdress" ? 90 : 110;
     double top = k == "pinafore" ? 250 : 214;
@@ -635,7 +666,7 @@ void drawAll(Canvas& c, const ArtSources& art, const CharacterDesign& d, const W
       c.fill(mirrorX(bow), w.second.darker(0.1f));
     }
   }
-  gradeTrim(c, w, dress, k == "jumpsuit" ? 440 : hem, art);
+  gradeTrim(c, w, dress, legs ? 440 : hem, art);
 }
 
 void drawAccHair(Canvas& c, const ArtSources& art, const CharacterDesign& d, const WearLook& w) {

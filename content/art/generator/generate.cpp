@@ -550,7 +550,7 @@ GenerateReport generateAll(const GenerateOptions& o) {
     if (pj.contains("illustrations")) world.illustrations = pj.at("illustrations");
   }
   const Table& wearRows = content.table("wearList");
-  std::vector<WearLook> looks = deriveWearLooks(wearRows, art);
+  std::vector<WearLook> looks = deriveWearLooks(wearRows, art, &content);
   for (size_t i = 0; i < looks.size(); ++i) {
     const WearLook& look = looks[i];
     world.wear[look.charId].push_back(look);

@@ -4,10 +4,12 @@ popups (content/layouts/Popup/<ClassName>.json) in the look of the start-up
 popups: a dimmed screen, the pink-ribboned frame, white title, plum text,
 pink OK and white cancel buttons.
 
-    python3 content/layouts/src/popup_layouts.py
+    python3 content/layouts/src/popup_layouts.py            (writes them)
+    python3 content/layouts/src/popup_layouts.py --check    (fails when a file differs)
 """
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "Popup")
@@ -272,10 +274,10 @@ def SettingsPopup():
             label("Label", at(8, 0, 150, 56, 0, 0.5), "", size=24, color=PLUM, align="MiddleLeft", key=key),
             slider("Slider", at(-24, 0, 400, 28, 1, 0.5), 1.0)])
 
-    return popup("SettingsPopup", 680, 1180, [
+    return popup("SettingsPopup", 680, 1110, [
         section("Names", -96, 190, name_row(-40, "Last") + name_row(-116, "First"), "name_230013"),
         section("Sound", -290, 240, [volume_row("BGM", -60, "name_930004"), volume_row("FX", -124, "name_930005"),
-                                     volume_row("Voice", -188, "name_930006")], "name_930004"),
+                                     volume_row("Voice", -188, "name_930006")], "name_930038"),
         section("Account", -534, 130, [
             button("LoginButton", at(-150, -36, 280, 84, 0.5, 1), "", size=26, key="name_930014"),
             node("Login", at(-150, -36, 280, 84, 0.5, 1), [image("Public_panel_inner", sliced=[28, 28, 28, 28])], [
@@ -334,8 +336,8 @@ def TutorialPopup():
             node("Window", stretch(), [image(color="#ffffff00", raycast=False), {"type": "ClipMask"}], [
                 node("Picture", at(0, 0, 720, 1280), [image(raycast=False)])]),
         ], active=False),
-        label("Desc", top(0, -770, 560, 110), "", size=28, color=PLUM, minsize=16),
-        label("Index", top(0, -880, 300, 40), "", size=24, color=MUTED),
+        label("Desc", top(0, -748, 560, 92), "", size=26, color=PLUM, minsize=16),
+        label("Index", top(0, -842, 300, 36), "", size=22, color=MUTED),
     ], active=False)
     guide = node("Guide", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, -46],
                            "size": [-12, -104]}, [image(color="#fffaf6"), {"type": "ClickArea"}], [
@@ -442,9 +444,9 @@ def SliderADPopup():
         label("Title", top(0, -12, 180, 36), "", size=20, color=PINK, bold=True),
         node("Icon", top(0, -52, 96, 96), [image(raycast=False, aspect=True)]),
         label("Name", top(0, -156, 180, 40), "", size=20, color=PLUM, bold=True),
-        node("Lock", stretch(), [image(color="#2a1f2e66", raycast=False)], [
+        node("Lock", stretch(), [image("Public_card", color="#2a1f2e77", sliced=[36, 36, 36, 40], raycast=False)], [
             node("Icon", at(0, 0, 64, 64), [image("Public_icon_lock", raycast=False, aspect=True)])]),
-        node("Got", stretch(), [image(color="#ffffffaa", raycast=False)], [
+        node("Got", stretch(), [image("Public_card", color="#ffffffcc", sliced=[36, 36, 36, 40], raycast=False)], [
             node("Icon", at(0, 0, 72, 72), [image("Public_icon_check", raycast=False, aspect=True)])], active=False),
         reddot("RedDot", -4, -4),
     ], active=False)
@@ -456,6 +458,10 @@ def SliderADPopup():
         node("Reward", at(-130, 0, 60, 60, 1, 0.5), [image(raycast=False, aspect=True)], [
             label("Count", at(66, 0, 90, 40, 1, 0.5, 0, 0.5), "", size=24, color=PLUM, bold=True, align="MiddleLeft")]),
         node("Got", at(-24, 0, 64, 64, 1, 0.5), [image("Public_icon_check", raycast=False, aspect=True)],
+             active=False),
+        # The pictures a page row may name, found by their names.
+        node("SnsSprites", at(0, 0, 0, 0), None, [
+            node(name, at(0, 0, 76, 76), [image(name, raycast=False)]) for name in ("landing_news", "landing_diary")],
              active=False),
     ], active=False)
     return sheet("SliderADPopup", 1040, [
@@ -560,17 +566,33 @@ def OfferList():
 
 
 def main():
+    check = "--check" in sys.argv[1:]
+    stale = []
+
+    def write(path, tree):
+        text = json.dumps(tree, ensure_ascii=False, indent=1) + "\n"
+        if check:
+            try:
+                with open(path, encoding="utf-8") as f:
+                    if f.read() == text:
+                        return
+            except OSError:
+                pass
+            stale.append(path)
+            return
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
     os.makedirs(OUT, exist_ok=True)
     for name, fn in LAYOUTS.items():
-        path = os.path.join(OUT, name + ".json")
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(fn(), f, ensure_ascii=False, indent=1)
-            f.write("\n")
+        write(os.path.join(OUT, name + ".json"), fn())
     platform_dir = os.path.join(HERE, "..", "Platform")
     for name, fn in PLATFORM.items():
-        with open(os.path.join(platform_dir, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(fn(), f, ensure_ascii=False, indent=1)
-            f.write("\n")
+        write(os.path.join(platform_dir, name + ".json"), fn())
+    if check:
+        for path in stale:
+            print(f"{os.path.relpath(path)}: differs from popup_layouts.py; run content/layouts/src/popup_layouts.py")
+        sys.exit(1 if stale else 0)
     print(f"popup_layouts: {len(LAYOUTS)} popups in content/layouts/Popup, {len(PLATFORM)} in content/layouts/Platform")
 
 

@@ -58,4 +58,5 @@ UI_TEXTS = {
     "desc_930015": ("보상을 받을 수 있어요", "Reward earned"),
     "desc_930016": ("지금 볼 수 있는 광고가 없어요.", "No ad is available right now."),
     "name_930037": ("조각", "Piece"),
+    "name_930038": ("사운드", "Sound"),
 }

@@ -21,7 +21,7 @@ SET_FACTOR_BY_GRADE = {2: 120, 3: 200}
 EVENT_FACTOR = 30
 
 BASE = {
-    1: [(TOP, ("아이보리 셔츠", "Ivory Shirt")), (BOTTOM, ("차콜 슬랙스", "Charcoal Slacks"))],
+    1: [(TOP, ("차콜 롱코트", "Charcoal Long Coat")), (BOTTOM, ("차콜 슬랙스", "Charcoal Slacks"))],
     2: [(TOP, ("머스터드 후디", "Mustard Hoodie")), (BOTTOM, ("워싱 청바지", "Washed Jeans"))],
     3: [(TOP, ("네이비 재킷", "Navy Jacket")), (BOTTOM, ("네이비 정장 바지", "Navy Suit Trousers"))],
     4: [(TOP, ("세이지 가디건", "Sage Cardigan")), (BOTTOM, ("크림 면바지", "Cream Chinos"))],
