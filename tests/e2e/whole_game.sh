@@ -2,8 +2,8 @@
 # The whole game, played: a fresh install against a fresh hemline-server, from the first start
 # through the operator's mail and a coupon, the settings, every main episode in order (with the
 # game closed in the middle of one and resumed at its row), the ending of the lead the mailed
-# outfits qualify, a side story, a call, the store, a parcel sent and collected and the social
-# network. The saved record is read back from the server's storage and checked at each milestone.
+# outfits qualify, a side story, a call, the store, a parcel sent and collected, the social
+# network, the fitting room and the draw machine. The saved record is read back from the server's storage and checked at each milestone.
 #   tests/e2e/whole_game.sh OUT_DIR [sqlite|postgres]
 # (HEMLINE_BUILD_DIR: the build folder, default build; postgres needs HEMLINE_TEST_PG_URL and
 # skips, exit 0, without it)
@@ -122,6 +122,18 @@ record parcel_collected 'r["parcelDataList"][0] == {"timestamp": 0.0, "wearId": 
 gold="$(saved 'r["Gold"]')"
 play sns device "$bots/sns.bot"
 record social_network 'posts(1001)["openIdx"] == 5 and posts(1001)["dicSelectIdx"].get("3") == 1' "r[\"Gold\"] == $gold - 50"
+
+# 10. The fitting room: a bottom bought for 1,200 gold and worn; the draw machine: one draw and
+# ten for 1 + 10 tickets and 5 + 60 mileage, each prize in the wardrobe.
+gold="$(saved 'r["Gold"]')"
+tickets="$(saved 'r["Ticket"]')"
+mileage="$(saved 'r.get("gachaMileage", 0)')"
+wear_before="$(saved 'sum(w["getCount"] + w["havePieceCount"] for w in r["dicWearData"].values())')"
+play wardrobe device "$bots/wardrobe.bot"
+record fitting_room "r[\"Gold\"] == $gold - 1200" 'r["dicWearData"]["12001"]["getCount"] == 1' \
+  '12001 in (r["dicCharData"]["1"] if isinstance(r["dicCharData"], dict) else r["dicCharData"][0])["equipWearList"]'
+record gacha "r[\"Ticket\"] == $tickets - 11" "r[\"gachaMileage\"] == $mileage + 65" \
+  "sum(w[\"getCount\"] + w[\"havePieceCount\"] for w in r[\"dicWearData\"].values()) > $wear_before + 1"
 
 # Every screen a bot waited for was shown; the record lists the scripts read to the end.
 screens="$(grep -ho '^until Scene_[A-Za-z_]*' "${played[@]}" | sed 's/^until //' | sort -u | tr '\n' ' ')"
