@@ -110,7 +110,8 @@ int RunStoryCoverage(const Args& args) {
   const ContentFiles content = LoadContentFiles(FlagValue(args, "--content", "content"));
   std::vector<Script> scripts;
   for (const auto& [name, file] : content.files)
-    if (file.isArray && !file.rows.empty() && file.rows[0].is_object() && file.rows[0].contains("ment"))
+    if (file.isArray && !file.rows.empty() && file.rows[0].is_object() && file.rows[0].contains("ment") &&
+        file.rows[0].contains("talkType"))
       scripts.push_back({name, file.rows});
   if (scripts.empty()) {
     std::cerr << "hemline-tool story coverage: no story scripts in " << content.root << "\n";
