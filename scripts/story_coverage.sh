@@ -13,6 +13,7 @@ shift
 mkdir -p "$out"
 previews="$out/previews.tsv"
 rm -f "$previews"
+gates_fail=(--factor 1=0 --factor 2=0 --factor 3=0 --factor 4=0)
 gates_pass=(--factor 1=9999 --factor 2=9999 --factor 3=9999 --factor 4=9999)
 runs_file="$out/runs.txt"
 : >"$runs_file"
@@ -31,12 +32,14 @@ for file in "$build"/content/scripts/*.json; do
     done
   done
   for picks in "${runs[@]}"; do
-    echo "--story $name ${picks:+--choices $picks}" >>"$runs_file"
+    echo "--story $name ${picks:+--choices $picks} ${gates_fail[*]}" >>"$runs_file"
     echo "--story $name ${picks:+--choices $picks} ${gates_pass[*]}" >>"$runs_file"
   done
 done
-# Four previews at a time; each appends whole lines to the one recording.
-xargs -P 4 -L 1 "$build/app/hemline" --headless --content "$build/content" --coverage "$previews" \
+# Up to four previews at a time; each appends whole lines to the one recording.
+jobs="$(nproc)"
+((jobs > 4)) && jobs=4
+xargs -P "$jobs" -L 1 "$build/app/hemline" --headless --content "$build/content" --coverage "$previews" \
   <"$runs_file" >"$out/previews.log" 2>&1 || { echo "a story preview failed:" >&2; tail -n 5 "$out/previews.log" >&2; exit 1; }
 "$build/tools/hemline-tool" story coverage "$previews" "$@" --content "$build/content" --en --html "$out/coverage.html" \
   --require-all mainstory_ | tee "$out/coverage.txt"

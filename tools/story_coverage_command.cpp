@@ -2,6 +2,8 @@
 // which rows of each story script the recorded runs showed and which options they never took.
 // FILE is what the game's --coverage FILE appends (see story/story_coverage.h); several runs'
 // files add up.
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -75,6 +77,27 @@ std::string Ranges(const std::vector<int>& rows) {
   return out;
 }
 
+bool NaturalLess(const std::string& a, const std::string& b) {
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+      size_t ei = i, ej = j;
+      while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
+      while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
+      const std::string na = a.substr(i, ei - i), nb = b.substr(j, ej - j);
+      if (na.size() != nb.size()) return na.size() < nb.size();
+      if (na != nb) return na < nb;
+      i = ei;
+      j = ej;
+    } else {
+      if (a[i] != b[j]) return a[i] < b[j];
+      ++i;
+      ++j;
+    }
+  }
+  return a.size() - i < b.size() - j;
+}
+
 std::string Html(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -113,6 +136,8 @@ int RunStoryCoverage(const Args& args) {
     if (file.isArray && !file.rows.empty() && file.rows[0].is_object() && file.rows[0].contains("ment") &&
         file.rows[0].contains("talkType"))
       scripts.push_back({name, file.rows});
+  // mainstory_2 before mainstory_10: the numbers in a name compare as numbers.
+  std::sort(scripts.begin(), scripts.end(), [](const Script& a, const Script& b) { return NaturalLess(a.name, b.name); });
   if (scripts.empty()) {
     std::cerr << "hemline-tool story coverage: no story scripts in " << content.root << "\n";
     return 1;

@@ -47,7 +47,8 @@ saved() { python3 "$here/whole_game_record.py" "$storage" "$build/tools/hemline-
 pref() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1])).get(sys.argv[2]))' "$out/device/preferences.json" "$1"; }
 sessions=()
 played=()
-play() { e2e_play "$@"; sessions+=("$1"); played+=("$3"); }
+# play NAME DEVICE SCRIPT: one session, its story rows and options recorded for the coverage report.
+play() { e2e_play "$1" "$2" "$3" --coverage "$out/coverage.tsv"; sessions+=("$1"); played+=("$3"); }
 
 e2e_pack_tables
 e2e_start_server
@@ -138,8 +139,12 @@ record gacha "r[\"Ticket\"] == $tickets - 11" "r[\"gachaMileage\"] == $mileage +
 # Every screen a bot waited for was shown; the record lists the scripts read to the end.
 screens="$(grep -ho '^until Scene_[A-Za-z_]*' "${played[@]}" | sed 's/^until //' | sort -u | tr '\n' ' ')"
 completed="$(saved '" ".join(sorted((k for k, v in r["dicStoryData"].items() if v.get("isComplete")), key=lambda k: (k.rstrip("0123456789"), int(k.rsplit("_", 1)[1]))))')"
+"$build/tools/hemline-tool" story coverage "$out/coverage.tsv" --content "$build/content" --en \
+  --html "$out/coverage.html" >"$out/coverage.txt" || fail "the coverage report failed"
+main_rows="$(grep '^mainstory_' "$out/coverage.txt" | sed 's/^[^:]*: \([0-9]*\)\/\([0-9]*\).*/\1 \2/' | awk '{s += $1; t += $2} END {print s "/" t}')"
 echo "whole game ($engine): ok in $((SECONDS - started)) s"
 echo "  sessions (${#sessions[@]}): ${sessions[*]}"
 echo "  screens visited ($(wc -w <<<"$screens")): $screens"
 echo "  scripts completed ($(wc -w <<<"$completed")): $completed"
+echo "  main-story rows shown: $main_rows (the rest on branches not taken; $out/coverage.txt)"
 echo "  record checks passed: $checks"
