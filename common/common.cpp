@@ -292,7 +292,9 @@ std::string GetTextMoneyFromInt(int64_t _i) {
 
 std::string GetStringTime(double _seconds) {
   const auto whole = static_cast<int64_t>(_seconds);
-  return Format(LookupText("name_120014"), {std::to_string(whole % 3600 / 60), std::to_string(whole % 60)});
+  // A clock shows two digits each ("02:05"), whether or not the text asks for them.
+  auto twoDigits = [](int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  return Format(LookupText("name_120014"), {twoDigits(whole % 3600 / 60), twoDigits(whole % 60)});
 }
 
 DateTime ConvertFromUnixTimestamp(double _timestamp) {

@@ -142,7 +142,13 @@ std::string DataManager::GetLocalization(const std::string& key) const {
 
 void DataManager::InitServer() {
   server = Common::Pref::GetString("connectServer", "");
-  if (server.empty()) SetServer(GetLoginType() != -1 || services().IsSystemLanguageKorean() ? "KR" : "GB");
+  if (server.empty()) {
+    // An install that logged in before the server was stored was on the Korean one.
+    const bool loggedInBefore = Common::Pref::GetInt("LoginType", -1) != -1;
+    SetServer(loggedInBefore || services().IsSystemLanguageKorean() ? "KR" : "GB");
+  }
+  // An older login type moves under the server the install is on, never under no server.
+  GetLoginType();
   localLang = server == "KR" ? Language::Korean : Language::English;
 }
 

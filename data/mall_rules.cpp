@@ -156,6 +156,9 @@ void DataManager::UpdateShopItemData(const shopContentsList& good, int count) {
 }
 
 void DataManager::BuyShopItem(const shopContentsList& good) {
+  // Over its limit (today's count for a daily good) the good is not sold,
+  // whoever asks.
+  if (!CanBuyShopItem(good.nId())) return;
   if (!CheckUseResource(good.buyResourceRefId, good.buyResourceCount)) return;
   std::vector<ItemData> items = GoodItems(good);
   if (const iapList* iap = table.GetData<iapList>(good.iapId))

@@ -260,14 +260,17 @@ std::vector<const eventList*> DataManager::GetActiveEventDataList() const {
 void DataManager::Notice() {
   if (!(noticeTime < GetNowTimestamp())) return;
   services().Get_NoticeList(3, [this](const nlohmann::json& answer) {
-    if (!answer.is_object() || answer.value("result", 0) != 1) return;
+    // Fields of another type than the server promises make a failed answer, never a throw.
+    const auto result = answer.is_object() ? answer.find("result") : answer.end();
+    if (result == answer.end() || !result->is_number_integer() || result->get<long long>() != 1) return;
     const auto data = answer.find("res_data");
     if (data != answer.end() && data->is_object()) {
       const auto list = data->find("resResult");
       if (list != data->end() && list->is_array()) {
         for (const auto& entry : *list) {
           if (!entry.is_object()) continue;
-          if (entry.value("ENABLE_YN", std::string()) == "N") continue;
+          const auto enable = entry.find("ENABLE_YN");
+          if (enable != entry.end() && enable->is_string() && enable->get<std::string>() == "N") continue;
           const auto message = entry.find("MESSAGE");
           if (message != entry.end() && message->is_string()) services().ShowNormalToast(message->get<std::string>());
         }

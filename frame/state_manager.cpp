@@ -86,12 +86,11 @@ State* StateManager::GetState(StateID _id) const {
 }
 
 void StateManager::GotoState(StateID _id, bool _isStateClear, StateArgs _values) {
-  engine().StartSequence(gameObject(), IEGotoState(_id, _isStateClear, std::move(_values)));
+  engine().StartSequence(gameObject(), IEGotoState(_id, _isStateClear, std::move(_values), false));
 }
 
 void StateManager::SelectLoadScene(StateID _id, bool _isStateClear, StateArgs _values) {
-  _isNoStack = true;
-  GotoState(_id, _isStateClear, std::move(_values));
+  engine().StartSequence(gameObject(), IEGotoState(_id, _isStateClear, std::move(_values), true));
 }
 
 void StateManager::AddState(StateID _stateId) {
@@ -104,8 +103,10 @@ bool StateManager::StatePushCheck(State* _state) const {
   return std::find(stackState.begin(), stackState.end(), _state) == stackState.end();
 }
 
+bool StateManager::IsTransitioning() const { return isSceneLoading || isNetDataLoading || isTransitionStarting_; }
+
 void StateManager::BackState() {
-  if (isSceneLoading || isNetDataLoading) return;
+  if (IsTransitioning()) return;
   // An open popup closes first, even while back navigation is blocked.
   if (auto* ui = UIManager::Instance(); ui && ui->DoOnBackKey()) return;
   if (isBlockBack) return;
@@ -114,25 +115,28 @@ void StateManager::BackState() {
 }
 
 void StateManager::ForceBackState() {
-  if (stackState.empty()) return;  // nothing to go back to
-  _isNoStack = true;
+  // Nothing to go back to, or a move under way that would drop this one: the
+  // stack is touched only by a move that is taken.
+  if (stackState.empty() || IsTransitioning()) return;
   State* target = stackState.back();
   stackState.pop_back();
   if (currentState && target->ID == currentState->ID && !stackState.empty()) {
     target = stackState.back();
     stackState.pop_back();
   }
-  GotoState(target->ID, false, {});
+  SelectLoadScene(target->ID, false, {});
 }
 
-Sequence StateManager::IEGotoState(StateID _id, bool _isStateClear, StateArgs _values) {
-  if (isSceneLoading || isNetDataLoading || isTransitionStarting_) co_return;
+Sequence StateManager::IEGotoState(StateID _id, bool _isStateClear, StateArgs _values, bool _isNoStackMove) {
+  if (IsTransitioning()) co_return;
   State* target = GetState(_id);
   if (!target) {
     std::fprintf(stderr, "hemline: GotoState(%d): no such state is registered\n", static_cast<int>(_id));
     co_return;
   }
+  // Only a taken move marks itself not undoable: a dropped one leaves nothing behind.
   isTransitionStarting_ = true;
+  _isNoStack = _isNoStack || _isNoStackMove;
   if (!SkipsLoadingCover(_id)) {
     if (auto* ui = UIManager::Instance()) co_await ui->IESceneLoading(true);
   }

@@ -63,7 +63,12 @@ class StateManager : public MonoSingleton<StateManager>, public ScreenFlow {
   void GoToNavi(const QuestRow& /*_questData*/) {}
   State* GetState(StateID _id) const;
 
-  Sequence IEGotoState(StateID _id, bool _isStateClear, StateArgs _values);
+  // `_isNoStackMove`: the move leaves the state it leaves off the back stack
+  // (SelectLoadScene and back moves). Moves are serial: a request while one is
+  // under way (cover fade-in, data step, load) is dropped without a trace.
+  Sequence IEGotoState(StateID _id, bool _isStateClear, StateArgs _values, bool _isNoStackMove);
+  // From an accepted request until its screen is entered.
+  bool IsTransitioning() const;
   Sequence IESceneMoveAsync(std::string _loadSceneName, std::string _currentSceneName);
   void OnLevelLoaded(LayoutScene& scene, TYPE_SCENE_LOAD mode);
   void OnActSceneLoadComplete(GameObject* root, TYPE_SCENE_LOAD mode);

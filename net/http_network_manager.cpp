@@ -7,6 +7,7 @@
 
 #include "data/data_manager.h"
 #include "common/common_enum.h"
+#include "net/answer_fields.h"
 #include "net/net_settings.h"
 #include "common/net_ui.h"
 #include "net/net_text.h"
@@ -17,7 +18,7 @@
 namespace hemline {
 
 using Common::Enum::NetworkError;
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
 using ordered_json = nlohmann::ordered_json;
 
 namespace {
@@ -30,22 +31,11 @@ std::string Format0(std::string pattern, const std::string& value) {
   return pattern;
 }
 
-bool IsResult(const json& answer, int code) {
-  return answer.is_object() && answer.contains("result") && answer["result"].is_number_integer() &&
-         answer["result"].get<int>() == code;
-}
+bool IsResult(const json& answer, int code) { return answer::ResultOf(answer) == code; }
 
-const json* ResData(const json& answer) {
-  if (!answer.is_object()) return nullptr;
-  auto it = answer.find("res_data");
-  return it == answer.end() ? nullptr : &*it;
-}
+const json* ResData(const json& answer) { return answer::Field(answer, "res_data"); }
 
-std::string StringOf(const json& object, const char* key) {
-  if (!object.is_object()) return "";
-  auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : "";
-}
+using answer::StringOf;
 
 }  // namespace
 
@@ -80,8 +70,9 @@ void HttpNetworkManager::QuitNotice(const std::string& text) {
 // ---------------------------------------------------------------- request sequences
 
 void HttpNetworkManager::CreateWebRequest(const std::string& _urlString, const ordered_json& _jsonData,
-                                          Listener _listener) {
-  engine().StartSequence(gameObject(), IECreateWebRequest(_urlString, _jsonData.dump(), std::move(_listener)));
+                                          Listener _listener, ConnectFail _onConnectFail) {
+  engine().StartSequence(gameObject(), IECreateWebRequest(_urlString, _jsonData.dump(), std::move(_listener),
+                                                          std::move(_onConnectFail)));
 }
 
 void HttpNetworkManager::CreateWebRequestCustomer(const std::string& _urlString, const ordered_json& _jsonData,
@@ -103,16 +94,15 @@ HttpHeaders HttpNetworkManager::RequestHeaders() const {
   };
 }
 
-Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string body, Listener listener) {
+Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string body, Listener listener,
+                                                ConnectFail onConnectFail) {
   HttpResponsePtr response = HttpClient::Current().PostJson(url, std::move(body), RequestHeaders());
   co_await WaitForResponse(response.get());
 
   if (response->hasError()) {
-    // The listener never hears of a transport failure: the operation's handler decides.
-    if (ActServerConnectFail) {
-      auto handler = ActServerConnectFail;
-      handler();
-    }
+    // The listener never hears of a transport failure: the request's own handler decides.
+    std::fprintf(stderr, "hemline: %s failed: %s\n", url.c_str(), response->error.c_str());
+    if (onConnectFail) onConnectFail();
     co_return;
   }
 
@@ -161,7 +151,9 @@ Sequence HttpNetworkManager::IECreateWebRequest(std::string url, std::string bod
 }
 
 Sequence HttpNetworkManager::IECreateWebRequestCustomer(std::string url, std::string body, Listener listener) {
-  HttpResponsePtr response = HttpClient::Current().PostJson(url, std::move(body), {{"Content-Type", "application/json"}});
+  // The event server answers for one player only: it checks the session token as the game server does.
+  HttpResponsePtr response = HttpClient::Current().PostJson(
+      url, std::move(body), {{"Content-Type", "application/json"}, {mAccess_token, AccessToken}});
   co_await WaitForResponse(response.get());
   if (response->hasError()) co_return;
   json answer = json::parse(response->text(), nullptr, false);
@@ -174,7 +166,8 @@ Sequence HttpNetworkManager::IECreateWebRequestCustomer(std::string url, std::st
 
 // ---------------------------------------------------------------- operations
 
-void HttpNetworkManager::Login(const std::string& _authId, const std::string& _loginType, Listener _listener) {
+void HttpNetworkManager::Login(const std::string& _authId, const std::string& _loginType, Listener _listener,
+                               ConnectFail _onConnectFail) {
   DataManager* dm = DataManager::Instance();
   ordered_json body;
   body["LOGIN_TYPE"] = _loginType;
@@ -189,16 +182,17 @@ void HttpNetworkManager::Login(const std::string& _authId, const std::string& _l
       }
     }
     if (_listener) _listener(answer);
-  });
+  }, std::move(_onConnectFail));
 }
 
-void HttpNetworkManager::BindLogin(const std::string& _authId, const std::string& _loginType, Listener _listener) {
+void HttpNetworkManager::BindLogin(const std::string& _authId, const std::string& _loginType, Listener _listener,
+                                   ConnectFail _onConnectFail) {
   if (_loginType == "guest") return;
   ordered_json body;
   body["LOGIN_TYPE"] = _loginType;
   body["AUTH_ID"] = _authId;
   body["USER_ID"] = UserID;
-  CreateWebRequest(GameUrl("/auth/bind_login"), body, std::move(_listener));
+  CreateWebRequest(GameUrl("/auth/bind_login"), body, std::move(_listener), std::move(_onConnectFail));
 }
 
 void HttpNetworkManager::User_Account_DELETE(int _channelNo, Listener _listener) {
@@ -208,7 +202,7 @@ void HttpNetworkManager::User_Account_DELETE(int _channelNo, Listener _listener)
   CreateWebRequest(GameUrl("/auth/delete"), body, std::move(_listener));
 }
 
-void HttpNetworkManager::LoadUserData(Listener _listener, int _channelNo) {
+void HttpNetworkManager::LoadUserData(Listener _listener, int _channelNo, ConnectFail _onConnectFail) {
   ordered_json body;
   body["USER_ID"] = UserID;
   body["CHANNEL"] = _channelNo;
@@ -218,10 +212,11 @@ void HttpNetworkManager::LoadUserData(Listener _listener, int _channelNo) {
                                               (*data)["VERSION"].is_number_integer())
         UserDataVer = (*data)["VERSION"].get<int>();
     if (_listener) _listener(answer);
-  });
+  }, std::move(_onConnectFail));
 }
 
-void HttpNetworkManager::SaveUserData(const ordered_json& _userData, Listener _listener, int _channelNo) {
+void HttpNetworkManager::SaveUserData(const ordered_json& _userData, Listener _listener, int _channelNo,
+                                      ConnectFail _onConnectFail) {
   // Before a load succeeds there is nothing of the player's to overwrite with.
   if (UserDataVer < 0) return;
   ordered_json body;
@@ -229,14 +224,14 @@ void HttpNetworkManager::SaveUserData(const ordered_json& _userData, Listener _l
   body["USER_ID"] = UserID;
   body["DATA_VERSION"] = UserDataVer;
   body["CHANNEL"] = _channelNo;
-  CreateWebRequest(GameUrl("/userdata/save_data"), body, std::move(_listener));
+  CreateWebRequest(GameUrl("/userdata/save_data"), body, std::move(_listener), std::move(_onConnectFail));
 }
 
-void HttpNetworkManager::MailLoad(Listener _listener) {
+void HttpNetworkManager::MailLoad(Listener _listener, ConnectFail _onConnectFail) {
   if (UserID.empty()) return;
   ordered_json body;
   body["USER_ID"] = UserID;
-  CreateWebRequest(GameUrl("/mail/mail_load"), body, std::move(_listener));
+  CreateWebRequest(GameUrl("/mail/mail_load"), body, std::move(_listener), std::move(_onConnectFail));
 }
 
 // Read and delete send the same body: the player and a non-empty list of mail numbers.

@@ -20,8 +20,14 @@ namespace hemline {
 
 class HttpNetworkManager : public Component {
  public:
-  // The parsed answer; a null json when there is none (a request that was not sent).
-  using Listener = std::function<void(const nlohmann::json&)>;
+  // The parsed answer, members in the order the server wrote them (the saved
+  // record's wardrobe order lives in it); null when there is none (a request
+  // that was not sent).
+  using Listener = std::function<void(const nlohmann::ordered_json&)>;
+  // Run instead of the listener when this one request fails at the transport
+  // level; each request carries its own, so one failing request never runs
+  // another's recovery (a failed log entry must not reload the record).
+  using ConnectFail = std::function<void()>;
 
   static constexpr const char* mPackage = "package";
   static constexpr const char* mDevice_uuid = "device_uuid";
@@ -42,9 +48,6 @@ class HttpNetworkManager : public Component {
   // The player's accumulated purchase amount from the event server (ButtonAction_EventCheck).
   int paymentAmount = 0;
 
-  // Run when a request fails at the transport level (one process-wide slot).
-  static inline std::function<void()> ActServerConnectFail;
-
   static HttpNetworkManager* Instance();
   static HttpNetworkManager* GetInstance() { return Instance(); }
   static bool HasInstance();
@@ -62,17 +65,22 @@ class HttpNetworkManager : public Component {
   int GetUserChannel() const { return UserChannel; }
   int GetUserDataVer() const { return UserDataVer; }
 
-  // The request sequences (started on this object; they return at once).
-  void CreateWebRequest(const std::string& _urlString, const nlohmann::ordered_json& _jsonData, Listener _listener);
+  // The request sequences (started on this object; they return at once). The
+  // event server's form sends only "Content-Type" and the session's "access_token".
+  void CreateWebRequest(const std::string& _urlString, const nlohmann::ordered_json& _jsonData, Listener _listener,
+                        ConnectFail _onConnectFail = {});
   void CreateWebRequestCustomer(const std::string& _urlString, const nlohmann::ordered_json& _jsonData, Listener _listener);
 
   // --- operations: one body each, sent through the sequences above
-  void Login(const std::string& _authId, const std::string& _loginType, Listener _listener);
-  void BindLogin(const std::string& _authId, const std::string& _loginType, Listener _listener);
+  void Login(const std::string& _authId, const std::string& _loginType, Listener _listener,
+             ConnectFail _onConnectFail = {});
+  void BindLogin(const std::string& _authId, const std::string& _loginType, Listener _listener,
+                 ConnectFail _onConnectFail = {});
   void User_Account_DELETE(int _channelNo, Listener _listener);
-  void LoadUserData(Listener _listener, int _channelNo = 1);
-  void SaveUserData(const nlohmann::ordered_json& _userData, Listener _listener, int _channelNo = 1);
-  void MailLoad(Listener _listener);
+  void LoadUserData(Listener _listener, int _channelNo = 1, ConnectFail _onConnectFail = {});
+  void SaveUserData(const nlohmann::ordered_json& _userData, Listener _listener, int _channelNo = 1,
+                    ConnectFail _onConnectFail = {});
+  void MailLoad(Listener _listener, ConnectFail _onConnectFail = {});
   void Mail_Read(const nlohmann::ordered_json& _mailNo_Container, Listener _listener);
   void Mail_Delete(const nlohmann::ordered_json& _mailNo_Container, Listener _listener);
   void Coupon_Check(const std::string& _couponId, Listener _listener);
@@ -94,7 +102,7 @@ class HttpNetworkManager : public Component {
  private:
   void MailListRequest(const char* _path, const char* _field, const nlohmann::ordered_json& _mailNo_Container,
                        Listener _listener);
-  Sequence IECreateWebRequest(std::string url, std::string body, Listener listener);
+  Sequence IECreateWebRequest(std::string url, std::string body, Listener listener, ConnectFail onConnectFail);
   Sequence IECreateWebRequestCustomer(std::string url, std::string body, Listener listener);
   std::string GameUrl(const std::string& path) const;
   void QuitNotice(const std::string& text);

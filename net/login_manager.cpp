@@ -4,7 +4,9 @@
 
 #include "data/data_manager.h"
 #include "common/common_enum.h"
+#include "net/answer_fields.h"
 #include "net/http_network_manager.h"
+#include "net/network_manager.h"
 #include "common/net_ui.h"
 #include "net/net_text.h"
 #include "platform/core/component_registry.h"
@@ -14,15 +16,26 @@ namespace hemline {
 
 using Common::Enum::LoginType;
 using Common::Enum::NetworkError;
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
+using answer::ResultOf;
+using answer::StringOf;
 
 HEMLINE_REGISTER_COMPONENT(LoginManager);
 
 namespace {
-int ResultOf(const json& answer) {
-  if (answer.is_object() && answer.contains("result") && answer["result"].is_number_integer())
-    return answer["result"].get<int>();
-  return 0;
+// A login that cannot reach the server ends in the failure notice.
+void LoginUnreachable() {
+  if (NetworkManager* nm = NetworkManager::Instance()) nm->FailPopup();
+}
+
+// A successful login answer carries the session and the block flag as texts;
+// one that does not is a failed login, whatever its result says.
+bool IsWellFormedLogin(const json& data) {
+  using answer::Field;
+  using answer::HasString;
+  for (const char* key : {"is_block", "block_message"})
+    if (Field(data, key) && !HasString(data, key)) return false;
+  return HasString(data, "access_token") && HasString(data, "user_id");
 }
 }  // namespace
 
@@ -118,21 +131,23 @@ void LoginManager::LoginVerification(const std::string& _userId, const std::stri
   HttpNetworkManager::Instance()->Login(_userId, _loginType, [](const json& answer) {
     const int result = ResultOf(answer);
     if (result == static_cast<int>(NetworkError::PermanentStop)) {
+      NetUi::Current().EndBufferLoading();
       NetUi::Current().NetworkErrorPopup("", NetText("desc_900049"), [] { NetUi::Current().Quit(); });
       return;
     }
-    if (result != 1) {
+    const json* data = answer::ResDataObject(answer);
+    if (result != 1 || !data || !IsWellFormedLogin(*data)) {
       LoginFailEvent.Invoke();
       return;
     }
-    const json data = answer.contains("res_data") && answer["res_data"].is_object() ? answer["res_data"] : json::object();
-    if (data.value("is_block", "") == "Y") {
-      NetUi::Current().Notice("", data.value("block_message", ""), NetText("name_900002"),
+    if (StringOf(*data, "is_block") == "Y") {
+      NetUi::Current().EndBufferLoading();
+      NetUi::Current().Notice("", StringOf(*data, "block_message"), NetText("name_900002"),
                               [] { NetUi::Current().Quit(); }, true);
       return;
     }
-    LoginSucceedEvent.Invoke(data);
-  });
+    LoginSucceedEvent.Invoke(*data);
+  }, LoginUnreachable);
 }
 
 void LoginManager::BindLoginVerification(const std::string& _userId, const std::string& _loginType) {
@@ -143,6 +158,7 @@ void LoginManager::BindLoginVerification(const std::string& _userId, const std::
       const LoginType type = _loginType == "A" ? LoginType::Apple : _loginType == "F" ? LoginType::Facebook
                                                                                         : LoginType::Google;
       dm->SetLoginType(static_cast<int>(type));
+      NetUi::Current().EndBufferLoading();
       dm->ReStart(true);
       return;
     }
@@ -154,7 +170,7 @@ void LoginManager::BindLoginVerification(const std::string& _userId, const std::
     // popup stack, which would otherwise be this notice.
     LoginFailEvent.Invoke();
     if (text) NetUi::Current().NetworkErrorPopup("", NetText(text), {});
-  });
+  }, LoginUnreachable);
 }
 
 }  // namespace hemline

@@ -19,7 +19,7 @@ class LoginManager : public MonoSingleton<LoginManager> {
   bool isBind = false;
   bool mAppleLogin = false;
 
-  static inline Action<const nlohmann::json&> LoginSucceedEvent;  // the login answer's res_data
+  static inline Action<const nlohmann::ordered_json&> LoginSucceedEvent;  // the login answer's res_data
   static inline Action<> LoginFailEvent;
   static inline Action<> LoginCancelEvent;
 

@@ -8,12 +8,14 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
 #include "data/record_json.h"
 #include "common/common.h"
+#include "net/answer_fields.h"
 #include "net/http_network_manager.h"
 #include "net/login_manager.h"
 #include "net/net_game_services.h"
@@ -32,7 +34,7 @@
 namespace hemline {
 
 namespace fs = std::filesystem;
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
 using ordered_json = nlohmann::ordered_json;
 using Common::Enum::LoginType;
 using Common::Enum::NetworkError;
@@ -40,33 +42,13 @@ using Common::Enum::RewardType;
 
 HEMLINE_REGISTER_COMPONENT(NetworkManager);
 
+using answer::IntOf;
+using answer::ResultOf;
+using answer::StringOf;
+
 namespace {
 
 constexpr int kRewardResource = 20;
-
-int ResultOf(const json& answer) {
-  if (answer.is_object() && answer.contains("result") && answer["result"].is_number_integer())
-    return answer["result"].get<int>();
-  return 0;
-}
-
-std::string StringOf(const json& object, const char* key) {
-  if (!object.is_object()) return "";
-  auto it = object.find(key);
-  if (it == object.end()) return "";
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number_integer()) return std::to_string(it->get<long long>());
-  return "";
-}
-
-int IntOf(const json& object, const char* key) {
-  if (!object.is_object()) return 0;
-  auto it = object.find(key);
-  if (it == object.end()) return 0;
-  if (it->is_number_integer()) return it->get<int>();
-  if (it->is_string()) return Common::ToIntLenient(it->get<std::string>());
-  return 0;
-}
 
 double DateOf(const json& mail, const char* key) {
   Common::DateTime t{};
@@ -106,25 +88,28 @@ void NetworkManager::LoadUserData(const json&) {
 
 void NetworkManager::LoadUserData() {
   NetUi::Current().StartBufferLoading();
-  HttpNetworkManager::ActServerConnectFail = [this] { FailUserDataLoad(); };
-  Http().LoadUserData([this](const json& answer) { AnswerLoad(answer); });
+  Http().LoadUserData([this](const json& answer) { AnswerLoad(answer); }, 1, [this] { FailUserDataLoad(); });
 }
 
 void NetworkManager::AnswerLoad(const json& answer) {
   serverConnectResult = ResultOf(answer);
-  const json* data = answer.is_object() && answer.contains("res_data") ? &answer["res_data"] : nullptr;
-  if (serverConnectResult != 1 || !data || !data->is_object()) {
+  // The record must come as an object (empty for a new player): a missing or
+  // wrong-typed one is a failed load, never a new player that the next save
+  // would write over the stored record.
+  const json* data = answer::ResDataObject(answer);
+  const json* record = data ? answer::Field(*data, "DATA") : nullptr;
+  if (serverConnectResult != 1 || !record || !record->is_object()) {
     FailUserDataLoad();
     return;
   }
+  loadTryCount = 0;
   DataManager* dm = DataManager::Instance();
-  const json record = data->contains("DATA") ? (*data)["DATA"] : json::object();
-  const auto problems = dm->SetUserData(record);
+  const auto problems = dm->SetUserData(*record);
   for (const std::string& p : problems) std::fprintf(stderr, "hemline: saved record: %s\n", p.c_str());
-  if (actEndCallback) {
-    auto done = actEndCallback;
-    done();
-  }
+  // The login that asked for this load is answered: its callbacks go.
+  Callback done = std::exchange(actEndCallback, nullptr);
+  actLoginFailCallback = nullptr;
+  if (done) done();
   NetUi::Current().EndBufferLoading();
   GetServerTime();
 }
@@ -136,19 +121,22 @@ void NetworkManager::SaveUserData() {
   const ordered_json record = ordered_json::parse(WriteUserRecord(*dm->userData), nullptr, false);
   if (record.is_discarded()) return;
   NetUi::Current().StartBufferLoading();
-  HttpNetworkManager::ActServerConnectFail = [this] { FailUserDataSave(); };
-  Http().SaveUserData(record, [this](const json& answer) {
-    serverConnectResult = ResultOf(answer);
-    if (serverConnectResult != 1) {
-      FailUserDataSave();
-      return;
-    }
-    NetUi::Current().EndBufferLoading();
-    if (saveCallback) {
-      auto cb = saveCallback;
-      cb();
-    }
-  });
+  Http().SaveUserData(
+      record,
+      [this](const json& answer) {
+        serverConnectResult = ResultOf(answer);
+        if (serverConnectResult != 1) {
+          FailUserDataSave();
+          return;
+        }
+        saveTryCount = 0;
+        NetUi::Current().EndBufferLoading();
+        if (saveCallback) {
+          auto cb = saveCallback;
+          cb();
+        }
+      },
+      1, [this] { FailUserDataSave(); });
 }
 
 void NetworkManager::DeleteUserData() {
@@ -161,9 +149,8 @@ void NetworkManager::DeleteUserData() {
 
 // ---------------------------------------------------------------- login
 
-void NetworkManager::Login(LoginType _type, bool _bind, Callback _actSuccess, Callback _actFail) {
+int NetworkManager::Login(LoginType _type, bool _bind, Callback _actSuccess, Callback _actFail) {
   NetUi::Current().StartBufferLoading();
-  HttpNetworkManager::ActServerConnectFail = [this] { FailPopup(); };
   actEndCallback = std::move(_actSuccess);
   actLoginFailCallback = std::move(_actFail);
   LoginManager* login = LoginManager::Instance();
@@ -173,15 +160,21 @@ void NetworkManager::Login(LoginType _type, bool _bind, Callback _actSuccess, Ca
     case LoginType::Apple: _bind ? login->BindLoginApple() : login->LoginApple(); break;
     case LoginType::Facebook: _bind ? login->BindLoginFacebook() : login->LoginFacebook(); break;
   }
+  return ++loginTicket_;
 }
 
 void NetworkManager::LoginFail() {
   NetUi::Current().ShowNormalToast("로그인 실패");
   NetUi::Current().EndBufferLoading();
-  if (actLoginFailCallback) {
-    auto cb = actLoginFailCallback;
-    cb();
-  }
+  Callback fail = std::exchange(actLoginFailCallback, nullptr);
+  actEndCallback = nullptr;
+  if (fail) fail();
+}
+
+void NetworkManager::ForgetLoginCallbacks(int _ticket) {
+  if (_ticket != loginTicket_) return;  // a later login's callbacks stay
+  actEndCallback = nullptr;
+  actLoginFailCallback = nullptr;
 }
 
 // ---------------------------------------------------------------- mailbox
@@ -220,13 +213,13 @@ PostData NetworkManager::ReadMail(const json& _mail) {
 void NetworkManager::GetPostData(Callback _done) {
   if (Http().GetUserID().empty()) return;
   NetUi::Current().StartBufferLoading();
-  HttpNetworkManager::ActServerConnectFail = [this] { FailMailLoad(); };
   Http().MailLoad([this, _done](const json& answer) {
     serverConnectResult = ResultOf(answer);
     if (serverConnectResult != 1) {
       FailMailLoad();
       return;
     }
+    mailTryCount = 0;
     std::vector<PostData> list;
     if (answer.contains("res_data") && answer["res_data"].is_array())
       for (const json& mail : answer["res_data"]) list.push_back(ReadMail(mail));
@@ -235,7 +228,7 @@ void NetworkManager::GetPostData(Callback _done) {
     dm->UpdateReddot();
     NetUi::Current().EndBufferLoading();
     if (_done) _done();
-  });
+  }, [this] { FailMailLoad(); });
 }
 
 void NetworkManager::DeletePostData(const PostData& _post, Callback _callback) {
@@ -341,7 +334,7 @@ void NetworkManager::GetServerTime() {
   });
 }
 
-void NetworkManager::Get_NoticeList(int _listLimit, std::function<void(const json&)> _answer) {
+void NetworkManager::Get_NoticeList(int _listLimit, std::function<void(const nlohmann::json&)> _answer) {
   Http().Get_NoticeList(_listLimit, std::move(_answer));
 }
 
@@ -350,37 +343,31 @@ void NetworkManager::Get_NoticeList(int _listLimit, std::function<void(const jso
 void NetworkManager::FailPopup() {
   NetUi::Current().Notice(NetText("name_900002"), NetText("desc_900012"), NetText("name_900002"),
                           [] { NetUi::Current().Quit(); }, false);
-  tryCount = 0;
   NetUi::Current().EndBufferLoading();
 }
 
 void NetworkManager::FailUserDataLoad() {
-  reloadFun = [this] { LoadUserData(); };
-  engine().StartSequence(gameObject(), IELoopConnection());
+  engine().StartSequence(gameObject(), IELoopConnection(&loadTryCount, [this] { LoadUserData(); }));
 }
 
 void NetworkManager::FailUserDataSave() {
-  reloadFun = [this] { SaveUserData(); };
-  engine().StartSequence(gameObject(), IELoopConnection());
+  engine().StartSequence(gameObject(), IELoopConnection(&saveTryCount, [this] { SaveUserData(); }));
 }
 
 void NetworkManager::FailMailLoad() {
-  reloadFun = [this] { GetPostData(); };
-  engine().StartSequence(gameObject(), IELoopConnection());
+  engine().StartSequence(gameObject(), IELoopConnection(&mailTryCount, [this] { GetPostData(); }));
 }
 
-Sequence NetworkManager::IELoopConnection() {
-  if (tryCount < 4 || serverConnectResult == 1) {
-    serverConnectResult = 0;
-    co_await WaitForSeconds(waitSeconds);
-    ++tryCount;
-    if (reloadFun) {
-      auto again = reloadFun;
-      again();
-    }
+Sequence NetworkManager::IELoopConnection(int* _tryCount, Callback _reloadFun) {
+  if (*_tryCount >= kMaxRetries) {
+    *_tryCount = 0;
+    FailPopup();
     co_return;
   }
-  FailPopup();
+  serverConnectResult = 0;
+  co_await WaitForSeconds(waitSeconds);
+  ++*_tryCount;
+  if (_reloadFun) _reloadFun();
 }
 
 // ---------------------------------------------------------------- table archive
@@ -472,6 +459,9 @@ Sequence NetworkManager::IEDownloadTables(std::string url, std::string* error) {
     }
   }
   fs::remove_all(exportPath, ec);
+  // The set is read here too: one that does not load is as good as one that
+  // did not arrive, and gets the same notice and retry.
+  if (error->empty() && (!dm->table.SetTextData() || !dm->table.Init())) *error = "tables: " + dm->table.lastError();
 }
 
 Sequence NetworkManager::LoadTableData_Web(std::function<void(bool)> _listener) {
@@ -488,9 +478,10 @@ Sequence NetworkManager::LoadTableData_Web(std::function<void(bool)> _listener) 
     co_await IEDownloadTables(url, &error);
     tableDownload_.reset();
     if (!error.empty()) {
-      // A failed or damaged download would leave the title waiting for ever:
-      // tell the player and try again when they answer.
-      std::fprintf(stderr, "hemline: table download from %s failed: %s\n", url.c_str(), error.c_str());
+      // A failed, damaged or unreadable download would leave the title waiting
+      // for ever: tell the player and try again when they answer. The texts
+      // are the tables', which are not there: the notice speaks for itself.
+      std::fprintf(stderr, "hemline: table set from %s failed: %s\n", url.c_str(), error.c_str());
       retryAnswered_ = false;
       NetUi::Current().Notice("",
                               dm->IsKRServer() ? "게임 데이터를 받지 못했습니다.\n확인을 누르면 다시 시도합니다."
@@ -526,6 +517,9 @@ Sequence NetworkManager::CachingImg(std::string imageUrl, std::string fileName) 
   HttpResponsePtr download = HttpClient::Current().Get(imageUrl);
   co_await WaitForResponse(download.get());
   const std::string status = download->GetHeader("STATUS");
+  // The operator's one clue when promotion pictures never show.
+  if (status.find("200") == std::string::npos)
+    std::fprintf(stderr, "hemline: picture %s: STATUS=%s\n", imageUrl.c_str(), status.c_str());
   Bitmap bitmap;
   const bool decodes = !download->body.empty() && DecodeImage(download->body.data(), download->body.size(), bitmap);
   if (!download->hasError() && decodes && !download->headers.empty() && status.find("200") != std::string::npos) {
@@ -558,6 +552,9 @@ Sequence NetworkManager::IEGetAdInfoList() {
       {"appOs", "Android"},
       {"appOrientation", "Portrait"},
       {"appLanguag", dm->IsKRServer() ? "KO" : "EN"}};
+  std::string formText;
+  for (const auto& [k, v] : form) formText += (formText.empty() ? "" : "&") + k + "=" + v;
+  std::fprintf(stderr, "hemline: promotion list %s %s\n", url.c_str(), formText.c_str());
   HttpResponsePtr response = HttpClient::Current().PostForm(url, form);
   promoSentAt_ = engine().unscaledTime();
   promoResponse_ = response;

@@ -1,7 +1,8 @@
 #pragma once
 // NetworkManager: the server operations as the rest of the game uses them. It
-// shows the spinner, installs the transport-failure handler, retries loads,
-// saves and the mailbox (four retries shared by the whole run), turns answers
+// shows the spinner, gives each request its transport-failure handler, retries
+// loads, saves and the mailbox (four retries in a row each, counted afresh
+// after every success of that operation), turns answers
 // into player data (mail, coupon rewards, server time), writes the currency
 // log, and holds the downloads: the table archive, the picture cache and the
 // cross-promotion popup.
@@ -30,9 +31,12 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
 
   Callback actEndCallback;
   Callback actLoginFailCallback;
-  int tryCount = 0;
+  // Retries of each operation since its last success: a server that stays
+  // unreachable gets four, and the fifth failure in a row ends in FailPopup;
+  // transient failures spread over a long play never add up.
+  static constexpr int kMaxRetries = 4;
+  int loadTryCount = 0, saveTryCount = 0, mailTryCount = 0;
   int serverConnectResult = 0;
-  Callback reloadFun;
   double waitSeconds = 2;
   static inline Callback saveCallback;
 
@@ -45,14 +49,18 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   std::string GetUserID() const;
 
   // --- record
-  void LoadUserData(const nlohmann::json& _json);  // the login answer's res_data
+  void LoadUserData(const nlohmann::ordered_json& _json);  // the login answer's res_data
   void LoadUserData();
   void SaveUserData();
   void DeleteUserData();
 
   // --- login (LoginManager does the sign-in)
-  void Login(LoginType _type, bool _bind, Callback _actSuccess, Callback _actFail);
+  // The two callbacks wait for this login's outcome and are dropped once one
+  // of them has run. Returns the login's ticket for ForgetLoginCallbacks.
+  int Login(LoginType _type, bool _bind, Callback _actSuccess, Callback _actFail);
   void LoginFail();
+  // The owner of a login's callbacks goes away: drops them if they still wait.
+  void ForgetLoginCallbacks(int _ticket);
 
   // --- mailbox
   // `_done` (optional) runs once the list has been replaced.
@@ -62,7 +70,7 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // items are granted with one reward popup, the mails leave the list, one save.
   void DeletePostDataList(const std::vector<PostData>& _posts, Callback _callback);
   // One mail element of "/mail/mail_load" as a PostData (store bundles expanded).
-  static PostData ReadMail(const nlohmann::json& _mail);
+  static PostData ReadMail(const nlohmann::ordered_json& _mail);
 
   // --- currency log (resources only)
   void InsertLog(const std::string& _tag, int _type, int _refId, int _changeAmount, const std::string& _desc,
@@ -84,9 +92,13 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void FailUserDataLoad();
   void FailUserDataSave();
   void FailMailLoad();
-  Sequence IELoopConnection();
+  // Waits, then repeats `_reloadFun`; FailPopup instead once `*_tryCount` retries are used.
+  Sequence IELoopConnection(int* _tryCount, Callback _reloadFun);
 
   // --- table archive
+  // Downloads, unpacks and loads the table set (TableStorage::Init); a failure
+  // of any step shows a notice whose OK tries again. `_listener` hears true
+  // once the tables are loaded.
   void LoadDataFromServer(std::function<void(bool)> _listener);
   Sequence LoadTableData_Web(std::function<void(bool)> _listener);
   // Download progress of the table archive: 0..1 (1 once unpacked).
@@ -111,9 +123,10 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void OnDestroy() override;
 
  private:
-  void AnswerLoad(const nlohmann::json& answer);
+  void AnswerLoad(const nlohmann::ordered_json& answer);
   Sequence IEDownloadTables(std::string url, std::string* error);
   bool retryAnswered_ = false;
+  int loginTicket_ = 0;
   double promoSentAt_ = 0;
   std::shared_ptr<const HttpResponse> promoResponse_;
   int loginSucceedHandler_ = 0, loginFailHandler_ = 0;

@@ -6,8 +6,8 @@
 #ifndef HEMLINE_TABLE_KEY
 #error "HEMLINE_TABLE_KEY must be defined by the build"
 #endif
-#ifndef HEMLINE_TABLE_IV
-#error "HEMLINE_TABLE_IV must be defined by the build"
+#ifndef HEMLINE_TABLE_NAME_KEY
+#error "HEMLINE_TABLE_NAME_KEY must be defined by the build"
 #endif
 
 namespace hemline::tables {
@@ -268,7 +268,7 @@ std::string Decrypt256(std::string_view text, std::string_view key) {
 }  // namespace EncryptAES
 
 namespace JsonAESCreate {
-std::string_view AESNameKey() { return HEMLINE_TABLE_IV; }
+std::string_view AESNameKey() { return HEMLINE_TABLE_NAME_KEY; }
 std::string_view AESDescKey() { return HEMLINE_TABLE_KEY; }
 }  // namespace JsonAESCreate
 

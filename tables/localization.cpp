@@ -16,15 +16,6 @@ std::string_view TrimSpaces(std::string_view s) {
   return s;
 }
 
-void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-  if (from.empty()) return;
-  size_t pos = 0;
-  while ((pos = text.find(from, pos)) != std::string::npos) {
-    text.replace(pos, from.size(), to);
-    pos += to.size();
-  }
-}
-
 // The code point that ends just before byte `end`.
 char32_t PreviousCodePoint(std::string_view text, size_t end) {
   size_t start = end;
@@ -52,19 +43,34 @@ std::string GetLocalization(std::string_view key) {
   return GetLocalization(context.table(), context.IsKorean(), key);
 }
 
-std::string ReplaceBracketNames(std::string text) {
+namespace {
+// One pass over `text`: the player's names go in as they are, so a name that
+// itself holds "Name" is never replaced again. The full-name token is tried
+// first at each place, so it is never read as "Full" and a first-name token.
+std::string ReplaceNameTokens(const std::string& text, std::string_view fullToken, std::string_view nameToken) {
   const TableContext& context = TableContext::Current();
-  ReplaceAll(text, "[FullName]", context.GetUserFullName());
-  ReplaceAll(text, "[Name]", context.GetUserName());
-  return text;
+  const std::string full = context.GetUserFullName(), name = context.GetUserName();
+  std::string out;
+  out.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    const std::string_view rest = std::string_view(text).substr(pos);
+    if (rest.starts_with(fullToken)) {
+      out += full;
+      pos += fullToken.size();
+    } else if (rest.starts_with(nameToken)) {
+      out += name;
+      pos += nameToken.size();
+    } else {
+      out += text[pos++];
+    }
+  }
+  return out;
 }
+}  // namespace
 
-std::string ReplaceScriptNames(std::string text) {
-  const TableContext& context = TableContext::Current();
-  ReplaceAll(text, "FullName", context.GetUserFullName());
-  ReplaceAll(text, "Name", context.GetUserName());
-  return text;
-}
+std::string ReplaceBracketNames(std::string text) { return ReplaceNameTokens(text, "[FullName]", "[Name]"); }
+
+std::string ReplaceScriptNames(std::string text) { return ReplaceNameTokens(text, "FullName", "Name"); }
 
 namespace KoreanJosa {
 

@@ -14,8 +14,9 @@ std::string GetLocalization(const TableStorage& table, bool korean, std::string_
 // The same through TableContext::Current().
 std::string GetLocalization(std::string_view key);
 
-// Replaces "[FullName]" then "[Name]" (touch speeches), or "FullName" then
-// "Name" (script rows), by the player's names from the current context.
+// Replaces "[FullName]" and "[Name]" (touch speeches), or "FullName" and
+// "Name" (script rows), by the player's names from the current context, in
+// one pass: a name that holds a token itself stays as the player typed it.
 std::string ReplaceBracketNames(std::string text);
 std::string ReplaceScriptNames(std::string text);
 

@@ -248,12 +248,13 @@ void StoryData::BuildSlots() {
 void StoryData::MarkSpeakers() { MarkSpeakers(TableContext::Current().GetIdFromName(speakerColumn())); }
 
 void StoryData::MarkSpeakers(int speakerId) {
-  // Only first characters are compared, so speaker 1 also lights a slot of character 12.
-  const char speaker = std::to_string(speakerId).front();
-  const std::pair<CharacterPosition, const std::string*> slots[] = {
-      {CharacterPosition::Left, &left}, {CharacterPosition::Center, &center}, {CharacterPosition::Right, &right}};
-  for (const auto& [position, column] : slots)
-    if (!column->empty() && column->front() == speaker) dicCharacterData[position]->isSpeech = true;
+  // The slot's own character id, read past any entrance marker ("<2_3"): the
+  // slot's first character would miss every marked slot and light character
+  // 12 for speaker 1.
+  for (CharacterPosition position : {CharacterPosition::Left, CharacterPosition::Center, CharacterPosition::Right}) {
+    std::optional<CharacterStoryData>& slot = dicCharacterData[position];
+    if (slot && slot->charId == speakerId) slot->isSpeech = true;
+  }
 }
 
 const std::string& StoryData::speakerColumn() const { return TableContext::Current().IsKorean() ? name : name_en; }

@@ -28,8 +28,7 @@ void AlarmPopup::SetButtons(const std::string& _okLabel, const std::string& _can
 }
 
 void AlarmPopup::Close() {
-  if (!isClose || answered_) return;
-  answered_ = true;
+  if (!isClose || !Answer()) return;
   auto cb = std::move(callback);
   UIPopup::Close();
   if (cb) cb();
@@ -38,15 +37,14 @@ void AlarmPopup::Close() {
 void AlarmPopup::DoOnClickOK() {
   if (isClose) {
     Close();
-  } else if (callback) {
-    // A notice that cannot be closed still answers its button (quit, for instance).
+  } else if (callback && Answer()) {
+    // A notice that cannot be closed still answers its button once (quit, for instance).
     callback();
   }
 }
 
 void AlarmPopup::DoOnClickCancel() {
-  if (!isClose || answered_) return;
-  answered_ = true;
+  if (!isClose || !Answer()) return;
   auto cb = std::move(cancelCallback);
   callback = nullptr;
   UIPopup::Close();

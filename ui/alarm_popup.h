@@ -29,9 +29,6 @@ class AlarmPopup : public UIPopup {
   void DoOnClickOK();
   void DoOnClickCancel();
   HEMLINE_BINDINGS(AlarmPopup)
-
- private:
-  bool answered_ = false;
 };
 
 }  // namespace hemline

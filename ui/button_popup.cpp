@@ -200,44 +200,42 @@ void ButtonPopup::CreateResource(const std::vector<ResourceData>& list) {
 }
 
 void ButtonPopup::DoOnClickOK() {
-  if (acted_) return;  // a second tap while the popup closes must not pay again
+  if (isAnswered) return;
   DataManager* dm = DataManager::Instance();
   if (dm && !dm->CheckUseResources(resourceDataList)) return;  // stays open and silent: the caller checked first
-  acted_ = true;
+  Answer();
   if (dm && !resourceDataList.empty()) dm->UseResources(resourceDataList, false);
   if (dm && !itemDataList.empty()) {
     const std::vector<ItemData> items = itemDataList;
     dm->GetRewards(items, false, [dm, items] { dm->InsertLog("팝업", items, "뭐가 있지.."); });
   }
-  if (actOK) actOK();
-  Close();
+  Run(actOK);
+  UIPopup::Close();
 }
 
 void ButtonPopup::DoOnClickCancle() {
-  if (acted_) return;
-  acted_ = true;
-  if (actCancle) actCancle();
-  Close();
+  if (!Answer()) return;
+  Run(actCancle);
+  UIPopup::Close();
 }
 
 void ButtonPopup::DoOnClickOne() {
-  if (acted_) return;
-  acted_ = true;
-  if (actOK) actOK();
-  if (actCancle) actCancle();
-  Close();
+  if (!Answer()) return;
+  Run(actOK);
+  Run(actCancle);
+  UIPopup::Close();
 }
 
 void ButtonPopup::Close() {
+  // The back key or a caller: one answer, the cancel callback else the OK one.
+  if (!Answer()) return;
   UIPopup::Close();
-  // Copies: a callback may open another popup or clear this one's.
-  if (actCancle) {
-    Callback c = actCancle;
-    c();
-  } else if (actOK) {
-    Callback c = actOK;
-    c();
-  }
+  Run(actCancle ? actCancle : actOK);
+}
+
+void ButtonPopup::Run(const Callback& callback) {
+  // A copy: the callback may open another popup or clear this one's.
+  if (Callback c = callback) c();
 }
 
 }  // namespace hemline

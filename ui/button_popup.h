@@ -49,11 +49,14 @@ class ButtonPopup : public UIPopup {
   using UIPopup::Set;
   void SetButtonText(const std::string& _okText, const std::string& _cancleText);
 
+  // Each tap answers once: its own callback(s), then the close, which runs no
+  // callback again. Only the first answer of a popup acts.
   void DoOnClickOne();
   void DoOnClickOK();
   void DoOnClickCancle();
-  // Base close, then the cancel callback, else the OK one. The callback runs
-  // even when the popup may not close: its button or the back key still acts.
+  // The back key or a caller: base close, then the cancel callback, else the
+  // OK one. The callback runs even when the popup may not close (a notice
+  // opened with Open(false) still answers the back key), but only once.
   void Close() override;
 
   void CreateItem(const std::vector<ItemData>& list);
@@ -61,8 +64,8 @@ class ButtonPopup : public UIPopup {
   HEMLINE_BINDINGS(ButtonPopup)
 
  private:
-  bool acted_ = false;  // a button has acted; the popup is on its way out
   void SetButtonLayout();
+  static void Run(const Callback& callback);
   GameObject* AddEntry(GameObject* templ, GameObject* parent);
 };
 

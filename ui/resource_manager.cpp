@@ -1,4 +1,5 @@
 #include "ui/resource_manager.h"
+#include "platform/core/content_path.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -182,7 +183,11 @@ const std::string& ResourceManager::ContentRoot() const { return engine().layout
 
 std::shared_ptr<const void> ResourceManager::LoadFromPackage(std::type_index type, const std::string& path) {
   ++packageLoads_;
-  if (path.empty()) return nullptr;
+  // Names from downloaded scripts reach here: one check for every kind, before any file is opened.
+  if (!IsContentPath(path)) {
+    if (!path.empty()) std::fprintf(stderr, "hemline: resource refused (outside the content folder): %s\n", path.c_str());
+    return nullptr;
+  }
   if (type == typeid(Sprite)) return LoadSpriteFromContent(path);
   if (type == typeid(AudioClip)) return AudioDevice::Current().LoadClip(ContentRoot(), path);
   if (type == typeid(AnimationClip)) {

@@ -372,6 +372,7 @@ void UIManager::DeleteAllSNSToast() {
 
 Sequence UIManager::IESceneLoading(bool _isOn) {
   LoadingCover* cover = loadingCanvasGroup;
+  const int run = ++sceneLoadingRun_;
   float alpha = _isOn ? 0.f : 1.f;
   if (_isOn) {
     if (auto* flow = ScreenFlow::Current()) flow->BlockBack(true);
@@ -385,6 +386,7 @@ Sequence UIManager::IESceneLoading(bool _isOn) {
     timer += dt;
     if (timer > 1.f) break;
     co_await NextFrame();
+    if (run != sceneLoadingRun_) co_return;
   }
   if (!_isOn) {
     ScreenFlow* flow = ScreenFlow::Current();

@@ -118,7 +118,9 @@ class UIManager : public MonoSingleton<UIManager> {
   // Called by a toast that leaves the screen.
   void ForgetToast(GameObject* toast);
 
-  // The loading cover: fades in (blocking back navigation) or out over about a second.
+  // The loading cover: fades in (blocking back navigation) or out over about a
+  // second. A newer run takes over from an older one: a fade-out overtaken by
+  // the next transition's fade-in neither hides the cover nor unblocks back.
   Sequence IESceneLoading(bool _isOn);
   void StartSceneLoading();
   void EndSceneLoading();
@@ -147,6 +149,7 @@ class UIManager : public MonoSingleton<UIManager> {
   void StackToasts();
   int touchBeganHandler_ = 0;
   bool ownsTouchHandler_ = false;
+  int sceneLoadingRun_ = 0;  // the latest cover run; older runs stop
 };
 
 }  // namespace hemline

@@ -67,10 +67,17 @@ void UIPopup::Open(bool _isClose) {
 void UIPopup::Close() {
   if (!isClose || !gameObject()->activeSelf()) return;
   isClose = false;
+  isAnswered = true;
   RefreshRedDots();
   // The stack pops its top entry, whichever popup it is.
   if (auto* ui = UIManager::Instance()) ui->ClosePopup();
   engine().StartSequence(gameObject(), IEClose(true));
+}
+
+bool UIPopup::Answer() {
+  if (isAnswered) return false;
+  isAnswered = true;
+  return true;
 }
 
 Sequence UIPopup::IEOpen() {
@@ -166,6 +173,7 @@ void UISliderPopup::DoOnSliderUp() {
 void UISliderPopup::SliderClose(Vec2) {
   if (isSliderClose) return;
   isSliderClose = true;
+  isAnswered = true;  // the sheet's buttons stop as it leaves, not after
   engine().StopAllSequences(gameObject());
   ReleaseBlocker();
   UIPopup::Close();
@@ -174,6 +182,7 @@ void UISliderPopup::SliderClose(Vec2) {
 void UISliderPopup::Close() {
   if (isSliderClose) return;
   isSliderClose = true;
+  isAnswered = true;  // no taps on a sheet that slides out
   RefreshRedDots();
   engine().StopAllSequences(gameObject());
   ReleaseBlocker();

@@ -20,6 +20,11 @@ class UIPopup : public Component {
   Text* descText = nullptr;   // child "Desc", may be missing
   bool isAnimation = true;    // play "OpenPopup" and "ClosePopup"
   bool isClose = true;        // Close is allowed; cleared when a close starts
+  // Set once the popup has answered: one of its buttons acted or its close
+  // began. From then on the buttons under it take no taps (the popup still
+  // swallows them), so a double tap during the close clip cannot pay, grant
+  // or send twice.
+  bool isAnswered = false;
   AnimationPlayer* popupAni = nullptr;
 
   // Creation hook: takes the popup's animation player and gives it the shared
@@ -34,6 +39,9 @@ class UIPopup : public Component {
   // When allowed and shown: pops the stack, refreshes red dots and plays the
   // close clip, then removes the popup.
   virtual void Close();
+  // True for the first answer only: a handler that acts starts with it.
+  bool Answer();
+  bool AllowsSubtreeInteraction() const override { return !isAnswered; }
 
   Sequence IEOpen();
   Sequence IEClose(bool _isDestroy);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/audio_device.h"
+#include "platform/core/content_path.h"
 
 namespace hemline {
 
@@ -62,6 +63,7 @@ class MixerDevice : public AudioDevice {
   }
   const char* name() const override { return "SDL2_mixer"; }
   std::shared_ptr<const AudioClip> LoadClip(const std::string& contentRoot, const std::string& path) override {
+    if (!IsContentPath(path)) return nullptr;
     for (const char* ext : {".ogg", ".wav"}) {
       const std::string file = contentRoot + "/" + path + ext;
       Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());

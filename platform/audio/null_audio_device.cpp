@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/audio_device.h"
+#include "platform/core/content_path.h"
 #include "platform/core/engine.h"
 
 namespace hemline {
@@ -132,6 +133,7 @@ std::shared_ptr<const AudioClip> NullAudioDevice::LoadClip(const std::string& co
   ++loads_;
   for (auto& c : registered_)
     if (c->path == path) return c;
+  if (!IsContentPath(path)) return nullptr;
   for (const char* ext : {".ogg", ".wav"}) {
     const float length = ReadClipLength(contentRoot + "/" + path + ext);
     if (length < 0) continue;

@@ -266,6 +266,7 @@ void Engine::StopAllSequences(GameObject* owner) {
 }
 bool Engine::IsRunning(SequenceHandle handle) const { return scheduler_->IsRunning(handle.id); }
 int Engine::runningSequenceCount() const { return scheduler_->count(); }
+int Engine::sequencesStoppedByError() const { return scheduler_->stoppedByError(); }
 
 namespace {
 Sequence InvokeAfter(double seconds, std::function<void()> action) {

@@ -64,6 +64,8 @@ class Engine {
   void StopAllSequences(GameObject* owner);
   bool IsRunning(SequenceHandle handle) const;
   int runningSequenceCount() const;
+  // Sequences that threw: each stopped there and was logged with its owner.
+  int sequencesStoppedByError() const;
   bool inEndOfFramePhase() const;
   // Calls `action` after `seconds` of game time, unless `owner` goes away first.
   SequenceHandle Invoke(GameObject* owner, double seconds, std::function<void()> action);

@@ -135,6 +135,9 @@ class Component {
   virtual bool AllowsChildRaycast(Vec2 /*canvasPoint*/) const { return true; }
   // False makes the whole subtree, this object included, ignore touches.
   virtual bool BlocksSubtreeRaycast() const { return false; }
+  // False makes buttons, toggles, sliders and fields in the subtree ignore
+  // input while the subtree still takes (and swallows) the touches.
+  virtual bool AllowsSubtreeInteraction() const { return true; }
   virtual bool ReceivesPointer() const { return false; }
   virtual bool ReceivesDrag() const { return false; }
   virtual void OnPointerDown(PointerEvent& /*e*/) {}

@@ -1,4 +1,5 @@
 #include "platform/core/layout.h"
+#include "platform/core/content_path.h"
 
 #include <fstream>
 #include <map>
@@ -32,7 +33,7 @@ std::string LayoutLibrary::FileOf(const std::string& path) const { return root_ 
 std::shared_ptr<const json> LayoutLibrary::Load(const std::string& path, std::string& error) {
   auto it = cache_->files.find(path);
   if (it != cache_->files.end()) return it->second;
-  if (path.empty() || path.find("..") != std::string::npos || path[0] == '/') {
+  if (!IsContentPath(path)) {
     error = "layouts/" + path + ".json: not a layout path";
     return nullptr;
   }

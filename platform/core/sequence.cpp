@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/sequence_scheduler.h"
@@ -143,9 +144,23 @@ void SequenceScheduler::Resume(SequenceTask& t) {
   t.running = false;
   if (t.done || t.stopped || t.top.done()) {
     std::exception_ptr error = t.top ? t.top.promise().error : nullptr;
+    // A throwing sequence stops there; the frame loop and every other sequence go on.
+    if (error) LogStoppedSequence(t, error);
     Finish(t);
-    if (error) std::rethrow_exception(error);
   }
+}
+
+void SequenceScheduler::LogStoppedSequence(const SequenceTask& t, std::exception_ptr error) {
+  std::string what = "an unknown exception";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  const std::string owner = t.owner ? t.owner->Path() : std::string("(no owner)");
+  std::fprintf(stderr, "hemline: a sequence of %s stopped: %s\n", owner.c_str(), what.c_str());
+  ++stoppedByError_;
 }
 
 void SequenceScheduler::Finish(SequenceTask& t) {

@@ -44,10 +44,13 @@ class SequenceScheduler {
   void StopAll();
   // End-of-frame waiters are listed apart so that phase costs nothing without them.
   void NoteEndOfFrameWait(SequenceTask* t) { endOfFrame_.push_back(t->id); }
+  // Sequences stopped by an exception they threw (each logged with its owner).
+  int stoppedByError() const { return stoppedByError_; }
 
  private:
   bool Ready(const SequenceTask& t, Phase phase) const;
   void Resume(SequenceTask& t);
+  void LogStoppedSequence(const SequenceTask& t, std::exception_ptr error);
   void Finish(SequenceTask& t);
   void Compact();
 
@@ -60,6 +63,7 @@ class SequenceScheduler {
   bool inEndOfFrame_ = false;
   int depth_ = 0;  // nested RunPhase/Start calls in progress
   bool needsCompact_ = false;
+  int stoppedByError_ = 0;
 };
 
 }  // namespace hemline

@@ -1,5 +1,7 @@
 #include "platform/core/sprite.h"
 
+#include "platform/core/content_path.h"
+
 #include <filesystem>
 #include <map>
 
@@ -63,7 +65,7 @@ std::shared_ptr<const Sprite> LoadSpriteFromContent(const std::string& path) {
   if (auto it = cache.sprites.find(path); it != cache.sprites.end()) return it->second;
   std::shared_ptr<const Sprite> result;
   // Paths are the game's own, without extension; refuse ones that climb out of the content folder.
-  if (path.find("..") == std::string::npos && path.front() != '/') {
+  if (IsContentPath(path)) {
     for (const char* ext : {".png", ".jpg", ".jpeg", ""}) {
       std::string file = root + "/" + path + ext;
       std::error_code ec;

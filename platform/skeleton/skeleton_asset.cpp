@@ -1,4 +1,5 @@
 #include "platform/skeleton/skeleton_asset.h"
+#include "platform/core/content_path.h"
 
 #include <filesystem>
 #include <fstream>
@@ -37,9 +38,7 @@ Cache& TheCache() {
   return cache;
 }
 
-bool SafeResourcePath(const std::string& path) {
-  return !path.empty() && path.front() != '/' && path.find("..") == std::string::npos;
-}
+bool SafeResourcePath(const std::string& path) { return IsContentPath(path); }
 
 }  // namespace
 

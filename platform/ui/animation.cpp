@@ -1,4 +1,5 @@
 #include "platform/ui/animation.h"
+#include "platform/core/content_path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,7 +192,7 @@ std::shared_ptr<const AnimationClip> ParseAnimationClip(std::string_view text, s
 
 std::shared_ptr<const AnimationClip> LoadAnimationClip(const std::string& path, std::string* error) {
   static std::map<std::string, std::shared_ptr<const AnimationClip>> cache;
-  if (!Engine::HasCurrent() || path.empty() || path.find("..") != std::string::npos) {
+  if (!Engine::HasCurrent() || !IsContentPath(path)) {
     if (error) *error = "no engine or a bad path";
     return nullptr;
   }

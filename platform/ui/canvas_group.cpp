@@ -23,7 +23,7 @@ void CanvasGroup::OnInstantiated(const Component& source) {
 bool GroupsAllowInteraction(const GameObject* object) {
   for (const GameObject* o = object; o; o = o->parent())
     for (auto& c : o->components())
-      if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled() && !g->interactable) return false;
+      if (c->enabled() && !c->AllowsSubtreeInteraction()) return false;
   return true;
 }
 

@@ -18,9 +18,11 @@ class CanvasGroup : public Component {
   void OnInstantiated(const Component& source) override;
   void Draw(DrawContext& ctx) override { ctx.opacity *= alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }
   bool BlocksSubtreeRaycast() const override { return !blocksRaycasts; }
+  bool AllowsSubtreeInteraction() const override { return interactable; }
 };
 
-// True when every enabled CanvasGroup from `object` up to the root is interactable.
+// True when no enabled component from `object` up to the root forbids
+// interaction (a CanvasGroup that is not interactable, for instance).
 bool GroupsAllowInteraction(const GameObject* object);
 
 class ClipMask : public Component {

@@ -1,4 +1,5 @@
 #include "platform/ui/particle_emitter.h"
+#include "platform/core/content_path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,7 +230,7 @@ void ParticleEmitter::ReadProperties(PropertyReader& props) {
   std::string effect;
   std::string error;
   if (props.Get("effect", effect) && !effect.empty()) {
-    if (!Engine::HasCurrent() || effect.find("..") != std::string::npos) {
+    if (!Engine::HasCurrent() || !IsContentPath(effect)) {
       props.Error("\"effect\": bad path " + effect);
     } else {
       std::ifstream in(Engine::Current().layouts().contentRoot() + "/" + effect + ".json", std::ios::binary);

@@ -54,12 +54,18 @@ void LoginPopup::OnEnable() {
 
 void LoginPopup::OnDisable() { LoginManager::LoginCancelEvent.Remove(cancelHandler_); }
 
+void LoginPopup::OnDestroy() {
+  // The login's callbacks point into this popup: they must not outlive it.
+  if (loginTicket_ && NetworkManager::HasInstance()) NetworkManager::Instance()->ForgetLoginCallbacks(loginTicket_);
+  UIPopup::OnDestroy();
+}
+
 void LoginPopup::StartLogin(LoginType type) {
   if (isButton) return;
   isButton = true;
   loginType = type;
-  NetworkManager::Instance()->Login(type, isBinding, [this] { LoginSuccessCallback(); },
-                                    [this] { LoginFailCallback(); });
+  loginTicket_ = NetworkManager::Instance()->Login(type, isBinding, [this] { LoginSuccessCallback(); },
+                                                  [this] { LoginFailCallback(); });
 }
 
 void LoginPopup::DoOnClickGoogle() { StartLogin(LoginType::Google); }
@@ -73,8 +79,9 @@ void LoginPopup::DoOnClickGuest() {
   NetUi::Current().Confirm(
       "", NetText("desc_230005"), NetText("name_900019"), NetText("name_900001"),
       [this] {
-        NetworkManager::Instance()->Login(LoginType::Guest, isBinding, [this] { LoginSuccessCallback(); },
-                                          [this] { LoginFailCallback(); });
+        loginTicket_ = NetworkManager::Instance()->Login(LoginType::Guest, isBinding,
+                                                         [this] { LoginSuccessCallback(); },
+                                                         [this] { LoginFailCallback(); });
       },
       [this] { isButton = false; });
 }

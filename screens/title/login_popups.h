@@ -49,11 +49,13 @@ class LoginPopup : public UIPopup {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   HEMLINE_BINDINGS(LoginPopup)
 
  private:
   void StartLogin(Common::Enum::LoginType type);
   int cancelHandler_ = 0;
+  int loginTicket_ = 0;  // the login whose callbacks point into this popup
 };
 
 class NamePopup : public UIPopup {

@@ -64,16 +64,12 @@ Sequence SceneTitle::IEInit() {
     co_return;
   }
   if (downloadBarObj) downloadBarObj->SetActive(true);
-  NetworkManager::Instance()->LoadDataFromServer([this, dm](bool ok) {
-    dm->table.SetTextData();
+  // Downloaded and loaded, or a notice with retry until it is.
+  NetworkManager::Instance()->LoadDataFromServer([this](bool ok) {
     loadText->gameObject()->SetActive(true);
     downloadOk_ = ok;
   });
-  co_await WaitUntil([this] { return downloadOk_; });
-
-  co_await WaitForSeconds(0.1);
-  if (!dm->table.Init()) std::fprintf(stderr, "hemline: tables: %s\n", dm->table.lastError().c_str());
-  co_await WaitUntil([dm] { return dm->table.isInit; });
+  co_await WaitUntil([this, dm] { return downloadOk_ && dm->table.isInit; });
 
   co_await WaitForSeconds(0.5);
   dm->SetInit();

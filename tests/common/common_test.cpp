@@ -1,6 +1,10 @@
 // Common: cell parsers, the weighted pick, the name filters, formatting, time and preferences.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "common/common.h"
 #include "common/common_objects.h"
 #include "platform/core/engine.h"
@@ -139,8 +143,28 @@ TEST(CommonFormat, MoneyTimeAndPlaceholders) {
   EXPECT_EQ(GetTextMoneyFromInt(999), "999");
   EXPECT_EQ(Format("{0}:{1:00} {{x}}", {"5", "7"}), "5:07 {x}");
   EXPECT_EQ(Format("{2} {0}", {"a"}), "{2} a");  // a missing argument stays as written
+  SetTextLookup({});
+}
+
+// The countdown reads as a clock with the texts the game ships, in both languages.
+TEST(CommonFormat, StringTimeWithTheShippedTexts) {
+  std::ifstream in(HEMLINE_SOURCE_DIR "/content/texts/textNameList.json");
+  const nlohmann::json texts = nlohmann::json::parse(in);
+  for (const char* language : {"Korean", "English"}) {
+    SCOPED_TRACE(language);
+    std::string pattern;
+    for (const auto& row : texts)
+      if (row.at("KEY") == "name_120014") pattern = row.at(language).get<std::string>();
+    ASSERT_FALSE(pattern.empty());
+    SetTextLookup([&pattern](const std::string& key) { return key == "name_120014" ? pattern : key; });
+    EXPECT_EQ(GetStringTime(3725), "02:05");  // the hour is dropped
+    EXPECT_EQ(GetStringTime(59.9), "00:59");
+    EXPECT_EQ(GetStringTime(600), "10:00");
+    EXPECT_EQ(GetStringTime(3599), "59:59");
+  }
+  // A text that pads by itself gives the same clock.
   SetTextLookup([](const std::string& key) { return key == "name_120014" ? std::string("{0:00}:{1:00}") : key; });
-  EXPECT_EQ(GetStringTime(3725), "02:05");  // the hour is dropped
+  EXPECT_EQ(GetStringTime(3725), "02:05");
   SetTextLookup({});
 }
 

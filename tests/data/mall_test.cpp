@@ -154,6 +154,23 @@ TEST_F(DataTest, BuyingWithGameResources) {
   EXPECT_TRUE(fake->logs.empty());
 }
 
+// Buying counts what CanBuyShopItem checks: a daily good twice today, then
+// refused (and unpaid) until tomorrow.
+TEST_F(DataTest, BuyingADailyGoodCountsTodayAndStopsAtTheLimit) {
+  NewPlayer();
+  const auto& good = *dm.table.GetData<tables::shopContentsList>(1);  // 2 a day, 100 gold for 3 tickets
+  user().RestoreGold(1000);
+  const int tickets = user().Ticket();
+  for (int i = 0; i < 3; ++i) dm.BuyShopItem(good);
+  EXPECT_EQ(user().Gold(), 800);
+  EXPECT_EQ(user().Ticket(), tickets + 6);
+  EXPECT_FALSE(dm.CanBuyShopItem(1));
+  now += 86400;
+  EXPECT_TRUE(dm.CanBuyShopItem(1));
+  dm.BuyShopItem(good);
+  EXPECT_EQ(user().Ticket(), tickets + 9);
+}
+
 TEST_F(DataTest, PackageGrant) {
   NewPlayer();
   const auto& good = *dm.table.GetData<tables::shopContentsList>(3);

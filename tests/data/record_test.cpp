@@ -155,7 +155,8 @@ TEST_F(DataTest, LargeRecordSurvivesSaveAndLoadMemberByMember) {
   EXPECT_EQ(read.WearIds().back(), 5);
   EXPECT_NE(WriteUserRecord(read).find(R"("5":{"id":5,)"), std::string::npos);
 
-  // Through the data manager's load, as the server load hands it over.
+  // Through the data manager's ordered load (the network path has its own test:
+  // the answer itself must keep the order, see WardrobeOrderSurvivesTheLoadAnswerAndTheNextSave).
   dm.SetUserData(nlohmann::ordered_json::parse(text));
   EXPECT_TRUE(user().SameRecord(original));
 }
@@ -294,10 +295,12 @@ TEST_F(DataTest, ServerChoiceAndLoginKeys) {
     EXPECT_EQ(dm.server, c.server);
     EXPECT_EQ(dm.localLang, c.server == "KR" ? Language::Korean : Language::English);
     EXPECT_EQ(Common::Pref::GetString("connectServer"), c.server);
+    // An upgraded install keeps its login on the server it was on: no first start.
+    EXPECT_EQ(dm.GetLoginType(), c.olderLoginType);
+    EXPECT_FALSE(Preferences::Current().HasKey("LoginType"));
+    EXPECT_FALSE(Preferences::Current().HasKey("LoginType_"));
+    if (c.olderLoginType != -1) EXPECT_EQ(Common::Pref::GetInt("LoginType_" + c.server, -1), c.olderLoginType);
   }
-  // The older key was read while no server was chosen: it moved under "LoginType_".
-  EXPECT_FALSE(Preferences::Current().HasKey("LoginType"));
-  EXPECT_EQ(Common::Pref::GetInt("LoginType_", -1), 2);
 
   Preferences::SetCurrent(Preferences::InMemory());
   dm.server = "KR";

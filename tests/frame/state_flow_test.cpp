@@ -3,6 +3,7 @@
 // rules, the per-state arguments and the loading cover.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,75 @@ TEST_F(FlowTest, RequestsDuringATransitionAreDropped) {
   Back();
   EXPECT_EQ(sm->GetCurrentStateID(), S::Store);
   EXPECT_EQ(Stack(), std::vector<S>{S::Main});
+}
+
+// Main -> Store -> Call, then a tap toward the gacha some time after the call
+// screen appears and a back key some time after that tap (a negative time is
+// before it). Moves are serial: the back is taken only once the gacha's own
+// cover has gone, and no timing may lose a back-stack entry.
+TEST_F(FlowTest, TapAndBackAcrossOverlappingFadesKeepTheStack) {
+  struct Case {
+    float tapAt;      // seconds after the call screen was entered
+    float backAfter;  // seconds after the tap
+    bool backTaken;
+  } cases[] = {
+      {0.0f, 0.0f, false},  {0.0f, 0.5f, false}, {0.3f, 0.8f, false}, {0.6f, 0.45f, false}, {0.6f, 0.6f, false},
+      {0.9f, 0.2f, false},  {0.6f, 1.05f, false}, {0.6f, 1.9f, false}, {0.6f, -0.3f, false}, {1.2f, 0.5f, false},
+      {0.6f, 2.6f, true},   {1.2f, 3.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tap at " << c.tapAt << " s, back " << c.backAfter << " s after it");
+    sm->SelectLoadScene(S::Title, true, {});
+    Settle();
+    sm->SelectLoadScene(S::Main, true, {});
+    Settle();
+    sm->GotoState(S::Store, false, {});
+    Settle();
+    sm->GotoState(S::Call, false, {});
+    for (int i = 0; i < 300 && !(sm->GetCurrentStateID() == S::Call && sm->currentState->isEnter); ++i)
+      engine->Step(kDt);
+    ASSERT_EQ(Stack(), (std::vector<S>{S::Main, S::Store}));
+    const int tapFrame = static_cast<int>(c.tapAt * 60 + 0.5f);
+    const int backFrame = tapFrame + static_cast<int>(c.backAfter * 60 + (c.backAfter < 0 ? -0.5f : 0.5f));
+    for (int frame = 0; frame <= std::max(tapFrame, backFrame) + 1; ++frame) {
+      if (frame == tapFrame) sm->GotoState(S::Gacha, false, {});
+      if (frame == backFrame) engine->QueueInput(InputEvent::KeyPress(KeyBack));
+      if (frame == backFrame + 1) engine->QueueInput(InputEvent::KeyRelease(KeyBack));
+      engine->Step(kDt);
+    }
+    Settle(300);
+    if (c.backTaken) {
+      EXPECT_EQ(sm->GetCurrentStateID(), S::Call);
+      EXPECT_EQ(Stack(), (std::vector<S>{S::Main, S::Store}));
+    } else {
+      EXPECT_EQ(sm->GetCurrentStateID(), S::Gacha);
+      EXPECT_EQ(Stack(), (std::vector<S>{S::Main, S::Store, S::Call}));
+    }
+    EXPECT_FALSE(sm->_isNoStack);
+    EXPECT_FALSE(sm->isBlockBack);
+    EXPECT_FALSE(UIManager::Instance()->loadingCanvasGroup->gameObject()->activeSelf());
+    // The stack still leads home, one screen at a time.
+    std::vector<S> path;
+    while (!sm->stackState.empty()) {
+      Back();
+      path.push_back(sm->GetCurrentStateID());
+    }
+    EXPECT_EQ(path.back(), S::Main);
+  }
+}
+
+// A move the state machine drops (one is under way) leaves nothing behind: the
+// next ordinary move still stacks the screen it leaves.
+TEST_F(FlowTest, ADroppedNotUndoableMoveLeavesTheNextMoveStacking) {
+  sm->SelectLoadScene(S::Main, true, {});
+  Settle();
+  sm->GotoState(S::Store, false, {});
+  sm->SelectLoadScene(S::Title, false, {});  // dropped: the store's move is fading in
+  Settle();
+  EXPECT_FALSE(sm->_isNoStack);
+  sm->GotoState(S::Call, false, {});
+  Settle();
+  EXPECT_EQ(Stack(), (std::vector<S>{S::Main, S::Store}));
 }
 
 TEST_F(FlowTest, CoverFadesInFirstExceptForFourScreens) {

@@ -1,6 +1,8 @@
 // The game-server request sequence: wire format, global result codes, transport failures.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "net/net_text.h"
 #include "net_fixture.h"
 #include "tables/table_set.h"
@@ -30,6 +32,70 @@ TEST_F(NetTest, RequestCarriesTheHeadersInOrderAndACompactBody) {
                                   {"device_type", "AOS"},               {"access_token", "tok"}};
     EXPECT_EQ(r.headers, expected) << c.server;
   }
+}
+
+// The contract with our server: every request the client sends, with its
+// exact path, body text and headers (the server's own tests read the same).
+TEST_F(NetTest, EveryRequestSendsItsExactPathBodyAndHeaders) {
+  LoggedIn();
+  client->UserNICK = "Sora";
+  const HttpHeaders game = {{"Content-Type", "application/json"}, {"package", "com.hemline.game"},
+                            {"device_uuid", "test-device"},       {"app_ver", "0.1.0"},
+                            {"device_type", "AOS"},               {"access_token", "token"}};
+  const HttpHeaders event = {{"Content-Type", "application/json"}, {"access_token", "token"}};
+  struct Case {
+    const char* path;
+    std::function<void()> send;
+    std::string body;
+    const HttpHeaders* headers;
+  } cases[] = {
+      {"/auth/login", [&] { client->Login("guestid", "guest", {}); },
+       R"({"LOGIN_TYPE":"guest","AUTH_ID":"guestid","AD_ID":""})", &game},
+      {"/auth/bind_login", [&] { client->BindLogin("gid", "G", {}); },
+       R"({"LOGIN_TYPE":"G","AUTH_ID":"gid","USER_ID":"7"})", &game},
+      {"/auth/delete", [&] { client->User_Account_DELETE(1, {}); }, R"({"USER_ID":"7","CHANNEL":1})", &game},
+      {"/userdata/load_data", [&] { client->LoadUserData({}); }, R"({"USER_ID":"7","CHANNEL":1})", &game},
+      {"/userdata/save_data", [&] { client->SaveUserData(nlohmann::ordered_json{{"gold", 5}}, {}); },
+       R"({"USER_DATA":{"gold":5},"USER_ID":"7","DATA_VERSION":3,"CHANNEL":1})", &game},
+      {"/mail/mail_load", [&] { client->MailLoad({}); }, R"({"USER_ID":"7"})", &game},
+      {"/mail/mail_read", [&] { client->Mail_Read(nlohmann::ordered_json::array({4, 9}), {}); },
+       R"({"USER_ID":"7","READ_MAILS":[4,9]})", &game},
+      {"/mail/mail_delete", [&] { client->Mail_Delete(nlohmann::ordered_json::array({4}), {}); },
+       R"({"USER_ID":"7","DELETE_MAILS":[4]})", &game},
+      {"/coupon/check", [&] { client->Coupon_Check("SPRING", {}); }, R"({"COUPON_ID":"SPRING","USER_ID":"7"})", &game},
+      {"/coupon/use", [&] { client->Coupon_Use("SPRING", {}); }, R"({"COUPON_ID":"SPRING","USER_ID":"7"})", &game},
+      {"/common/notice", [&] { client->Get_NoticeList(3, {}); }, R"({"COUNT":3})", &game},
+      {"/log/user_cash_log", [&] { client->Insert_UserCashLog("팝업", "골드", 50, 1000, "뭐가 있지..", 1, {}); },
+       R"({"USER_ID":"7","TAG":"팝업","CASH_TYPE":"골드","CHANGE_AMOUNT":"50","AMOUNT":"1000","EXP":"뭐가 있지..","CHANNEL":1})",
+       &game},
+      {"/event/eventstate", [&] { client->EventState({}); }, "{}", &game},
+      {"/rank/rank_regist", [&] { client->Ranking_Score_Regist("Default", 12.5, {}); },
+       R"({"USER_ID":"7","NICK":"Sora","RANK_TAG":"Default","CHANNEL":1,"RANK_POINT":12.5})", &game},
+      {"/rank/rank_list", [&] { client->Ranking_List("Default", {}); },
+       R"({"USER_ID":"7","RANK_TAG":"Default","CHANNEL":1})", &game},
+      {"/userinfo/regist_nick", [&] { client->Regist_UserNick("Mina", {}); },
+       R"({"USER_ID":"7","USER_NICK":"Mina"})", &game},
+      {"/is_enable_user", [&] { client->ButtonAction_EventCheck({}); }, R"({"USER_ID":"7"})", &event},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const size_t before = http->exchanges.size();
+    c.send();
+    ASSERT_EQ(http->exchanges.size(), before + 1);
+    const HttpRequest& r = http->exchanges.back().request;
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(http->RequestsTo(c.path).size(), 1u);
+    EXPECT_EQ(r.body, c.body);
+    EXPECT_EQ(r.headers, *c.headers);
+  }
+  // The time request carries the device's clock in its own format.
+  client->GetServerTime({});
+  const HttpRequest& time = http->exchanges.back().request;
+  EXPECT_EQ(http->RequestsTo("/util/time").size(), 1u);
+  EXPECT_EQ(time.headers, game);
+  const json sent = BodyOf(time);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent["CLI_DATE"].get<std::string>().size(), std::string("2026-03-10 12:00:00").size());
 }
 
 TEST_F(NetTest, GlobalResultCodesShowTheirNoticeAndStillReachTheListener) {
@@ -93,12 +159,12 @@ TEST_F(NetTest, UpdateNoticeOpensTheStorePageBeforeQuitting) {
   EXPECT_EQ(ui->quits, 1);
 }
 
-TEST_F(NetTest, TransportFailuresNeverReachTheListenerButRunTheFailureSlot) {
+TEST_F(NetTest, TransportFailuresNeverReachTheListenerButRunTheRequestsOwnHandler) {
   const FakeHttpClient::Reply failures[] = {Json({{"result", 1}}, 500), Json({{"result", 1}}, 404), Dropped()};
   for (const auto& failure : failures) {
     int heard = 0, failed = 0;
-    HttpNetworkManager::ActServerConnectFail = [&] { ++failed; };
-    client->CreateWebRequest("http://s/op", nlohmann::ordered_json::object(), [&](const json&) { ++heard; });
+    client->CreateWebRequest("http://s/op", nlohmann::ordered_json::object(), [&](const json&) { ++heard; },
+                             [&] { ++failed; });
     http->ReplyNext(failure);
     Step();
     EXPECT_EQ(heard, 0) << failure.status;

@@ -46,7 +46,6 @@ class NetTest : public ::testing::Test {
     signIn = fakeSignIn.get();
     SignInService::SetCurrent(std::move(fakeSignIn));
     NetSettings::Current() = NetSettings{};
-    HttpNetworkManager::ActServerConnectFail = nullptr;
     NetworkManager::saveCallback = nullptr;
 
     engine = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/content", false});
@@ -67,7 +66,6 @@ class NetTest : public ::testing::Test {
   void TearDown() override {
     root.reset();
     engine.reset();  // the managers go with it, last made first
-    HttpNetworkManager::ActServerConnectFail = nullptr;
     HttpClient::SetCurrent(nullptr);
     Device::SetCurrent(nullptr);
     NetUi::SetCurrent(nullptr);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "data/record_json.h"
 #include "net/net_text.h"
 #include "net/login_manager.h"
 #include "platform/render/image_io.h"
@@ -16,7 +17,7 @@ namespace {
 
 using nlohmann::json;
 
-TEST_F(NetTest, FourRetriesAreSharedByTheWholeRun) {
+TEST_F(NetTest, FourRetriesInARowThenTheQuitNotice) {
   LoggedIn();
   int saves = 0;
   http->On("/userdata/save_data", [&](const HttpRequest&) {
@@ -30,27 +31,107 @@ TEST_F(NetTest, FourRetriesAreSharedByTheWholeRun) {
   ASSERT_EQ(ui->popups.size(), 1u);
   EXPECT_EQ(ui->popups[0].kind, "notice");
   EXPECT_FALSE(ui->popups[0].closable);
-  EXPECT_EQ(net->tryCount, 0);
+  EXPECT_EQ(net->saveTryCount, 0);
   ui->popups[0].ok();
   EXPECT_EQ(ui->quits, 1);
 }
 
-TEST_F(NetTest, RetriesUsedUpByOneOperationLeaveNoneForAnother) {
+// A long play meets transient failures now and then: each operation counts its
+// retries afresh after a success, and one operation's retries leave another's alone.
+TEST_F(NetTest, RetriesAreCountedPerOperationAndAfreshAfterASuccess) {
   LoggedIn();
   int loads = 0;
-  http->On("/userdata/load_data", [&](const HttpRequest&) { return ++loads <= 4 ? Dropped() : Json({{"result", 1}, {"res_data", {{"VERSION", 4}, {"DATA", json::object()}}}}); });
+  http->On("/userdata/load_data", [&](const HttpRequest&) {
+    return ++loads <= 4 ? Dropped() : Json({{"result", 1}, {"res_data", {{"VERSION", 4}, {"DATA", json::object()}}}});
+  });
   http->On("/util/time", [](const HttpRequest&) { return Json({{"result", 1}, {"res_data", {{"datetime", "2026-03-10 12:00:00"}}}}); });
   net->LoadUserData();
   StepSeconds(10);
   EXPECT_EQ(loads, 5);  // four retries, the last one succeeded
-  EXPECT_EQ(net->tryCount, 4);
+  EXPECT_EQ(net->loadTryCount, 0);
+
+  // Every other save fails once: a dozen failures over the play, never the quit notice.
+  int saves = 0;
+  http->On("/userdata/save_data", [&](const HttpRequest&) { return ++saves % 2 ? Dropped() : Json({{"result", 1}}); });
+  for (int i = 0; i < 12; ++i) {
+    net->SaveUserData();
+    StepSeconds(2.5);
+  }
+  EXPECT_EQ(saves, 24);
   EXPECT_TRUE(ui->popups.empty());
 
-  http->On("/mail/mail_load", [](const HttpRequest&) { return Json({{"result", -5}}); });
+  // The mailbox still has its own four retries.
+  int mails = 0;
+  http->On("/mail/mail_load", [&](const HttpRequest&) {
+    ++mails;
+    return Json({{"result", -5}});
+  });
   net->GetPostData();
+  StepSeconds(12);
+  EXPECT_EQ(mails, 5);
+  ASSERT_EQ(ui->popups.size(), 1u);
+  EXPECT_FALSE(ui->popups[0].closable);
+}
+
+// A transport failure runs only the failing request's own handler: a failed
+// log entry, time, notice or mail delete after a load never reloads the
+// record (which would drop unsaved changes under screens that hold it).
+TEST_F(NetTest, AFailedRequestNeverRunsAnotherRequestsRecovery) {
+  LoggedIn();
+  http->On("/userdata/load_data", [](const HttpRequest&) {
+    return Json({{"result", 1}, {"res_data", {{"VERSION", 4}, {"DATA", json::object()}}}});
+  });
+  http->On("/util/time", [](const HttpRequest&) { return Dropped(); });
+  net->LoadUserData();
+  Step(3);
+  ASSERT_EQ(http->RequestsTo("/userdata/load_data").size(), 1u);
+  const User* record = dm->userData.get();
+  dm->userData->SetGold(4321);  // not saved yet
+  for (const char* path : {"/log/user_cash_log", "/common/notice", "/mail/mail_delete"})
+    http->On(path, [](const HttpRequest&) { return Dropped(); });
+  net->InsertLog("광고 시청 보상", ItemData(20, 101, 50), "동영상 광고 시청");
+  net->GetServerTime();
+  net->Get_NoticeList(3, [](const json&) {});
+  PostData mail;
+  mail.postId = 3;
+  net->DeletePostData(mail, {});
+  StepSeconds(10);
+  EXPECT_EQ(http->RequestsTo("/userdata/load_data").size(), 1u);
+  EXPECT_EQ(dm->userData.get(), record);
+  EXPECT_EQ(dm->userData->Gold(), 4321);
+  EXPECT_TRUE(ui->popups.empty());
+}
+
+// The wardrobe lists wear in the order it first came: that order lives in the
+// saved record's member order, and survives the answer, the load and the next save.
+TEST_F(NetTest, WardrobeOrderSurvivesTheLoadAnswerAndTheNextSave) {
+  User stored;
+  for (int id : {2001, 1101, 10001}) {
+    WearData w;
+    w.id = id;
+    w.getCount = 1;
+    stored.PutWear(w);
+  }
+  const std::string record = WriteUserRecord(stored);
+  ASSERT_LT(record.find("\"2001\""), record.find("\"10001\""));
+  LoggedIn();
+  http->On("/userdata/load_data", [&](const HttpRequest&) {
+    return FakeHttpClient::Reply{200, R"({"result":1,"res_data":{"VERSION":5,"DATA":)" + record + "}}", {}, false};
+  });
+  http->On("/util/time", [](const HttpRequest&) { return Json({{"result", 1}}); });
+  http->On("/userdata/save_data", [](const HttpRequest&) { return Json({{"result", 1}}); });
+  net->LoadUserData();
+  Step(3);
+  ASSERT_NE(dm->userData, nullptr);
+  EXPECT_EQ(dm->userData->WearIds(), (std::vector<int>{2001, 1101, 10001}));
+  net->SaveUserData();
   Step(2);
-  ASSERT_EQ(ui->popups.size(), 1u) << "no retry left: the failure notice at once";
-  EXPECT_EQ(http->RequestsTo("/mail/mail_load").size(), 1u);
+  ASSERT_EQ(http->RequestsTo("/userdata/save_data").size(), 1u);
+  const std::string sent = http->RequestsTo("/userdata/save_data")[0]->body;
+  const size_t a = sent.find("\"2001\":"), b = sent.find("\"1101\":"), c = sent.find("\"10001\":");
+  ASSERT_NE(c, std::string::npos);
+  EXPECT_LT(a, b);
+  EXPECT_LT(b, c);
 }
 
 TEST_F(NetTest, MailboxExpandsStoreBundles) {
@@ -208,11 +289,81 @@ TEST_F(NetTest, BlockedOrStoppedAccountsNeverLoad) {
     net->Login(Common::Enum::LoginType::Guest, false, {}, {});
     Step(5);
     EXPECT_TRUE(http->RequestsTo("/userdata/load_data").empty());
+    EXPECT_TRUE(ui->IsBufferLoadingClose()) << "no spinner over the notice";
     ASSERT_EQ(ui->popups.size(), 1u);
     EXPECT_EQ(ui->popups[0].text, NetText(c.expectText));
     ui->popups[0].ok();
     EXPECT_EQ(ui->quits, 1);
     ui->quits = 0;
+  }
+}
+
+// Fields of another type than the server promises make a failed answer with
+// that answer's own notice; nothing throws and no sequence is stopped.
+TEST_F(NetTest, WrongTypedAnswersFailWithTheirNoticeAndNeverThrow) {
+  const json session = {{"access_token", "T"}, {"user_id", "9"}, {"user_nick", ""}};
+  auto login = [&](json extra) {
+    json data = session;
+    data.update(extra);
+    return json{{"result", 1}, {"res_data", data}};
+  };
+  struct Case {
+    const char* what;
+    json answer;
+  } cases[] = {
+      {"is_block a number", login({{"is_block", 1}, {"block_message", ""}})},
+      {"block_message a number", login({{"is_block", "Y"}, {"block_message", 7}})},
+      {"is_block an object", login({{"is_block", {{"Y", true}}}})},
+      {"no access token", json{{"result", 1}, {"res_data", {{"user_id", "9"}, {"is_block", "N"}}}}},
+      {"res_data a list", json{{"result", 1}, {"res_data", json::array({1, 2})}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HttpClient::SetCurrent(std::make_unique<FakeHttpClient>());
+    http = static_cast<FakeHttpClient*>(&HttpClient::Current());
+    ui->toasts.clear();
+    ui->popups.clear();
+    http->On("/auth/login", [&c](const HttpRequest&) { return Json(c.answer); });
+    int failed = 0;
+    net->Login(Common::Enum::LoginType::Guest, false, {}, [&] { ++failed; });
+    Step(5);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(ui->toasts, std::vector<std::string>{"로그인 실패"});
+    EXPECT_TRUE(http->RequestsTo("/userdata/load_data").empty());
+    EXPECT_TRUE(ui->IsBufferLoadingClose());
+  }
+
+  // The notice list: a text result and a numeric flag read as a failed answer and a shown message.
+  LoggedIn();
+  dm->Notice();
+  ASSERT_TRUE(services->noticeAnswer);
+  services->noticeAnswer(json{{"result", "1"}});
+  EXPECT_TRUE(services->toasts.empty());
+  services->noticeAnswer(json{{"result", 1}, {"res_data", {{"resResult", json::array({{{"ENABLE_YN", 0}, {"MESSAGE", "hi"}}, 5})}}}});
+  EXPECT_EQ(services->toasts, std::vector<std::string>{"hi"});
+  EXPECT_EQ(engine->sequencesStoppedByError(), 0);
+}
+
+// A load answer whose record is missing or not an object is a failed load
+// (retried), never a new player whose first save would overwrite the stored one.
+TEST_F(NetTest, ALoadWithoutARecordObjectIsRetriedNeverANewPlayer) {
+  for (const json& resData : {json{{"VERSION", 4}}, json{{"VERSION", 4}, {"DATA", "{}"}},
+                              json{{"VERSION", 4}, {"DATA", json::array()}}, json{{"VERSION", 4}, {"DATA", nullptr}}}) {
+    SCOPED_TRACE(resData.dump());
+    HttpClient::SetCurrent(std::make_unique<FakeHttpClient>());
+    http = static_cast<FakeHttpClient*>(&HttpClient::Current());
+    LoggedIn();
+    dm->userData->SetGold(777);
+    const User* before = dm->userData.get();
+    http->On("/userdata/load_data", [&resData](const HttpRequest&) { return Json({{"result", 1}, {"res_data", resData}}); });
+    net->LoadUserData();
+    StepSeconds(2.5);
+    EXPECT_EQ(http->RequestsTo("/userdata/load_data").size(), 2u) << "retried";
+    EXPECT_EQ(dm->userData.get(), before);
+    EXPECT_EQ(dm->userData->Gold(), 777);
+    EXPECT_TRUE(http->RequestsTo("/userdata/save_data").empty());
+    net->loadTryCount = 0;
+    engine->StopAllSequences(net->gameObject());
   }
 }
 
@@ -248,6 +399,21 @@ TEST_F(NetTest, BindingAnswersReportTheLoginFailureThenShowTheirNotice) {
   }
 }
 
+// A bound account restarts the game under its new login; the spinner of the
+// binding does not stay over the restart.
+TEST_F(NetTest, ABindingSuccessEndsTheSpinnerAndRestarts) {
+  client->UserID = "7";
+  http->On("/auth/bind_login", [](const HttpRequest&) { return Json({{"result", 1}}); });
+  net->Login(Common::Enum::LoginType::Google, true, {}, {});
+  Step(2);
+  ASSERT_FALSE(ui->IsBufferLoadingClose());
+  signIn->Finish({SignInResult::Kind::Success, "provider-token", ""});
+  Step(2);
+  EXPECT_TRUE(ui->IsBufferLoadingClose());
+  EXPECT_EQ(dm->GetLoginType(), static_cast<int>(Common::Enum::LoginType::Google));
+  EXPECT_EQ(services->audioStops, 1);  // the restart began
+}
+
 // --------------------------------------------------------------- downloads
 
 std::string MakeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -277,8 +443,14 @@ TEST_F(NetTest, DownloadFillsTheTablesAndRetriesAfterAFailure) {
   const std::string zip = MakeZip(device->cachePath + "/src.zip",
                                   {{"globalList.json", "[]"}, {"mainstory_0.json", "[{}]"}, {"../escape.json", "[]"},
                                    {"notes.txt", "x"}});
+  // An archive that unpacks but whose table does not read is no better than none.
+  const std::string unreadable = MakeZip(device->cachePath + "/bad.zip", {{"globalList.json", "[{\"id\": 5}"}});
   int calls = 0;
-  http->On(".zip", [&](const HttpRequest&) { return ++calls == 1 ? FakeHttpClient::Reply{200, "not a zip", {}, false} : FakeHttpClient::Reply{200, zip, {}, false}; });
+  http->On(".zip", [&](const HttpRequest&) {
+    ++calls;
+    if (calls == 1) return FakeHttpClient::Reply{200, "not a zip", {}, false};
+    return FakeHttpClient::Reply{200, calls == 2 ? unreadable : zip, {}, false};
+  });
   bool loaded = false;
   net->LoadDataFromServer([&](bool ok) { loaded = ok; });
   Step(3);
@@ -286,8 +458,14 @@ TEST_F(NetTest, DownloadFillsTheTablesAndRetriesAfterAFailure) {
   EXPECT_FALSE(loaded);
   ui->popups[0].ok();
   Step(3);
+  ASSERT_EQ(ui->popups.size(), 2u) << "a table set that does not load asks to try again";
+  EXPECT_FALSE(loaded);
+  EXPECT_FALSE(dm->table.isInit);
+  ui->popups[1].ok();
+  Step(3);
   EXPECT_TRUE(loaded);
-  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(dm->table.isInit);
+  EXPECT_EQ(calls, 3);
   std::vector<std::string> keys;
   for (const auto& [k, v] : dm->table.dicDownloadTableData) keys.push_back(k);
   std::sort(keys.begin(), keys.end());
@@ -295,6 +473,19 @@ TEST_F(NetTest, DownloadFillsTheTablesAndRetriesAfterAFailure) {
   EXPECT_FALSE(std::filesystem::exists(device->cachePath + "/escape.json")) << "nothing lands outside the unpack folder";
   EXPECT_FALSE(std::filesystem::exists(net->exportPath));
   EXPECT_FLOAT_EQ(net->DownloadProgress(), 1.f);
+}
+
+// The promotion list request leaves its address and form in the log, as the operators read it.
+TEST_F(NetTest, PromotionListRequestIsLoggedWithItsForm) {
+  LoggedIn();
+  testing::internal::CaptureStderr();
+  net->ActiveFrontAdView();
+  Step();
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(http->RequestsTo("/tavrelAd/excuteGetADList").size(), 1u);
+  EXPECT_NE(log.find("/tavrelAd/excuteGetADList appPackage=com.hemline.game&appOs=Android&appOrientation=Portrait&appLanguag=KO"),
+            std::string::npos)
+      << log;
 }
 
 TEST_F(NetTest, PictureCacheDownloadsOnceAndOnlyGoodPictures) {
@@ -313,9 +504,12 @@ TEST_F(NetTest, PictureCacheDownloadsOnceAndOnlyGoodPictures) {
   }
   EXPECT_EQ(http->RequestsTo("/good.png").size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(net->cachePath() + "good.png"));
+  testing::internal::CaptureStderr();
   engine->StartSequence(net->gameObject(), net->CachingImg("http://a/missing.png", "missing.png"));
   Step(2);
+  const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(std::filesystem::exists(net->cachePath() + "missing.png"));
+  EXPECT_NE(log.find("STATUS="), std::string::npos) << "the refused picture leaves its line in the log";
 
   const std::pair<const char*, const char*> names[] = {
       {"http://ads/img/promo_1.png", "promo_1.png"}, {"http://ads/a/../../etc/passwd", "passwd"},

@@ -153,6 +153,51 @@ TEST_F(PopupTest, LoginPopupLogsInOrBindsWithThePressedProvider) {
   }
 }
 
+// The login's callbacks point into the popup that started it: they run once,
+// and go with the popup when it is destroyed before the answer.
+TEST_F(PopupTest, LoginCallbacksRunOnceAndNeverOutliveTheirPopup) {
+  http->On("/auth/login", [](const HttpRequest&) {
+    return Json({{"result", 1}, {"res_data", {{"access_token", "T"}, {"user_id", "9"}, {"user_nick", ""}, {"is_block", "N"}, {"block_message", ""}}}});
+  });
+  http->On("/userdata/load_data", [](const HttpRequest&) { return Json({{"result", 1}, {"res_data", {{"VERSION", 1}, {"DATA", json::object()}}}}); });
+  http->On("/util/time", [](const HttpRequest&) { return Json({{"result", 1}}); });
+
+  // Destroyed while signing in: nothing is left pointing into it.
+  auto* gone = Open<LoginPopup>("Popup/LoginPopup");
+  ASSERT_NE(gone, nullptr);
+  int goneSucceeded = 0;
+  gone->Set(true, [&] { ++goneSucceeded; }, {});
+  gone->Open(true);
+  Step(2);
+  gone->DoOnClickGoogle();
+  ASSERT_TRUE(net->actEndCallback);
+  GameObject::Destroy(gone->gameObject());
+  Step(1);
+  EXPECT_FALSE(net->actEndCallback);
+  EXPECT_FALSE(net->actLoginFailCallback);
+  signIn->Finish({SignInResult::Kind::Success, "provider-token", ""});
+  Step(4);
+  EXPECT_EQ(goneSucceeded, 0);
+  ASSERT_NE(dm->userData, nullptr);  // the login itself still completes
+
+  // A login answered: its callbacks ran once and are gone; a later load runs none.
+  auto* popup = Open<LoginPopup>("Popup/LoginPopup");
+  int succeeded = 0;
+  popup->Set(true, [&] { ++succeeded; }, {});
+  popup->Open(true);
+  Step(2);
+  popup->DoOnClickGoogle();
+  Step(2);
+  signIn->Finish({SignInResult::Kind::Success, "provider-token", ""});
+  Step(4);
+  EXPECT_EQ(succeeded, 1);
+  EXPECT_FALSE(net->actEndCallback);
+  EXPECT_FALSE(net->actLoginFailCallback);
+  net->LoadUserData();
+  Step(4);
+  EXPECT_EQ(succeeded, 1);
+}
+
 // The guest button asks first; cancelling lets the player choose again.
 TEST_F(PopupTest, GuestLoginAsksForConfirmationFirst) {
   auto* popup = Open<LoginPopup>("Popup/LoginPopup");

@@ -2,6 +2,7 @@
 // sequences stop with their owner.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -124,6 +125,39 @@ TEST(SequenceOwnership, StopsWhenOwnerIsHiddenOrDestroyed) {
     EXPECT_EQ(ticks, 3);
     EXPECT_TRUE(waiterResumed);
   }
+}
+
+Sequence ThrowAfter(int frames, int* reached) {
+  for (int i = 0; i < frames; ++i) co_await NextFrame();
+  ++*reached;
+  throw std::runtime_error("a wrong-typed field");
+}
+
+Sequence ParentOfThrowing(int* reached, int* after) {
+  co_await ThrowAfter(1, reached);
+  ++*after;  // never: the child's exception stops the parent too
+}
+
+// A sequence that throws (at once, after a wait, or in a child) stops there
+// and is logged; the frame loop, its owner and every other sequence go on.
+TEST(SequenceFailure, AThrowingSequenceStopsAloneAndTheLoopGoesOn) {
+  Engine engine({});
+  GameObject* owner = GameObject::Create("Owner");
+  int ticks = 0, reached = 0, after = 0;
+  SequenceHandle counter = engine.StartSequence(owner, Counter(&ticks));
+  SequenceHandle atOnce = engine.StartSequence(owner, ThrowAfter(0, &reached));
+  SequenceHandle later = engine.StartSequence(owner, ThrowAfter(2, &reached));
+  SequenceHandle parent = engine.StartSequence(owner, ParentOfThrowing(&reached, &after));
+  EXPECT_FALSE(engine.IsRunning(atOnce));
+  for (int i = 0; i < 5; ++i) engine.Step(kDt);
+  EXPECT_EQ(reached, 3);
+  EXPECT_EQ(after, 0);
+  EXPECT_FALSE(engine.IsRunning(later));
+  EXPECT_FALSE(engine.IsRunning(parent));
+  EXPECT_TRUE(engine.IsRunning(counter));
+  EXPECT_EQ(ticks, 6);
+  EXPECT_EQ(engine.sequencesStoppedByError(), 3);
+  EXPECT_TRUE(owner->activeInHierarchy());
 }
 
 Sequence HideSelfThenContinue(GameObject* self, int* after) {

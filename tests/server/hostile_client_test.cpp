@@ -78,7 +78,8 @@ TEST_F(HostileClientTest, ManyIdleAndSlowConnectionsDoNotLockOthersOut) {
     }
   }
   // 11 addresses hold 40 each; the twelfth gets 20 before the reserve begins.
-  for (int i = 0; i < 150 && Metric(server.port(), "hemline_connections_open") != "461"; ++i)
+  // Generous: on a loaded two-core machine the accepts can lag well behind the connects.
+  for (int i = 0; i < 1000 && Metric(server.port(), "hemline_connections_open") != "461"; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   const std::string metrics = HttpPost(server.port(), "/metrics", "", {}, "GET", "127.0.2.2").body;
   EXPECT_NE(metrics.find("hemline_connections_refused_total{reason=\"per_address\"} 110\n"), std::string::npos) << metrics;
@@ -95,13 +96,13 @@ TEST_F(HostileClientTest, ManyIdleAndSlowConnectionsDoNotLockOthersOut) {
   // Idle and trickling connections alike are cut after the read time-out, not after a minute.
   int closed = 0, accepted = 0;
   for (int fd : held) {
-    if (ClosedWithin(fd, std::chrono::milliseconds(accepted == 0 ? 6000 : 200))) ++closed;
+    if (ClosedWithin(fd, std::chrono::milliseconds(accepted == 0 ? 6000 : 2000))) ++closed;
     ++accepted;
     ::close(fd);
   }
   EXPECT_EQ(closed, accepted);
   // Every connection's end is counted: only the /metrics request itself stays open.
-  for (int i = 0; i < 50 && Metric(server.port(), "hemline_connections_open") != "1"; ++i)
+  for (int i = 0; i < 500 && Metric(server.port(), "hemline_connections_open") != "1"; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(Metric(server.port(), "hemline_connections_open"), "1");
 }

@@ -117,6 +117,8 @@ TEST(ScriptThreads, AnyThreadCountGivesTheSameResult) {
   ASSERT_FALSE(one.empty()) << error1;
   EXPECT_EQ(one["stories"].size(), 13u);
   EXPECT_TRUE(one["stories"]["mainstory_0"][0]["dicCharacterData"]["Left"]["isSpeech"].get<bool>());
+  // A speaker entering with a marker ("<1_3") is lit too.
+  EXPECT_TRUE(one["stories"]["mainstory_7"][0]["dicCharacterData"]["Left"]["isSpeech"].get<bool>());
   EXPECT_EQ(one["stories"]["mainstory_7"][1]["id"], "3");
   EXPECT_EQ(load(4, false, error4), one);
   load(1, true, error1);

@@ -51,5 +51,31 @@ TEST_F(Texts, TouchSpeechFillsNamesThenParticles) {
   EXPECT_EQ(storage.GetData<characterTouchSpeechList>(1)->textDescription(), "김하늘이 하늘을 불렀다");
 }
 
+// The names go in as the player typed them, even a name that holds a token.
+TEST_F(Texts, NamesAreReplacedInOnePass) {
+  Load();
+  struct Case {
+    const char* first;
+    const char* full;
+    const char* script;
+    const char* wantScript;
+    const char* bracket;
+    const char* wantBracket;
+  } cases[] = {
+      {"Sora", "Sora Kim", "FullName meets Name.", "Sora Kim meets Sora.", "[FullName], [Name]!", "Sora Kim, Sora!"},
+      {"Namera", "Namera Kim", "Hi Name, FullName", "Hi Namera, Namera Kim", "[Name]/[FullName]", "Namera/Namera Kim"},
+      {"MyFullName", "MyFullName Lee", "Name", "MyFullName", "[Name]", "MyFullName"},
+      {"[Name]a", "[Name]a Park", "FullName", "[Name]a Park", "[FullName]", "[Name]a Park"},
+      {"Sora", "Sora Kim", "NameName", "SoraSora", "[Name][Name]", "SoraSora"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    context.userName = c.first;
+    context.userFullName = c.full;
+    EXPECT_EQ(ReplaceScriptNames(c.script), c.wantScript);
+    EXPECT_EQ(ReplaceBracketNames(c.bracket), c.wantBracket);
+  }
+}
+
 }  // namespace
 }  // namespace hemline::tables

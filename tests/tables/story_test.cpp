@@ -77,13 +77,22 @@ TEST_F(Scripts, NonNumericEffectTypeStopsTheLoad) {
   EXPECT_NE(storage.lastError().find("mainstory_0"), std::string::npos);
 }
 
-TEST_F(Scripts, SpeakerMarksSlotsByFirstCharacter) {
+// The speaker's own slot is lit, whatever marker it enters with; a slot whose
+// id merely starts like the speaker's is not.
+TEST_F(Scripts, SpeakerMarksTheSlotOfItsCharacterIdPastAnyMarker) {
   const auto& rows = Script(R"([{"name": "민준", "left": "1_2", "center": "12_1", "right": "2_1", "box": "5_3"},
-                                {"name": "", "left": "<1_2"}])");
+                                {"name": "", "left": "<1_2"},
+                                {"name": "민준", "left": "<1_2", "right": ">2_1"},
+                                {"name": "민준", "left": "^2_1", "center": "+1_3", "right": "-12_1"}])");
   const StoryData& row = rows[0];
   EXPECT_TRUE(row.dicCharacterData.at(CharacterPosition::Left)->isSpeech);
-  EXPECT_TRUE(row.dicCharacterData.at(CharacterPosition::Center)->isSpeech);  // 12 starts like 1
+  EXPECT_FALSE(row.dicCharacterData.at(CharacterPosition::Center)->isSpeech);  // 12 is not 1
   EXPECT_FALSE(row.dicCharacterData.at(CharacterPosition::Right)->isSpeech);
+  EXPECT_TRUE(rows[2].dicCharacterData.at(CharacterPosition::Left)->isSpeech);
+  EXPECT_FALSE(rows[2].dicCharacterData.at(CharacterPosition::Right)->isSpeech);
+  EXPECT_FALSE(rows[3].dicCharacterData.at(CharacterPosition::Left)->isSpeech);
+  EXPECT_TRUE(rows[3].dicCharacterData.at(CharacterPosition::Center)->isSpeech);
+  EXPECT_FALSE(rows[3].dicCharacterData.at(CharacterPosition::Right)->isSpeech);
   EXPECT_EQ(row.characterIds, (std::vector<int>{1, 12, 2}));
   ASSERT_TRUE(row.boxCharData.has_value());
   EXPECT_EQ(row.boxCharData->position, CharacterPosition::Box);

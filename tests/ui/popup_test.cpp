@@ -2,10 +2,17 @@
 // confirmation and buy forms, their entries and the slider sheet's close threshold.
 #include <gtest/gtest.h>
 
+#include "data/game_services.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "ui/localization_components.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/button_popup.h"
+#include "ui/popups/coupon_popup.h"
+#include "screens/title/login_popups.h"
+#include "ui/popup_loader.h"
 #include "ui/ui_popup.h"
 
 namespace hemline::test {
@@ -19,6 +26,15 @@ class PopupTest : public UiLayerTest {
     p->SetNotice("title", "desc", nullptr, std::move(ok), std::move(cancel));
     p->Open(closable);
     return p;
+  }
+  // A finger down and up on the middle of `o`, handled in the next frame.
+  void Tap(GameObject* o) {
+    ASSERT_NE(o, nullptr);
+    const Rect r = o->rectTransform().WorldRect();
+    const Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    engine->QueueInput(InputEvent::Down(at));
+    engine->QueueInput(InputEvent::Up(at));
+    Step();
   }
   static std::string Label(GameObject* root, const char* path) {
     GameObject* o = root->Find(path);
@@ -45,14 +61,16 @@ TEST_F(PopupTest, BackKeyClosesOnlyTheTopPopupAndAStuckOneStillRunsItsCallback) 
   EXPECT_EQ(ui->popupTrans->childCount(), 1);  // the closed one is gone once its clip ended
   EXPECT_FALSE(ui->blockObj->activeSelf());
 
-  // Not closable: the back key is swallowed, the popup stays, its callback still runs.
+  // Not closable: the back key is swallowed, the popup stays, its callback
+  // still runs, once: a quit or a payment is not asked for twice.
   int quits = 0;
   ButtonPopup* stuck = Notice([&] { ++quits; }, nullptr, false);
   Step(30);
   EXPECT_TRUE(ui->DoOnBackKey());
   EXPECT_TRUE(ui->DoOnBackKey());
+  Tap(stuck->oneButton->FindChild("OK"));
   Step(30);
-  EXPECT_EQ(quits, 2);
+  EXPECT_EQ(quits, 1);
   EXPECT_EQ(ui->GetActivePopupCount(), 2);
   EXPECT_TRUE(stuck->gameObject()->activeInHierarchy());
 
@@ -84,17 +102,40 @@ TEST_F(PopupTest, ButtonLayoutFollowsWhichCallbacksAreSet) {
   ui->CloseAllPopup();
 }
 
-TEST_F(PopupTest, ButtonsRunTheirCallbacksInOrderAndTheCloseAfterThem) {
-  std::string calls;
-  ButtonPopup* p = Notice([&] { calls += "ok "; }, [&] { calls += "cancel "; });
-  Step(30);
-  p->DoOnClickCancle();
-  EXPECT_EQ(calls, "cancel cancel ");
-  calls.clear();
-  p = Notice([&] { calls += "ok "; }, [&] { calls += "cancel "; });
-  p->DoOnClickOne();
-  EXPECT_EQ(calls, "ok cancel cancel ");
-  EXPECT_EQ(ui->GetActivePopupCount(), 0);
+// Each press answers once: its own callbacks, then a close that runs none
+// again, and nothing more from any later press or close.
+TEST_F(PopupTest, EachButtonAnswersOnceAndTheCloseAfterItRunsNothingMore) {
+  struct Case {
+    const char* name;
+    bool ok, cancel;
+    void (ButtonPopup::*press)();
+    const char* calls;
+  } cases[] = {
+      {"cancel", true, true, &ButtonPopup::DoOnClickCancle, "cancel "},
+      {"ok", true, true, &ButtonPopup::DoOnClickOK, "ok "},
+      {"one of both", true, true, &ButtonPopup::DoOnClickOne, "ok cancel "},
+      {"one, ok only", true, false, &ButtonPopup::DoOnClickOne, "ok "},
+      {"back key, ok only", true, false, &ButtonPopup::Close, "ok "},
+      {"back key, both", true, true, &ButtonPopup::Close, "cancel "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string calls;
+    auto fn = [&calls](bool set, const char* what) {
+      return set ? std::function<void()>([&calls, what] { calls += what; }) : std::function<void()>();
+    };
+    ButtonPopup* p = Notice(fn(c.ok, "ok "), fn(c.cancel, "cancel "));
+    Step(30);
+    (p->*c.press)();
+    EXPECT_EQ(calls, c.calls);
+    p->DoOnClickOK();
+    p->DoOnClickCancle();
+    p->DoOnClickOne();
+    p->Close();
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(ui->GetActivePopupCount(), 0);
+    Step(30);
+  }
 }
 
 TEST_F(PopupTest, TappingTheLaidOutButtonsReachesTheirHandlers) {
@@ -107,8 +148,85 @@ TEST_F(PopupTest, TappingTheLaidOutButtonsReachesTheirHandlers) {
   engine->QueueInput(InputEvent::Up({cancel.x + cancel.w / 2, cancel.y + cancel.h / 2}));
   Step(2);
   EXPECT_EQ(oks, 0);
-  EXPECT_EQ(cancels, 2);  // its button, then the close that follows it
+  EXPECT_EQ(cancels, 1);  // its button only: the close that follows runs nothing again
   EXPECT_EQ(ui->GetActivePopupCount(), 0);
+}
+
+// Two fingers' worth of taps on OK while the close clip plays: the buy form
+// pays and grants once, and a tap on Cancel after it does nothing either.
+TEST_F(PopupTest, RepeatedTapsOnTheBuyFormPayAndGrantOnce) {
+  for (int gap : {0, 1, 3, 10}) {
+    SCOPED_TRACE(testing::Message() << "frames between taps " << gap);
+    dm->userData->SetGold(5000);
+    const int tickets = dm->userData->Ticket();
+    int oks = 0, cancels = 0;
+    const std::vector<ResourceData> price = {ResourceData(101, 2000)};
+    const std::vector<ItemData> reward = {ItemData(20, 102, 3)};
+    ButtonPopup* p = ui->GetPopup<ButtonPopup>("");
+    p->SetBuyItem("t", "d", &reward, &price, [&] { ++oks; }, [&] { ++cancels; });
+    p->Open(true);
+    Step(30);
+    GameObject* ok = p->twoButton->FindChild("OK");
+    GameObject* cancel = p->twoButton->FindChild("Cancel");
+    Tap(ok);
+    Step(gap);
+    Tap(ok);
+    Tap(cancel);
+    EXPECT_EQ(dm->userData->Gold(), 3000);
+    EXPECT_EQ(dm->userData->Ticket(), tickets + 3);
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(cancels, 0);
+    Step(60);
+    EXPECT_EQ(ui->GetActivePopupCount(), 0);
+    EXPECT_EQ(ui->popupTrans->childCount(), 0);
+  }
+}
+
+// The coupon popup sends the code once, however its buttons are tapped after OK.
+TEST_F(PopupTest, RepeatedTapsOnTheCouponPopupSendTheCodeOnce) {
+  auto recording = std::make_unique<RecordingGameServices>();
+  RecordingGameServices* services = recording.get();
+  dm->SetServices(std::move(recording));
+  auto* popup = ui->GetPopup<CouponPopup>("");
+  ASSERT_NE(popup, nullptr);
+  popup->Open(true);
+  Step(30);
+  popup->inputField->SetText("SPRING");
+  GameObject* ok = popup->gameObject()->Find("BG/OK");
+  Tap(ok);
+  Step(2);
+  Tap(ok);
+  Tap(popup->gameObject()->Find("BG/Cancel"));
+  Tap(popup->gameObject()->Find("BG/CloseButton"));
+  EXPECT_EQ(services->coupons, std::vector<std::string>{"SPRING"});
+  Step(60);
+  EXPECT_EQ(ui->GetActivePopupCount(), 0);
+}
+
+// The name popup (a popup of its own, not a ButtonPopup) takes the name once
+// however fast OK is tapped; a refused name leaves OK working.
+TEST_F(PopupTest, RepeatedTapsOnTheNamePopupTakeTheNameOnce) {
+  auto* popup = LoadPopup<NamePopup>("Popup/NamePopup");
+  ASSERT_NE(popup, nullptr);
+  int called = 0;
+  popup->Set([&] { ++called; });
+  popup->Open(false);
+  Step(30);
+  GameObject* ok = popup->gameObject()->Find("Panel/OK");
+  Tap(ok);  // both names empty: refused, the popup stays and answers later taps
+  EXPECT_EQ(called, 0);
+  popup->lastNameInput->SetText("Kim");
+  popup->firstNameInput->SetText("Sora");
+  Tap(ok);
+  Tap(ok);
+  Step(2);
+  Tap(ok);
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(dm->userData->firstName, "Sora");
+  popup->firstNameInput->SetText("Other");
+  Tap(ok);
+  EXPECT_EQ(dm->userData->firstName, "Sora");
+  EXPECT_EQ(called, 1);
 }
 
 TEST_F(PopupTest, PriceEntriesSkipEmptyOnesAndStrikeOnlyADiscount) {
@@ -205,6 +323,7 @@ TEST_F(PopupTest, SheetClosesWhenDraggedDownByFortyPercent) {
       EXPECT_NEAR(sheet->thisRect->anchoredPosition.y, sheet->maxYPos, 0.11f);
       sheet->Close();  // the back key slides it out and then pops it
       EXPECT_EQ(ui->GetActivePopupCount(), 1);
+      EXPECT_FALSE(GroupsAllowInteraction(sheet->thisRect->gameObject())) << "no taps while it slides out";
       StepSeconds(2);
     }
     EXPECT_EQ(ui->GetActivePopupCount(), 0);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/core/content_path.h"
 #include "platform/ui/animation.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/resource_manager.h"
@@ -106,6 +107,28 @@ TEST_F(ResourceTest, ClipLengthsComeFromTheFileHeaders) {
   ASSERT_NE(clip, nullptr);
   EXPECT_FLOAT_EQ(clip->length, 3.f);
   std::filesystem::remove_all(dir);
+}
+
+// Names from downloaded scripts reach every kind of resource: each refuses a
+// path that could leave the content folder, even one that would find a file.
+TEST_F(ResourceTest, EveryKindRefusesPathsOutsideTheContentFolder) {
+  const std::string built = HEMLINE_BUILT_CONTENT_DIR;
+  ASSERT_NE(rm->LoadObject<AnimationClip>("Animation/Popup/OpenPopup"), nullptr);
+  ASSERT_NE(rm->LoadObject("Popup/ButtonPopup"), nullptr);
+  ASSERT_NE(audio->LoadClip(built, "Sounds/BGM/1_lobby"), nullptr);
+  for (const char* bad : {"../content/layouts/Popup/ButtonPopup", "Popup/../Popup/ButtonPopup", "/Popup/ButtonPopup",
+                          "./Popup/ButtonPopup", "Popup//ButtonPopup", "Popup\\ButtonPopup",
+                          "Animation/Popup/../Popup/OpenPopup", "Sounds/BGM/../BGM/1_lobby", "Popup/ButtonPopup\n",
+                          ""}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(IsContentPath(bad));
+    EXPECT_EQ(rm->LoadObject<AudioClip>(bad), nullptr);
+    EXPECT_EQ(rm->LoadObject<AnimationClip>(bad), nullptr);
+    EXPECT_EQ(rm->LoadObject<Sprite>(bad), nullptr);
+    EXPECT_EQ(rm->LoadObject(bad), nullptr);
+    EXPECT_EQ(audio->LoadClip(built, bad), nullptr);
+  }
+  EXPECT_TRUE(IsContentPath("Sounds/Voice/v_1..2"));  // dots inside a name are a name
 }
 
 TEST(MixerAudioDevice, PlaysStopsAndLoopsAClipFromTheContent) {
