@@ -65,7 +65,10 @@ record first_start 's("mainstory_0").get("isComplete") is True' 's("mainstory_0"
 admin mail send --to "$user" --title "Welcome" --message "From the shop street" --reward 20:101:2000 \
   --reward 10:11001:2 --reward 10:11003:1 --reward 10:12003:1
 admin coupon add --code WHOLEGAME --reward 20:102:5
+mark="$(e2e_log_mark)"
 play mail_settings device "$bots/mail_settings.bot"
+[[ "$(e2e_log_since "$mark" | grep -c '"path":"/mail/mail_delete","result":1')" -eq 1 ]] || fail "the mail was not received exactly once"
+[[ "$(e2e_log_since "$mark" | grep -c '"path":"/coupon/use","result":1')" -eq 1 ]] || fail "the coupon was not used exactly once"
 record mail_and_coupon 'r["Gold"] == 5000 and r["Ticket"] == 15' 'r["dicWearData"]["11001"]["getCount"] == 2' \
   'r["dicWearData"]["11003"]["getCount"] == 1 and r["dicWearData"]["12003"]["getCount"] == 1'
 volume="$(pref VolBGM)"
