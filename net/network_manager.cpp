@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +28,7 @@
 #include "platform/services/device.h"
 #include "platform/services/http.h"
 #include "platform/core/sprite.h"
+#include "tables/json_parser.h"
 #include "tables/records_wear_shop.h"
 
 namespace hemline {
@@ -452,10 +452,12 @@ Sequence NetworkManager::IEDownloadTables(std::string url, std::string* error) {
       if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     if (files.empty()) *error = "the archive holds no tables";
     for (const fs::path& file : files) {
-      std::ifstream in(file, std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      dm->table.dicDownloadTableData[file.stem().string()] = text.str();
+      std::string text;
+      if (!tables::JsonParser::ReadFile(file.string(), text)) {
+        *error = file.filename().string() + ": cannot be read";
+        break;
+      }
+      dm->table.dicDownloadTableData[file.stem().string()] = std::move(text);
     }
   }
   fs::remove_all(exportPath, ec);

@@ -30,9 +30,11 @@ HEMLINE_BIND_TABLE(PhoneStory, Optional(&PhoneStory::bgObj, "PhoneBG"), Optional
                    Bind(&PhoneStory::leftSpeech, "LeftSpeech"), Bind(&PhoneStory::rightSpeech, "RightSpeech"),
                    Bind(&PhoneStory::speechParent, "Talk/Scroll/Content"), Bind(&PhoneStory::scroll, "Talk/Scroll"),
                    Bind(&PhoneStory::callObj, "Call"), Bind(&PhoneStory::callReceiveObj, "Call/Receive"),
+                   Optional(&PhoneStory::callHangupObj, "Call/Hangup"),
                    Bind(&PhoneStory::phoneNameText, "Call/Name"), Bind(&PhoneStory::phoneNumText, "Call/Number"),
                    Bind(&PhoneStory::videoObj, "Video"), Bind(&PhoneStory::receiveObj, "Video/Receive"),
                    Bind(&PhoneStory::videoNameText, "Video/Name"), Bind(&PhoneStory::videoNumText, "Video/Number"),
+                   Optional(&PhoneStory::videoPlateObj, "Video/Top"),
                    OnClick(&PhoneStory::OffCallReceiveObj, "Call/Receive/Accept", "OffCallReceiveObj"))
 
 namespace {
@@ -204,6 +206,7 @@ void PhoneStory::ShowCaller(const tables::StoryData& _data, Text* _name, Text* _
 void PhoneStory::SetCall(const tables::StoryData& _data, const std::string& _sub) {
   ShowCaller(_data, phoneNameText, phoneNumText, false);
   callReceiveObj->SetActive(_sub == "0");
+  if (callHangupObj) callHangupObj->SetActive(_sub != "0");
   ActiveObj(callObj);
 }
 
@@ -215,6 +218,7 @@ void PhoneStory::SetVideo(const tables::StoryData& _data, const std::string& _su
   }
   if (_sub == "0") ShowCaller(_data, videoNameText, videoNumText, true);
   else if (_sub.empty()) receiveObj->SetActive(false);
+  if (videoPlateObj) videoPlateObj->SetActive(!videoNameText->text.empty());
   ActiveObj(videoObj);
 }
 
@@ -232,6 +236,7 @@ void PhoneStory::PhoneOff() {
   if (bgObj) bgObj->SetActive(false);
   for (TalkSpeech* t : talkList) GameObject::Destroy(t->gameObject());
   talkList.clear();
+  titleText->SetText("");
   isTalkPrevSame = false;
   talkSprite = nullptr;
   callerId_ = 0;
@@ -266,11 +271,15 @@ void PhoneStory::SpeechTalk(const tables::StoryData& _data) {
     sprite = found;
   }
   talkSprite = sprite;
+  // The chat is titled with the one the heroine talks to, as a messenger does.
+  if (titleText->text.empty() && _data.talkType != 80) titleText->SetText(_data.Name());
   talk->Set(_data.Ment(), _data.Name(), isTalkPrevSame, sprite);
   talk->SetAction(actTalkCloseUp);
   talkList.push_back(talk);
   Relayout();
-  engine().StartSequence(gameObject(), IEScrollDown());
+  // Messages restored by a jump arrive before the phone is shown: scroll at once.
+  if (gameObject()->activeInHierarchy()) engine().StartSequence(gameObject(), IEScrollDown());
+  else ScrollDown();
 }
 
 // Messages stack from the top of the list; the list grows with them.
@@ -298,7 +307,10 @@ void PhoneStory::ScrollDown() {
 
 void PhoneStory::SetTalkEnv(int _idx) { titleText->SetText(std::to_string(_idx)); }
 void PhoneStory::TalkOnOff(bool _on) { talkObj->SetActive(_on); }
-void PhoneStory::OffCallReceiveObj() { callReceiveObj->SetActive(false); }
+void PhoneStory::OffCallReceiveObj() {
+  callReceiveObj->SetActive(false);
+  if (callHangupObj) callHangupObj->SetActive(true);
+}
 
 SelectSpeech* PhoneStory::PhoneSelect(const tables::StoryData& _storyData, GameObject* _trans,
                                       std::function<void(int)> _callback) {
@@ -318,10 +330,17 @@ SelectSpeech* PhoneStory::PhoneSelect(const tables::StoryData& _storyData, GameO
 
 SpeechBubble* PhoneStory::GetPhoneSpeechBubble(const tables::StoryData& _storyData, GameObject* _createTrans,
                                                std::function<void()> _callback) {
-  std::string suffix = std::to_string(_storyData.talkType);
-  if (storyType == StoryType::CallNormal) suffix += _storyData.ContainsName() ? "_phone_right" : "_phone_left";
-  else suffix += "_video";
-  SpeechBubble* bubble = CreateSpeechBubble("Prefab/SpeechBubble/SpeechBubble" + suffix, _createTrans);
+  const std::string side = storyType != StoryType::CallNormal ? "_video"
+                           : _storyData.ContainsName()           ? "_phone_right"
+                                                                 : "_phone_left";
+  const std::string base = "Prefab/SpeechBubble/SpeechBubble";
+  // A thought (99) in a call has no template of its own: it takes the spoken one's.
+  SpeechBubble* bubble = nullptr;
+  if (ResourceManager::HasInstance() && _storyData.talkType == 99 &&
+      !ResourceManager::Instance()->LoadObject(base + "99" + side))
+    bubble = CreateSpeechBubble(base + "0" + side, _createTrans);
+  else
+    bubble = CreateSpeechBubble(base + std::to_string(_storyData.talkType) + side, _createTrans);
   if (!bubble) return nullptr;  // the caller shows the row without its line
   const std::vector<std::string> ments = _storyData.mentList();
   bubble->SetSpeech(ments.empty() ? std::string() : ments[0], _storyData.Name(),

@@ -80,12 +80,14 @@ class PhoneStory : public Component {
   std::function<void(SpriteRef)> actTalkCloseUp;
   GameObject* callObj = nullptr;
   GameObject* callReceiveObj = nullptr;
+  GameObject* callHangupObj = nullptr;  // the call's own button, hidden while the call rings
   Text* phoneNameText = nullptr;
   Text* phoneNumText = nullptr;
   GameObject* videoObj = nullptr;
   GameObject* receiveObj = nullptr;
   Text* videoNameText = nullptr;
   Text* videoNumText = nullptr;
+  GameObject* videoPlateObj = nullptr;  // behind the caller's name; hidden while there is none
 
   void SetPhone(const tables::StoryData& _data, StoryType _type, const std::string& _sub);
   void SetCall(const tables::StoryData& _data, const std::string& _sub);

@@ -103,9 +103,8 @@ void SceneStoryBase::Start() {
 
 void SceneStoryBase::Init(const std::string& _storyName) {
   // A screen opened again starts clean: nothing of the last story keeps running.
-  engine().StopAllSequences(gameObject());
-  progress_ = auto_ = init_ = {};
   if (isAuto) StopAuto();
+  StopScreenSequences();
   DestroySpeech();
   if (selectSpeech) GameObject::Destroy(selectSpeech->gameObject());
   selectSpeech = nullptr;
@@ -141,6 +140,9 @@ void SceneStoryBase::Init(const std::string& _storyName) {
   phoneStory->SetActTalkImageCloseUp([this](std::shared_ptr<const Sprite> s) { DoOnClickTalkImage(std::move(s)); });
   phoneStory->PhoneOff();
   bottomUIObj->SetActive(isBottomUI);
+  // The toggle follows the bar as the story finds it (the story state closes it),
+  // so the first tap on the toggle shows the bar rather than closing a closed one.
+  if (UIManager* ui = UI()) isTopUI = ui->GetTopUIState() != TopUIType::None;
   init_ = engine().StartSequence(gameObject(), IEInit());
 }
 
@@ -437,7 +439,9 @@ void SceneStoryBase::NextStep() {
     isPieceSkip = true;
     return;
   }
-  if (!departureList.empty()) {
+  // A jump never leaves the last row (SkipStory ignores it there): a departure
+  // on the last row ends the story instead of holding the player on it.
+  if (!departureList.empty() && storyIndex < static_cast<int>(storyDataList.size()) - 1) {
     SkipStory(ArriveIdx(selectIdx));
     return;
   }
@@ -572,9 +576,7 @@ void SceneStoryBase::DoOnClickSkip() {
 
 void SceneStoryBase::SkipStory() {
   StopAuto();
-  engine().StopAllSequences(gameObject());
-  progress_ = {};
-  init_ = {};
+  StopScreenSequences();
   if (speech) speech->StartSpeech(false);
   isProgress = false;
   const int count = static_cast<int>(storyDataList.size());
@@ -608,6 +610,15 @@ void SceneStoryBase::SkipStory() {
   selectSpeech = nullptr;
   isSelect = false;
   SkipStory(r);
+}
+
+void SceneStoryBase::StopScreenSequences() {
+  engine().StopAllSequences(gameObject());
+  progress_ = auto_ = init_ = {};
+  // What a stopped transition or pan leaves behind must not cover or hold the next row.
+  bgFade->gameObject()->SetActive(false);
+  bgSlidingTrans->gameObject()->SetActive(false);
+  isIngBG = false;
 }
 
 // ---------------------------------------------------------------- bars

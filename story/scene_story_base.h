@@ -204,6 +204,7 @@ class SceneStoryBase : public Scene, public IStoryBaseScene {
   Sequence IEAuto();
   void ShowChoiceBars();
   void DestroySpeech();
+  void StopScreenSequences();
   void ShowTopBar(bool _textBack);
   void ShowBranchToast();
   void PlayIfExists(int _type, const std::string& _name);

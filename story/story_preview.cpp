@@ -71,6 +71,9 @@ StoryPreview::StoryPreview(Engine& engine, const std::string& contentDir, StoryP
     Fail("the tables do not load: " + error);
     return;
   }
+  // A draft that no story table names yet is read straight from the script folder.
+  if (data_->table.GetStoryData(options_.story).empty() && data_->table.dicDownloadTableData.count(options_.story))
+    data_->table.LoadStory(options_.story);
   if (data_->table.GetStoryData(options_.story).empty()) {
     Fail(options_.story + ": no such story script (or it has no rows)");
     return;
@@ -125,17 +128,20 @@ std::string StoryPreview::TraceText() const {
 bool StoryPreview::Poll() {
   if (failed() || ended_ || !scene_) return false;
   const double now = engine_.time();
-  if (scene_->storyIndex != lastRow_ || scene_->isProgress) {
-    if (scene_->storyIndex != lastRow_) {
-      lastRow_ = scene_->storyIndex;
-      rowStart_ = now;
-    }
+  if (scene_->storyIndex != lastRow_) {
+    lastRow_ = scene_->storyIndex;
+    rowStart_ = now;
   }
-  const int count = static_cast<int>(scene_->storyDataList.size());
   const int rowId = scene_->storyIndex + 1;
   if (options_.autoPlay && now - rowStart_ > options_.rowTimeLimit) {
     Fail(options_.story + " row " + std::to_string(rowId) + ": the row did not end within " +
          std::to_string(static_cast<int>(options_.rowTimeLimit)) + " s");
+    return false;
+  }
+  // A departure without its arrival replays from the first row: a story that
+  // shows far more rows than it has goes round in circles.
+  if (trace_.size() > scene_->storyDataList.size() * 20 + 100) {
+    Fail(options_.story + " row " + std::to_string(rowId) + ": the story keeps replaying (a departure without its arrival?)");
     return false;
   }
   if (!options_.autoPlay || scene_->storyIndex < 0) return true;
@@ -156,7 +162,6 @@ bool StoryPreview::Poll() {
     if (!scene_->isPieceSkip) scene_->NextStep();  // a tap that finishes the row at once
     return true;
   }
-  (void)count;
   rowStart_ = now;
   scene_->NextStep();
   return !ended_;

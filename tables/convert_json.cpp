@@ -4,12 +4,10 @@
 // it skips less strictly, so a broken file could load.)
 #include "tables/convert_json.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <simdjson.h>
 
 #include "tables/encrypt_aes.h"
+#include "tables/json_parser.h"
 #include "tables/table_data.h"
 
 namespace hemline::tables {
@@ -62,15 +60,6 @@ struct ColumnCache {
 TextResourceLoader& LoaderSlot() {
   static TextResourceLoader loader;
   return loader;
-}
-
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
 }
 
 }  // namespace
@@ -135,7 +124,7 @@ void SetTextResourceLoader(TextResourceLoader loader) { LoaderSlot() = std::move
 bool LoadTextResource(const std::string& path, std::string& text) {
   if (LoaderSlot()) return LoaderSlot()(path, text);
   for (const char* ext : {"", ".json", ".txt", ".csv"})
-    if (ReadFile(path + ext, text)) return true;
+    if (JsonParser::ReadFile(path + ext, text)) return true;
   return false;
 }
 

@@ -11,7 +11,8 @@
 
 namespace hemline::tables::JsonParser {
 
-// Whole-file read of the UTF-8 text; false when the file cannot be read.
+// Whole-file read of the UTF-8 text in one read into a buffer sized from the
+// file; false when the file cannot be read.
 bool ReadFile(const std::string& path, std::string& text);
 // Creates or replaces the file through a temporary file and a rename, so a
 // failed write never leaves a torn file. False when it cannot be written.

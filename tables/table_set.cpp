@@ -3,10 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "tables/json_parser.h"
 #include "tables/table_storage.h"
 
 namespace hemline::tables {
@@ -28,15 +27,13 @@ bool ReadTableSetFolder(const std::string& dir, std::unordered_map<std::string, 
       if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path());
     std::sort(paths.begin(), paths.end());  // the same set gives the same result on every machine
     for (const fs::path& path : paths) {
-      std::ifstream in(path, std::ios::binary);
-      if (!in) {
+      std::string text;
+      if (!JsonParser::ReadFile(path.string(), text)) {
         error = path.string() + ": cannot be read";
         return false;
       }
-      std::ostringstream text;
-      text << in.rdbuf();
       const std::string name = path.stem().string();
-      set[name] = text.str();
+      set[name] = std::move(text);
       if (files) (*files)[name] = {path.string(), sub};
     }
   }

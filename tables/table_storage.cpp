@@ -171,7 +171,21 @@ std::vector<KeyValueData> PackagedKeyValues(const std::string& filepath, TYPE_PA
 }  // namespace detail
 
 TableStorage::TableStorage() = default;
-TableStorage::~TableStorage() = default;
+TableStorage::~TableStorage() {
+  if (!leaveRowsAtExit) return;
+  // Moved into a holder that is never freed (and stays reachable, so leak
+  // checkers keep quiet); the members left behind are empty.
+  struct Rows {
+    std::map<std::string, std::unique_ptr<Storage>> tables;
+    std::vector<std::unique_ptr<Storage>> retired;
+    std::unordered_map<std::string, TextData> texts;
+    std::unordered_map<std::string, globalList> globals;
+    std::unordered_map<std::string, std::vector<StoryData>> scripts;
+  };
+  static std::vector<Rows*>* kept = new std::vector<Rows*>;
+  kept->push_back(new Rows{std::move(dicData), std::move(retired_), std::move(dicTextData), std::move(dicGlobalData),
+                           std::move(dicStoryDataList)});
+}
 
 const std::vector<TableEntry>& TableStorage::TableList() {
   static const std::vector<TableEntry> list = [] {

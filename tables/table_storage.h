@@ -249,6 +249,10 @@ class TableStorage {
   // thread, in load order, and the context is asked one thread at a time, so
   // the result is the same for any count.
   int loadThreads = 0;
+  // Set by a program about to end: destroying this storage then hands its rows
+  // to the operating system whole instead of freeing a million strings one by
+  // one. Rows handed out stay valid; nothing is written either way.
+  bool leaveRowsAtExit = false;
 
   TableStorage();
   ~TableStorage();

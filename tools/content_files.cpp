@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+
+#include "tables/json_parser.h"
 
 namespace hemline::tools {
 
@@ -30,10 +29,7 @@ ContentFiles LoadContentFiles(const std::string& root) {
     for (const auto& path : paths) {
       ContentFile file;
       file.path = sub[0] ? std::string(sub) + "/" + path.filename().string() : path.filename().string();
-      std::ifstream in(path, std::ios::binary);
-      std::stringstream buffer;
-      buffer << in.rdbuf();
-      file.text = buffer.str();
+      tables::JsonParser::ReadFile(path.string(), file.text);
       try {
         nlohmann::json doc = nlohmann::json::parse(file.text);
         if (doc.is_array()) {

@@ -23,7 +23,9 @@ using tables::TableStorage;
 constexpr const char* kUsage =
     "usage: hemline-tool tables dump DIR [--table NAME] [--server KR|GB]\n"
     "       hemline-tool tables pack DIR OUT.zip [--encrypt]\n"
-    "       hemline-tool tables gen-large OUT_DIR [--scale N]\n";
+    "       hemline-tool tables gen-large OUT_DIR [--scale N]\n"
+    "  gen-large writes a full-size set (scale 1: about 23 MB) that passes\n"
+    "  `hemline-tool lint OUT_DIR --no-assets`; its pictures and sounds are named, not drawn.\n";
 
 // Loads DIR exactly as the game loads its downloaded set.
 bool Load(const std::string& dir, TableStorage& storage) {

@@ -24,6 +24,7 @@
 #include "platform/services/analytics.h"
 #include "net/net_platform.h"
 #include "net/net_settings.h"
+#include "common/common.h"
 #include "common/net_ui.h"
 #include "screens/lobby/scene_main.h"
 #include "screens/title/login_popups.h"
@@ -60,6 +61,8 @@ struct Options {
   hemline::StoryPreviewOptions story;
   std::string traceFile;
   std::string coverageFile;
+  bool dataDirGiven = false;  // --story reads a device's saved story positions only when asked
+  bool regionGiven = false;
   int width = 540, height = 960;
 };
 
@@ -87,7 +90,8 @@ void Usage(std::FILE* out) {
       "  --coverage FILE     append the story rows shown and the options taken to FILE, for\n"
       "                      'hemline-tool story coverage'\n"
       "  --story NAME        open the story screen on one script with a throw-away record; headless it\n"
-      "                      plays to the end by itself (exit 0), or fails naming the script and row\n"
+      "                      plays to the end by itself (exit 0), or fails naming the script and row;\n"
+      "                      with --data-dir it resumes at the row that device saved for the story\n"
       "  --row N             start the story at row position N (0-based), as a saved position would\n"
       "  --choices LIST      answers to the choice rows in order; a choice past the list takes option 0\n"
       "  --factor C=V        factor gates read V as the charm of character C (repeatable)\n"
@@ -162,6 +166,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         ok = v == "KR" || v == "GB";
         if (!ok) err = "--region wants KR or GB";
         o.story.region = v;
+        o.regionGiven = true;
       }
       if (!ok) {
         std::fprintf(stderr, "hemline: %s\n", err.c_str());
@@ -201,6 +206,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       return false;
     }
   }
+  o.dataDirGiven = !o.dataDir.empty();
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   if (o.story.story.empty() && (o.story.row >= 0 || !o.story.choices.empty() || !o.story.factors.empty() ||
                                 !o.traceFile.empty())) {
@@ -312,9 +318,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!opt.coverageFile.empty() && !StoryCoverage::SetFile(opt.coverageFile)) return 1;
-  // The preview keeps its saved positions in memory: it never touches a real player's.
-  Preferences::SetCurrent(opt.story.story.empty() ? Preferences::OpenFile(opt.dataDir + "/preferences.json")
-                                                  : Preferences::InMemory());
+  // The preview keeps its saved positions in memory unless a data folder is named:
+  // then it resumes where that device left the story.
+  Preferences::SetCurrent(opt.story.story.empty() || opt.dataDirGiven
+                              ? Preferences::OpenFile(opt.dataDir + "/preferences.json")
+                              : Preferences::InMemory());
   InstallDesktopNetwork(opt.dataDir);
   Analytics::SetCurrent(Analytics::OpenJsonLines(opt.dataDir + "/analytics.jsonl"));
   InstallAdServices(opt);
@@ -380,6 +388,11 @@ int main(int argc, char** argv) {
         return 1;
       }
       opt.story.autoPlay = opt.headless && commands.empty();
+      // A device's story is shown in the region that device plays in.
+      if (opt.dataDirGiven && !opt.regionGiven) {
+        const std::string region = Common::Pref::GetString("connectServer", "");
+        if (region == "KR" || region == "GB") opt.story.region = region;
+      }
       preview = std::make_unique<StoryPreview>(engine, opt.contentDir, opt.story);
       if (preview->failed()) {
         std::fprintf(stderr, "hemline: %s\n", preview->error().c_str());
@@ -467,6 +480,8 @@ int main(int argc, char** argv) {
       }
     }
     Preferences::Current().Flush();
+    // The process ends with this scope: the tables' rows go back to the system with it.
+    if (DataManager* dm = DataManager::Instance()) dm->table.leaveRowsAtExit = true;
   }
   AudioDevice::SetCurrent(nullptr);  // after every player is gone, before SDL shuts down
   return exitCode;

@@ -41,12 +41,26 @@ prefs = open(sys.argv[2], encoding="utf-8").read()
 assert "mainstory_0_idx" not in prefs, "the finished story's saved position is still on the device"
 PY
 
+# Resume: a new device leaves the first story once row 12 has completed; the story
+# opened again on that device (the writer's preview over its preferences) shows row 12 first.
+e2e_play resume device_resume "$here/resume_story.bot"
+grep -q '"mainstory_0_idx": *11' "$out/device_resume/preferences.json" ||
+  { echo "the device did not save row 12 as the place to resume" >&2; exit 1; }
+mkdir -p "$out/resumed"
+(cd "$out/resumed" && "$build/app/hemline" --headless --data-dir "$out/device_resume" --content "$build/content" \
+   --story mainstory_0 --script "$here/resume_check.bot" --trace trace.txt) >"$out/resumed.log" 2>&1 ||
+  { echo "resumed story failed:" >&2; tail -n 20 "$out/resumed.log" >&2; exit 1; }
+[[ "$(head -n1 "$out/resumed/trace.txt")" == $'12\t-' ]] ||
+  { echo "the resumed story did not reopen at row 12: $(head -n1 "$out/resumed/trace.txt")" >&2; exit 1; }
+[[ -s "$out/resumed/resumed.png" ]] || { echo "missing screenshot resumed.png" >&2; exit 1; }
+
 e2e_play second device "$here/second_start.bot"
 for shot in lobby coupon_reward lobby_after_coupon; do
   [[ -s "$out/second/$shot.png" ]] || { echo "missing screenshot $shot.png" >&2; exit 1; }
 done
-# The second start logged in again and loaded the record it had saved: no new account.
-[[ "$(grep -c '"path":"/auth/login","result":1' "$out/access.log")" -eq 2 ]] || { echo "expected two logins" >&2; exit 1; }
+# The second start logged in again and loaded the record it had saved: no new account
+# (three logins: the first device twice, the resume device once).
+[[ "$(grep -c '"path":"/auth/login","result":1' "$out/access.log")" -eq 3 ]] || { echo "expected three logins" >&2; exit 1; }
 # The desktop analytics service recorded the logins in the data folder.
 grep -q '"event":"af_login"' "$out/device/analytics.jsonl" || { echo "no analytics events were written" >&2; exit 1; }
 echo "e2e: ok (screenshots in $out)"

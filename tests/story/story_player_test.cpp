@@ -274,6 +274,17 @@ TEST_F(StoryPlayerTest, TheSkipButtonStopsAtTheNextChoiceOrTheArrivalOfATakenDep
        4, 5},
       {"no choice: the last row, where the button does nothing", {Line("a"), Line("b"), Line("c")}, 2, 2},
   };
+  // Skipping in the middle of a background fade leaves no cover over the screen.
+  Script("fx_skip_fade", {Line("a", {{"background", "bg10_2"}}), Line("b"), Line("c")});
+  dm->ReadStory("fx_skip_fade");
+  Open("fx_skip_fade");
+  Step(3);
+  ASSERT_TRUE(story->bgFade->gameObject()->activeSelf());
+  story->DoOnClickSkip();
+  EXPECT_FALSE(story->bgFade->gameObject()->activeSelf());
+  EXPECT_EQ(story->storyIndex, 2);
+  WaitReady();
+
   for (const Case& c : cases) {
     Script("fx_skip", c.rows);
     dm->ReadStory("fx_skip");
@@ -333,6 +344,15 @@ TEST_F(StoryPlayerTest, ADepartureWithoutItsArrivalReplaysFromTheFirstRow) {
   EXPECT_EQ(story->storyIndex, 0);
   EXPECT_EQ(story->currentStoryData->ment, "first");
   EXPECT_EQ(StoryMissingCount(), 1);
+
+  // On the last row a departure cannot jump: the story ends rather than holding the player there.
+  Script("fx_last", {Line("first"), Line("last", {{"effect", "101#nowhere"}})});
+  Open("fx_last");
+  Next();
+  WaitReady();
+  Tap();
+  ASSERT_TRUE(StepUntil([&] { return exits == 1; }, 2));
+  EXPECT_TRUE(dm->IsReadStory("fx_last"));
 }
 
 TEST_F(StoryPlayerTest, RowsNamingMissingThingsPlayWithoutThemAndSayWhich) {
@@ -421,6 +441,130 @@ TEST_F(StoryPlayerTest, ChatMessagesGroupBySenderShowPicturesAndCallsShowTheCall
   Next();
   WaitReady();
   EXPECT_FALSE(phone->callReceiveObj->activeSelf());
+}
+
+
+TEST_F(StoryPlayerTest, BackgroundsPanFadeOrStayAndIllustrationsNeverPan) {
+  Script("fx_bg", {Line("pan", {{"background", "bg10_13"}}), Line("same place, at 3", {{"background", "bg10_3"}}),
+                   Line("picture", {{"background", "illust_1_2"}}), Line("new place", {{"background", "bg11_2"}, {"left", "1"}}),
+                   Line("end", {{"left", "1"}})});
+  Open("fx_bg");
+  RectTransform& bg = story->bgSprite->rectTransform();
+  const float left = story->GetBGPosition("1").x, right = story->GetBGPosition("3").x;
+  ASSERT_LT(left, right);
+  ASSERT_TRUE(StepUntil([&] { return story->isIngBG; }, 2));
+  EXPECT_NEAR(bg.anchoredPosition.x, left, (right - left) * 0.2f) << "the pan starts at position 1";
+  StepSeconds(1.05f);
+  EXPECT_NEAR(bg.anchoredPosition.x, right, 1) << "and reaches 3 after one second";
+  Next();
+  Step(3);
+  EXPECT_FALSE(story->bgFade->gameObject()->activeSelf()) << "the same picture does not fade";
+  WaitReady();
+  EXPECT_FLOAT_EQ(bg.anchoredPosition.x, right);
+  Next();
+  WaitReady();
+  EXPECT_FLOAT_EQ(bg.anchoredPosition.x, 0) << "an illustration is centred";
+  EXPECT_FALSE(story->isIngBG);
+  // A tap during the fade-in: the new place at once, no fade-out, the character never hidden.
+  WaitReady();
+  Tap();
+  Step(4);
+  ASSERT_TRUE(story->bgFade->gameObject()->activeSelf());
+  Tap();
+  Step();
+  EXPECT_EQ(story->bgName, "bg11_2");
+  EXPECT_FALSE(story->bgFade->gameObject()->activeSelf());
+  EXPECT_TRUE(story->CharacterOf(1)->IsActive());
+}
+
+TEST_F(StoryPlayerTest, FocusGreysTheOthersAndANewCharacterReplacesTheOldOne) {
+  Script("fx_stage", {Line("two", {{"left", "1"}, {"center", "2"}, {"right", "3"}, {"focus", "2"}}),
+                      Line("four", {{"left", "1"}, {"center", "2"}, {"right", "3"}, {"focus", "4"}}),
+                      Line("swap", {{"left", "4"}, {"center", "2"}}), Line("move", {{"left", "4_3"}, {"right", "2"}}),
+                      Line("shake", {{"effect", "7#abc"}})});
+  Open("fx_stage");
+  WaitReady();
+  auto grey = [&](int id) { return story->CharacterOf(id)->skelBlock.r < 0.5f; };
+  EXPECT_TRUE(grey(1) && !grey(2) && grey(3)) << "focus 2 lights the centre";
+  Next();
+  WaitReady();
+  EXPECT_TRUE(grey(1) && grey(2) && grey(3)) << "focus 4 greys all three";
+  Next();
+  WaitReady();
+  EXPECT_FALSE(story->CharacterOf(1)->IsActive()) << "replaced on the left";
+  EXPECT_FALSE(story->CharacterOf(3)->IsActive()) << "gone from the right";
+  EXPECT_TRUE(story->CharacterOf(4)->IsActive());
+  Next();
+  WaitReady();
+  EXPECT_TRUE(story->CharacterOf(4)->IsActive()) << "the same character only moves";
+  EXPECT_EQ(story->CharacterOf(4)->faceValue, "3");
+  EXPECT_TRUE(story->CharacterOf(2)->IsActive());
+  // A camera effect shakes whatever its sub value.
+  RectTransform& camera = story->cameraTrans->rectTransform();
+  const Vec2 home = camera.anchoredPosition;
+  Next();
+  bool moved = camera.anchoredPosition.x != home.x || camera.anchoredPosition.y != home.y;
+  for (int i = 0; i < 60 && !moved; ++i) {
+    Step();
+    moved = camera.anchoredPosition.x != home.x || camera.anchoredPosition.y != home.y;
+  }
+  EXPECT_TRUE(moved);
+  WaitReady();
+  EXPECT_EQ(camera.anchoredPosition.x, home.x);
+  EXPECT_EQ(camera.anchoredPosition.y, home.y);
+}
+
+TEST_F(StoryPlayerTest, AnEpisodeRecordsTheHeroChosenShowsTheBranchToastAndAsksForTheReview) {
+  const std::string hero = dm->table.GetData<tables::characterList>(2)->textBranchName();
+  ASSERT_FALSE(hero.empty());
+  Script("mainstory_3", {Line(hero + "|" + "혼자", {{"effect", "101#h|101#s"}}), Line("with", {{"effect", "102#h"}}),
+                         Line("gate", {{"point", "4#999"}, {"effect", "102#s|101#g"}}), Line("gated"),
+                         Line("toast here", {{"effect", "102#g"}}), Line("toast gone")});
+  Open("mainstory_3");
+  Choose(0);
+  EXPECT_TRUE(dm->IsStorySelectCharId("mainstory_3", 2));
+  EXPECT_FALSE(dm->IsStorySelectCharId("mainstory_3", 1));
+  Next();  // to the gate, which fails
+  WaitReady();
+  EXPECT_EQ(story->storyIndex, 2);
+  Next();
+  WaitReady();
+  EXPECT_EQ(story->storyIndex, 4);
+  EXPECT_TRUE(story->toastObj->activeSelf()) << "the branch toast on the row after the gate";
+  EXPECT_EQ(story->toastText->text, dm->GetLocalization(story->stageData->textBranchDescriptionId));
+  Next();
+  WaitReady();
+  EXPECT_FALSE(story->toastObj->activeSelf()) << "and gone on the one after";
+  EXPECT_FALSE(dm->isReviewPopup);
+  Tap();
+  ASSERT_TRUE(StepUntil([&] { return exits == 1; }));
+  EXPECT_TRUE(dm->isReviewPopup) << "the stage of the review setting asks for the store review";
+}
+
+TEST_F(StoryPlayerTest, TypingRevealsAGlyphEveryTwentiethOfASecondPlusAFrameAndFasterInFastMode) {
+  GameObject* holder = GameObject::Create("Holder");
+  Script("fx_type", {Line("가나다라마바사아자차카타파하가나다라마바")});
+  std::map<float, int> frames;
+  for (float scale : {1.f, 2.f}) {
+    engine->SetTimeScale(scale);
+    bool ended = false;
+    SpeechBubble* bubble = GetSpeechBubble(dm->table.GetStoryData("fx_type")[0], holder, [&] { ended = true; });
+    ASSERT_NE(bubble, nullptr);
+    bubble->StartSpeech(true);
+    int n = 0;
+    while (!ended && n < 600) {
+      Step();
+      ++n;
+    }
+    frames[scale] = n;
+    EXPECT_EQ(bubble->mentText->visibleCharacters, -1);
+    GameObject::Destroy(bubble->gameObject());
+  }
+  engine->SetTimeScale(1);
+  // 20 glyphs, each once the timer has passed 0.05 s of game time plus the frame that
+  // reveals it: 4 frames at 60 Hz, 3 in fast mode (the revealing frame does not shrink).
+  EXPECT_NEAR(frames[1.f], 20 * 4, 2);
+  EXPECT_NEAR(frames[2.f], 20 * 3, 2);
 }
 
 }  // namespace

@@ -116,6 +116,30 @@ TEST_F(Packaged, JsonFilesRoundTripPlainAndEncrypted) {
   EXPECT_FALSE(JsonParser::JsonToOject<Saved>("{\"level\": \"high\"}").has_value());
 }
 
+// Whole files byte for byte, whatever their size; files that report no size
+// (like those under /proc) are read to their end; what is not a readable file is false.
+TEST_F(Packaged, ReadFileGivesEveryByteOrFalse) {
+  std::string big(300000, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {{"empty", ""}, {"small", "[{\"id\": \"1\"}]"}, {"big", big}};
+  for (const Case& c : cases) {
+    const std::string path = dir.string() + "/" + c.name;
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    std::string text = "left over";
+    ASSERT_TRUE(JsonParser::ReadFile(path, text)) << c.name;
+    EXPECT_EQ(text, c.bytes) << c.name;
+  }
+  std::string status;
+  ASSERT_TRUE(JsonParser::ReadFile("/proc/self/status", status));
+  EXPECT_NE(status.find("Name:"), std::string::npos);
+  std::string text;
+  EXPECT_FALSE(JsonParser::ReadFile(dir.string() + "/absent", text));
+  EXPECT_FALSE(JsonParser::ReadFile(dir.string(), text));
+}
+
 TEST_F(Packaged, DumpShowsEveryMemberWithAbsentTextsAsNull) {
   Add("textNameList", R"([{"KEY": "name_1", "Korean": "가방", "English": "Bag"}])");
   Add("textDescriptionList", "[]");

@@ -182,5 +182,34 @@ TEST_F(Storages, PackagedNamesRoundTripWithoutSlashes) {
   }
 }
 
+// A program about to end leaves the rows to the system: what was handed out
+// stays readable after the storage is gone, texts and scripts included.
+TEST(StorageAtExit, RowsHandedOutOutliveAStorageThatLeavesThemToTheSystem) {
+  const questList* quest = nullptr;
+  const TextData* text = nullptr;
+  const StoryData* line = nullptr;
+  {
+    TableStorage storage;
+    DefaultTableContext context(storage);
+    TableContext::SetCurrent(&context);
+    storage.dicDownloadTableData = {
+        {"questList", R"([{"id": "7", "missionType": "10"}])"},
+        {"textNameList", R"([{"KEY": "name_1", "Korean": "가방", "English": "Bag"}])"},
+        {"textDescriptionList", "[]"},
+        {"mainstory_0", R"([{"name": "", "name_en": "", "ment": "안녕", "ment_en": "Hello"}])"}};
+    ASSERT_TRUE(storage.SetTextData() && storage.Init()) << storage.lastError();
+    quest = storage.GetData<questList>(7);
+    text = storage.GetTextData("name_1");
+    ASSERT_EQ(storage.GetStoryData("mainstory_0").size(), 1u);
+    line = &storage.GetStoryData("mainstory_0")[0];
+    ASSERT_TRUE(quest && text);
+    storage.leaveRowsAtExit = true;
+    TableContext::SetCurrent(nullptr);
+  }
+  EXPECT_EQ(quest->missionType, 10);
+  EXPECT_EQ(text->English, "Bag");
+  EXPECT_EQ(line->ment_en, "Hello");
+}
+
 }  // namespace
 }  // namespace hemline::tables
