@@ -127,15 +127,17 @@ gold="$(saved 'r["Gold"]')"
 play sns device "$bots/sns.bot"
 record social_network 'posts(1001)["openIdx"] == 5 and posts(1001)["dicSelectIdx"].get("3") == 1' "r[\"Gold\"] == $gold - 50"
 
-# 10. The fitting room: a bottom bought for 1,200 gold and worn; the draw machine: one draw and
-# ten for 1 + 10 tickets and 5 + 60 mileage, each prize in the wardrobe.
+# 10. The fitting room: a bottom bought for 1,200 gold and worn.
 gold="$(saved 'r["Gold"]')"
+play fitting device "$bots/fitting.bot"
+record fitting_room "r[\"Gold\"] == $gold - 1200" 'r["dicWearData"]["12001"]["getCount"] == 1' \
+  '12001 in (r["dicCharData"]["1"] if isinstance(r["dicCharData"], dict) else r["dicCharData"][0])["equipWearList"]'
+
+# 11. The draw machine: one draw and ten for 1 + 10 tickets and 5 + 60 mileage, every prize in the wardrobe.
 tickets="$(saved 'r["Ticket"]')"
 mileage="$(saved 'r.get("gachaMileage", 0)')"
 wear_before="$(saved 'sum(w["getCount"] + w["havePieceCount"] for w in r["dicWearData"].values())')"
-play wardrobe device "$bots/wardrobe.bot"
-record fitting_room "r[\"Gold\"] == $gold - 1200" 'r["dicWearData"]["12001"]["getCount"] == 1' \
-  '12001 in (r["dicCharData"]["1"] if isinstance(r["dicCharData"], dict) else r["dicCharData"][0])["equipWearList"]'
+play gacha device "$bots/gacha.bot"
 record gacha "r[\"Ticket\"] == $tickets - 11" "r[\"gachaMileage\"] == $mileage + 65" \
   "sum(w[\"getCount\"] + w[\"havePieceCount\"] for w in r[\"dicWearData\"].values()) > $wear_before + 1"
 
