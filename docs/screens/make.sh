@@ -2,7 +2,7 @@
 # Regenerates the screen gallery: the whole-game run played twice (English on the global server,
 # Korean on the Korean one) and the game's --gallery of popups, cut down to small JPEGs in
 # docs/screens/en and docs/screens/ko, with docs/screens/README.md listing them.
-#   docs/screens/make.sh [BUILD_DIR]      (needs ImageMagick's convert)
+#   docs/screens/make.sh [BUILD_DIR]      (needs ImageMagick's convert; with chromium, the coverage page too)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -29,8 +29,8 @@ screens=(
   "Shopping mall|Parcel collected|parcel_collect/mall_collected"
   "Social network|Profile|sns/sns_profile" "Social network|Post thread|sns/sns_feed" "Social network|Reply choice|sns/sns_reply_choice"
   "Social network|Thread answered|sns/sns_thread_end"
-  "Wardrobe|Fitting room purchase|wardrobe/fitting_buy" "Wardrobe|Outfit worn|wardrobe/fitting_worn"
-  "Wardrobe|Draw machine|wardrobe/gacha" "Wardrobe|One draw|wardrobe/gacha_one" "Wardrobe|Ten draws|wardrobe/gacha_ten"
+  "Wardrobe|Fitting room purchase|fitting/fitting_buy" "Wardrobe|Outfit worn|fitting/fitting_worn"
+  "Wardrobe|Draw machine|gacha/gacha" "Wardrobe|One draw|gacha/gacha_one" "Wardrobe|Ten draws|gacha/gacha_ten"
 )
 for p in RewardPopup PostPopup CouponPopup SettingsPopup CodePopup StoreReviewPopup AlarmPopup PermissionPopup TutorialPopup \
          TutorialPopup.Guide IllustPopup SelectPopup GoodsEventPopup SliderReviewPopup TimeRewardPopup SliderADPopup \
@@ -68,4 +68,12 @@ for entry in "${screens[@]}"; do
   fi
   printf '| %s | ![%s](en/%s.jpg) | ![%s](ko/%s.jpg) |\n' "$name" "$name" "$file" "$name" "$file" >>"$index"
 done
+# The writers' coverage page over the previews and the English run, when a headless Chromium is at hand.
+if command -v chromium >/dev/null; then
+  HEMLINE_BUILD_DIR="$build" bash "$root/scripts/story_coverage.sh" "$tmp/coverage" "$tmp/en/coverage.tsv" >/dev/null
+  chromium --headless --no-sandbox --disable-gpu --window-size=900,1200 --screenshot="$tmp/coverage.png" \
+    "file://$tmp/coverage/coverage.html" >/dev/null 2>&1
+  convert "$tmp/coverage.png" -resize 600x -quality 85 "$here/coverage.jpg"
+  printf '\n## Story coverage\n\n`scripts/story_coverage.sh` over the previews and the whole-game run:\n\n![Story coverage](coverage.jpg)\n' >>"$index"
+fi
 echo "wrote $index and $(ls "$here/en" | wc -l) pictures per language"
