@@ -506,6 +506,8 @@ void SceneStoryBase::DoOnClickSelectButton(int _i) {
   selectIdx = _i;
   isSelect = false;
   selectSpeech = nullptr;
+  // The choice hid the menu bar; bring back what the player had open.
+  if (bottomUIObj) bottomUIObj->SetActive(isBottomUI);
   DataManager* dm = Data();
   const std::vector<std::string> ments = currentStoryData ? currentStoryData->mentList() : std::vector<std::string>{};
   if (dm && stageData && _i >= 0 && _i < static_cast<int>(ments.size())) {
