@@ -15,6 +15,7 @@
 #include "story/character_spine.h"
 #include "story/phone_story.h"
 #include "story/speech_bubble.h"
+#include "story/story_coverage.h"
 #include "story/story_log.h"
 #include "tables/records_characters.h"
 #include "ui/resource_manager.h"
@@ -286,6 +287,7 @@ Sequence SceneStoryBase::IEProgressStory() {
   const StoryData& row = *currentStoryData;
   SetStoryLogPlace(storyName, row.nId());
   if (actTrace) actTrace(storyIndex, "");
+  StoryCoverage::RowShown(storyName, storyIndex + 1);
   if (ResourceManager* rm = RM()) {
     rm->StopAudio(TYPE_AUDIO::FX);
     rm->StopAudio(TYPE_AUDIO::VOICE);
@@ -520,6 +522,7 @@ void SceneStoryBase::DoOnClickSelectButton(int _i) {
   }
   if (dm) dm->AddSelectIdxStory(storyName, storyIndex, _i);
   if (actTrace) actTrace(storyIndex, "choice " + std::to_string(_i));
+  StoryCoverage::ChoiceTaken(storyName, storyIndex + 1, _i);
   NextStep();
 }
 
