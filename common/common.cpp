@@ -9,17 +9,11 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/core/text_files.h"
+
 namespace hemline::Common {
 
 namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 // Optional sign then digits only, into an unsigned magnitude; false on overflow.
 bool ParseMagnitude(std::string_view s, bool& negative, uint64_t& magnitude) {

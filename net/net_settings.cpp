@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+
 namespace hemline {
 
 namespace {
@@ -13,7 +14,7 @@ bool IsWebAddress(const std::string& url) {
   return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
 
-std::string Trimmed(std::string url) {
+std::string WithoutTrailingSlashes(std::string url) {
   while (!url.empty() && url.back() == '/') url.pop_back();
   return url;
 }
@@ -43,7 +44,7 @@ bool NetSettings::ApplyFlag(const std::string& flag, const std::string& value, s
     error = flag + " wants an http:// or https:// address, not " + value;
     return true;
   }
-  *target = Trimmed(value);
+  *target = WithoutTrailingSlashes(value);
   return true;
 }
 

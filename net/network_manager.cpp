@@ -23,6 +23,7 @@
 #include "net/net_text.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
+#include "platform/core/text_files.h"
 #include "platform/render/image_io.h"
 #include "platform/services/analytics.h"
 #include "platform/services/device.h"
@@ -453,7 +454,7 @@ Sequence NetworkManager::IEDownloadTables(std::string url, std::string* error) {
     if (files.empty()) *error = "the archive holds no tables";
     for (const fs::path& file : files) {
       std::string text;
-      if (!tables::JsonParser::ReadFile(file.string(), text)) {
+      if (!ReadFile(file.string(), text)) {
         *error = file.filename().string() + ": cannot be read";
         break;
       }

@@ -15,6 +15,7 @@
 #include "story/character_spine.h"
 #include "story/phone_story.h"
 #include "story/speech_bubble.h"
+#include "story/story_coverage.h"
 #include "story/story_log.h"
 #include "tables/records_characters.h"
 #include "ui/resource_manager.h"
@@ -286,6 +287,7 @@ Sequence SceneStoryBase::IEProgressStory() {
   const StoryData& row = *currentStoryData;
   SetStoryLogPlace(storyName, row.nId());
   if (actTrace) actTrace(storyIndex, "");
+  StoryCoverage::RowShown(storyName, storyIndex + 1);
   if (ResourceManager* rm = RM()) {
     rm->StopAudio(TYPE_AUDIO::FX);
     rm->StopAudio(TYPE_AUDIO::VOICE);
@@ -504,6 +506,8 @@ void SceneStoryBase::DoOnClickSelectButton(int _i) {
   selectIdx = _i;
   isSelect = false;
   selectSpeech = nullptr;
+  // The choice hid the menu bar; bring back what the player had open.
+  if (bottomUIObj) bottomUIObj->SetActive(isBottomUI);
   DataManager* dm = Data();
   const std::vector<std::string> ments = currentStoryData ? currentStoryData->mentList() : std::vector<std::string>{};
   if (dm && stageData && _i >= 0 && _i < static_cast<int>(ments.size())) {
@@ -518,6 +522,7 @@ void SceneStoryBase::DoOnClickSelectButton(int _i) {
   }
   if (dm) dm->AddSelectIdxStory(storyName, storyIndex, _i);
   if (actTrace) actTrace(storyIndex, "choice " + std::to_string(_i));
+  StoryCoverage::ChoiceTaken(storyName, storyIndex + 1, _i);
   NextStep();
 }
 

@@ -1,13 +1,12 @@
 // The staging half of SceneStoryBase: background, characters and effect layers.
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 
 #include "data/data_manager.h"
 #include "platform/core/engine.h"
+#include "platform/core/text_files.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/particle_emitter.h"
@@ -481,16 +480,14 @@ void SceneStoryBase::CreateParticle(const std::string& _data, GameObject* _holde
     StoryMissing("particle", _data);
     return;
   }
-  std::ifstream in(engine().layouts().contentRoot() + "/Particle/" + _data + ".json", std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadFile(engine().layouts().contentRoot() + "/Particle/" + _data + ".json", text)) {
     StoryMissing("particle", _data);
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   ParticleSettings settings;
   std::string error;
-  if (!ParseParticleSettings(text.str(), settings, error)) {
+  if (!ParseParticleSettings(text, settings, error)) {
     StoryMissing("particle", _data + " (" + error + ")");
     return;
   }

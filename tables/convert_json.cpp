@@ -6,6 +6,7 @@
 
 #include <simdjson.h>
 
+#include "platform/core/text_files.h"
 #include "tables/encrypt_aes.h"
 #include "tables/json_parser.h"
 #include "tables/table_data.h"
@@ -13,13 +14,6 @@
 namespace hemline::tables {
 
 namespace {
-
-std::string_view TrimName(std::string_view s) {
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 [[noreturn]] void Fail(simdjson::error_code error) {
   throw TableParseError(std::string("not a JSON table: ") + simdjson::error_message(error));
@@ -52,7 +46,7 @@ struct ColumnCache {
     if (position < slots.size() && Same(name, slots[position].name)) return slots[position].member;
     if (position >= slots.size()) slots.resize(position + 1);
     slots[position].name.assign(name);
-    slots[position].member = d.Find(TrimName(name));
+    slots[position].member = d.Find(Trim(name));
     return slots[position].member;
   }
 };

@@ -3,16 +3,11 @@
 
 #include "common/common.h"
 #include "tables/convert_json.h"
+#include "platform/core/text_files.h"
 
 namespace hemline::tables::CSVReader {
 
 namespace {
-
-std::string_view TrimSpace(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
 
 std::vector<std::string_view> SplitPlain(std::string_view line) {
   std::vector<std::string_view> cells;
@@ -63,7 +58,7 @@ void ParseRows(std::string_view text, const RecordDescription& d, const std::fun
   const auto lines = SplitLines(text);
   if (lines.empty()) return;
   std::vector<int> members;
-  for (const std::string& name : SplitQuoted(lines[0])) members.push_back(d.Find(TrimSpace(name)));
+  for (const std::string& name : SplitQuoted(lines[0])) members.push_back(d.Find(Trim(name)));
   for (size_t i = 1; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     try {

@@ -195,7 +195,8 @@ std::vector<uint8_t> DecryptBytes(const std::vector<uint8_t>& in, const Block& k
   if (pad == 0 || pad > 32) throw CryptoError("bad padding (wrong passphrase?)");
   for (size_t i = out.size() - pad; i < out.size(); ++i)
     if (out[i] != pad) throw CryptoError("bad padding (wrong passphrase?)");
-  out.resize(out.size() - pad);
+  // erase, not resize: only shrinks, and GCC 12 warns (falsely) about resize's growing path.
+  out.erase(out.end() - pad, out.end());
   return out;
 }
 

@@ -4,17 +4,11 @@
 #include "common/common.h"
 #include "tables/table_context.h"
 #include "tables/table_storage.h"
+#include "platform/core/text_files.h"
 
 namespace hemline::tables {
 
 namespace {
-
-std::string_view TrimSpaces(std::string_view s) {
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 // The code point that ends just before byte `end`.
 char32_t PreviousCodePoint(std::string_view text, size_t end) {
@@ -30,11 +24,11 @@ char32_t PreviousCodePoint(std::string_view text, size_t end) {
 }  // namespace
 
 std::string GetLocalization(const TableStorage& table, bool korean, std::string_view key) {
-  const std::string trimmed(TrimSpaces(key));
+  const std::string trimmed(Trim(key));
   const TextData* text = table.GetTextData(trimmed);
   if (!text) return trimmed;
   const std::string& column = korean ? text->Korean : text->English;
-  if (TrimSpaces(column).empty()) return "Empty Value";
+  if (Trim(column).empty()) return "Empty Value";
   return column;
 }
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tables/json_parser.h"
+#include "platform/core/text_files.h"
 #include "tables/table_storage.h"
 
 namespace hemline::tables {
@@ -28,7 +28,7 @@ bool ReadTableSetFolder(const std::string& dir, std::unordered_map<std::string, 
     std::sort(paths.begin(), paths.end());  // the same set gives the same result on every machine
     for (const fs::path& path : paths) {
       std::string text;
-      if (!JsonParser::ReadFile(path.string(), text)) {
+      if (!ReadFile(path.string(), text)) {
         error = path.string() + ": cannot be read";
         return false;
       }

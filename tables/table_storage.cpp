@@ -106,16 +106,21 @@ const std::vector<Table>& Tables() {
 
 std::string Prefixed(const std::string& name, const std::exception& e) { return name + ": " + e.what(); }
 
-// Runs job(0) .. job(count - 1) on up to `threads` threads (this one included).
-void RunJobs(size_t count, size_t threads, const std::function<void(size_t)>& job) {
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < count;) job(i);
-  };
+// The loads' one thread fan-out: `work` on `threads` threads at once (this one
+// included), back when every one has returned.
+void FanOut(size_t threads, const std::function<void()>& work) {
   std::vector<std::thread> workers;
-  for (size_t t = 1; t < std::min(count, threads); ++t) workers.emplace_back(work);
+  for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
   work();
   for (std::thread& w : workers) w.join();
+}
+
+// Runs job(0) .. job(count - 1) on up to `threads` threads.
+void RunJobs(size_t count, size_t threads, const std::function<void(size_t)>& job) {
+  std::atomic<size_t> next{0};
+  FanOut(std::min(count, threads), [&] {
+    for (size_t i; (i = next.fetch_add(1)) < count;) job(i);
+  });
 }
 
 }  // namespace
@@ -347,11 +352,7 @@ void TableStorage::LoadStories(const std::vector<std::string>& names) {
       }
     }
   };
-  const size_t threads = std::min(jobs.size(), WorkerThreads());
-  std::vector<std::thread> workers;
-  for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
-  work();
-  for (std::thread& w : workers) w.join();
+  FanOut(std::min(jobs.size(), WorkerThreads()), work);
   // Results (and the first error, in load order) are filed on this thread.
   for (Job& job : jobs) {
     try {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+
 #include <nlohmann/json.hpp>
 
-#include "tables/json_parser.h"
+#include "platform/core/text_files.h"
 
 namespace hemline::tools {
 
@@ -29,7 +30,7 @@ ContentFiles LoadContentFiles(const std::string& root) {
     for (const auto& path : paths) {
       ContentFile file;
       file.path = sub[0] ? std::string(sub) + "/" + path.filename().string() : path.filename().string();
-      tables::JsonParser::ReadFile(path.string(), file.text);
+      ReadFile(path.string(), file.text);
       try {
         nlohmann::json doc = nlohmann::json::parse(file.text);
         if (doc.is_array()) {

@@ -19,6 +19,7 @@
 #include "tools/content_files.h"
 #include "tools/screen_text_keys.h"
 #include "tools/tool_command.h"
+#include "platform/core/text_files.h"
 
 namespace hemline::tools {
 namespace {
@@ -153,12 +154,6 @@ std::string BareParticleAfter(const std::string& text, const std::string& name) 
       if (rest.rfind(p, 0) == 0) return p;
   }
   return "";
-}
-
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
 
 // ------------------------------------------------------------------ the linter
@@ -304,7 +299,7 @@ class Linter {
       }
       if (!CheckTableShape(*file)) continue;
       for (size_t i = 0; i < file->rows.size(); ++i) {
-        const std::string key = Trim(Cell(file->rows[i], "KEY"));
+        const std::string key(Trim(Cell(file->rows[i], "KEY")));
         if (key.empty()) {
           Error(file->path, int(i + 1), "text row has no KEY");
           continue;
@@ -325,7 +320,7 @@ class Linter {
 
   // A text key named at (file, row): it must exist with a Korean and an English text.
   void TextKey(const std::string& file, int row, const std::string& key, const std::string& what) {
-    const std::string k = Trim(key);
+    const std::string k(Trim(key));
     if (k.empty()) return;
     auto it = texts_.find(k);
     if (it == texts_.end()) {

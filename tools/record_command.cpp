@@ -12,6 +12,7 @@
 #include "data/record_json.h"
 #include "common/common.h"
 #include "platform/core/preferences.h"
+#include "platform/core/text_files.h"
 #include "tables/table_set.h"
 #include "tools/tool_command.h"
 
@@ -82,14 +83,12 @@ int Check(const Args& args) {
     std::cerr << kUsage;
     return 2;
   }
-  std::ifstream in(positional[0], std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadFile(positional[0], text)) {
     std::cerr << "hemline-tool record: cannot read " << positional[0] << "\n";
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  const auto parsed = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (parsed.is_discarded() || !parsed.is_object()) {
     std::cerr << "hemline-tool record: " << positional[0] << " is not a JSON object\n";
     return 1;

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/content_files.h"
+#include "tools/story_coverage_command.h"
 #include "tools/tool_command.h"
 
 extern char** environ;
@@ -175,10 +176,13 @@ bool WriteSvg(const std::string& dotText, const std::string& outPath) {
 }
 
 int RunStory(const Args& args) {
+  if (!args.empty() && args[0] == "coverage") return RunStoryCoverage(Args(args.begin() + 1, args.end()));
   const Args positional = Positional(args, {"--content", "--out"});
   if (positional.size() != 2 || positional[0] != "graph") {
     std::cerr << "usage: hemline-tool story graph SCRIPT --content DIR [--out FILE.dot|FILE.svg] [--en]\n"
-                 "  prints the script's branch structure as Graphviz DOT; an --out ending in .svg is drawn with dot\n";
+                 "  prints the script's branch structure as Graphviz DOT; an --out ending in .svg is drawn with dot\n"
+                 "       hemline-tool story coverage FILE... --content DIR [--html OUT] [--en] [--require-all PREFIX]\n"
+                 "  the rows and options the game's --coverage runs reached\n";
     return 2;
   }
   const std::string name = positional[1];
@@ -211,6 +215,6 @@ int RunStory(const Args& args) {
 
 }  // namespace
 
-HEMLINE_TOOL_COMMAND("story", "story graph SCRIPT --content DIR: branch structure as DOT or SVG", RunStory)
+HEMLINE_TOOL_COMMAND("story", "story graph SCRIPT --content DIR: branch structure as DOT or SVG; story coverage FILE...: rows and options reached", RunStory)
 
 }  // namespace hemline::tools

@@ -13,6 +13,7 @@
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/layout.h"
+#include "platform/core/text_files.h"
 #include "platform/ui/animation.h"
 #include "platform/core/sprite.h"
 #include "tables/records_characters.h"
@@ -193,12 +194,10 @@ std::shared_ptr<const void> ResourceManager::LoadFromPackage(std::type_index typ
   if (type == typeid(AnimationClip)) {
     // Clips live with the layouts; an author's broken clip is reported, a missing one is not.
     const std::string file = ContentRoot() + "/layouts/" + path + ".json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return LoadAnimationClip(path);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (!ReadFile(file, text)) return LoadAnimationClip(path);
     std::string error;
-    auto clip = ParseAnimationClip(text.str(), error);
+    auto clip = ParseAnimationClip(text, error);
     if (!clip) {
       std::fprintf(stderr, "hemline: layouts/%s.json: %s\n", path.c_str(), error.c_str());
       return nullptr;

@@ -17,6 +17,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/preferences.h"
 #include "platform/core/sdl_input.h"
+#include "platform/core/text_files.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/audio/audio_device.h"
 #include "ui/ui_gallery.h"
@@ -34,6 +35,7 @@
 #include "ui/popup_loader.h"
 #include "ui/popups/popup_catalog.h"
 #include "ui/popups/settings_popup.h"
+#include "story/story_coverage.h"
 #include "story/story_preview.h"
 
 #ifndef HEMLINE_DEFAULT_CONTENT_DIR
@@ -59,6 +61,7 @@ struct Options {
   // --story: the writer's preview of one script.
   hemline::StoryPreviewOptions story;
   std::string traceFile;
+  std::string coverageFile;
   bool dataDirGiven = false;  // --story reads a device's saved story positions only when asked
   bool regionGiven = false;
   int width = 540, height = 960;
@@ -68,9 +71,9 @@ void Usage(std::FILE* out) {
   std::fputs(
       "usage: hemline [--headless] [--data-dir DIR] [--content DIR] [--script FILE] [--draw-every-frame]\n"
       "               [--window WxH] [--gallery DIR] [--bind-popup] [--cheats]\n"
-      "               [--ads-offline | --ads-fail-load | --ads-never-ready] [--ad-seconds S]\n"
+      "               [--ads-offline | --ads-fail-load | --ads-never-ready] [--ad-seconds S] [--coverage FILE]\n"
       "       hemline [--headless] --story NAME [--row N] [--choices 1,0,...] [--factor CHAR=VALUE ...]\n"
-      "               [--region KR|GB] [--trace FILE]\n"
+      "               [--region KR|GB] [--trace FILE] [--coverage FILE]\n"
       "  --headless          run without a window on a fixed 1/60 s step\n"
       "  --data-dir DIR      preferences and caches (default: $XDG_DATA_HOME/hemline or ~/.local/share/hemline)\n"
       "  --content DIR       the built content folder\n"
@@ -85,6 +88,8 @@ void Usage(std::FILE* out) {
       "  --ads-fail-load     every rewarded video fails to load\n"
       "  --ads-never-ready   rewarded video loads never answer (no ad is ever ready)\n"
       "  --ad-seconds S      length of the stand-in video's countdown (default 5)\n"
+      "  --coverage FILE     append the story rows shown and the options taken to FILE, for\n"
+      "                      'hemline-tool story coverage'\n"
       "  --story NAME        open the story screen on one script with a throw-away record; headless it\n"
       "                      plays to the end by itself (exit 0), or fails naming the script and row;\n"
       "                      with --data-dir it resumes at the row that device saved for the story\n"
@@ -170,6 +175,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       }
     } else if (a == "--trace") {
       if (!value(o.traceFile)) return false;
+    } else if (a == "--coverage") {
+      if (!value(o.coverageFile)) return false;
     } else if (a == "--window") {
       std::string size;
       if (!value(size) || std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 ||
@@ -311,6 +318,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hemline: cannot create the data folder %s: %s\n", opt.dataDir.c_str(), ec.message().c_str());
     return 1;
   }
+  if (!opt.coverageFile.empty() && !StoryCoverage::SetFile(opt.coverageFile)) return 1;
   // The preview keeps its saved positions in memory unless a data folder is named:
   // then it resumes where that device left the story.
   Preferences::SetCurrent(opt.story.story.empty() || opt.dataDirGiven
@@ -323,15 +331,13 @@ int main(int argc, char** argv) {
 
   std::vector<BotCommand> commands;
   if (!opt.script.empty()) {
-    std::ifstream in(opt.script);
-    if (!in) {
+    std::string text;
+    if (!ReadFile(opt.script, text)) {
       std::fprintf(stderr, "hemline: cannot read the script %s\n", opt.script.c_str());
       return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!ParseBotScript(text.str(), commands, error)) {
+    if (!ParseBotScript(text, commands, error)) {
       std::fprintf(stderr, "hemline: %s: %s\n", opt.script.c_str(), error.c_str());
       return 2;
     }

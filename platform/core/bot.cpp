@@ -7,16 +7,11 @@
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/ui/text.h"
+#include "platform/core/text_files.h"
 
 namespace hemline {
 
 namespace {
-std::string Trim(const std::string& s) {
-  const size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string::npos) return "";
-  const size_t b = s.find_last_not_of(" \t\r");
-  return s.substr(a, b - a + 1);
-}
 bool ParseNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
@@ -32,16 +27,16 @@ bool ParseBotScript(const std::string& text, std::vector<BotCommand>& out, std::
   while (std::getline(in, raw)) {
     ++line;
     // '#' starts a comment, except inside the text of `type`
-    std::string s = Trim(raw);
+    std::string s(Trim(raw));
     if (s.empty() || s[0] == '#') continue;
     const size_t space = s.find_first_of(" \t");
     BotCommand c;
     c.line = line;
     c.verb = s.substr(0, space);
-    std::string arg = space == std::string::npos ? "" : Trim(s.substr(space + 1));
+    std::string arg(space == std::string::npos ? "" : Trim(std::string_view(s).substr(space + 1)));
     if (c.verb != "type") {
       const size_t hash = arg.find('#');
-      if (hash != std::string::npos) arg = Trim(arg.substr(0, hash));
+      if (hash != std::string::npos) arg = std::string(Trim(std::string_view(arg).substr(0, hash)));
     }
     auto fail = [&](const std::string& what) {
       error = "line " + std::to_string(line) + ": " + what;
@@ -57,14 +52,14 @@ bool ParseBotScript(const std::string& text, std::vector<BotCommand>& out, std::
       const size_t sp = arg.find_first_of(" \t");
       c.arg = arg.substr(0, sp);
       c.number = BotRunner::kDefaultUntilSeconds;
-      if (sp != std::string::npos && !ParseNumber(Trim(arg.substr(sp + 1)), c.number))
+      if (sp != std::string::npos && !ParseNumber(std::string(Trim(std::string_view(arg).substr(sp + 1))), c.number))
         return fail("until PATH [SECONDS]: bad seconds");
       if (c.arg.empty()) return fail("until needs a PATH");
     } else if (c.verb == "text") {
       const size_t sp = arg.find_first_of(" \t");
       if (sp == std::string::npos) return fail("text PATH TEXT: both are needed");
       c.arg = arg.substr(0, sp);
-      c.text = Trim(arg.substr(sp + 1));
+      c.text = std::string(Trim(std::string_view(arg).substr(sp + 1)));
     } else if (c.verb == "tap" || c.verb == "shot" || c.verb == "open" || c.verb == "played") {
       if (arg.empty()) return fail(c.verb + " needs an argument");
       c.arg = arg;

@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layout_builder.h"
+#include "platform/core/text_files.h"
 
 namespace hemline {
 
@@ -37,14 +38,12 @@ std::shared_ptr<const json> LayoutLibrary::Load(const std::string& path, std::st
     error = "layouts/" + path + ".json: not a layout path";
     return nullptr;
   }
-  std::ifstream in(FileOf(path), std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadFile(FileOf(path), text)) {
     error = "layouts/" + path + ".json: no such layout";
     return nullptr;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  json parsed = json::parse(text.str(), nullptr, false);
+  json parsed = json::parse(text, nullptr, false);
   if (parsed.is_discarded()) {
     error = "layouts/" + path + ".json: not valid JSON";
     return nullptr;

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/text_files.h"
+
 namespace hemline {
 
 namespace {
@@ -85,11 +87,9 @@ class JsonPreferences : public Preferences {
 
  private:
   void Load() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // first run
-    std::stringstream text;
-    text << in.rdbuf();
-    json parsed = json::parse(text.str(), nullptr, false);
+    std::string text;
+    if (!ReadFile(path_, text)) return;  // first run
+    json parsed = json::parse(text, nullptr, false);
     if (parsed.is_object()) {
       values_ = std::move(parsed);
     } else {

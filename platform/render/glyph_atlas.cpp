@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/render/font.h"
+#include "platform/render/sdl_surface.h"
 
 namespace hemline {
 
@@ -46,10 +47,10 @@ const AtlasGlyph& GlyphAtlas::Get(uint32_t codepoint) {
   auto it = glyphs_.find(codepoint);
   if (it != glyphs_.end()) return it->second;
   AtlasGlyph glyph;
-  SDL_Surface* s = codepoint > ' ' ? TTF_RenderGlyph32_Blended(font_->handle(), codepoint, SDL_Color{255, 255, 255, 255})
-                                   : nullptr;
-  SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (s) SDL_FreeSurface(s);
+  const SurfacePtr s(codepoint > ' '
+                         ? TTF_RenderGlyph32_Blended(font_->handle(), codepoint, SDL_Color{255, 255, 255, 255})
+                         : nullptr);
+  const SurfacePtr rgba = ToRgba(s.get());
   int page = 0, x = 0, y = 0;
   if (rgba && rgba->w > 0 && rgba->h > 0 && Place(rgba->w, rgba->h, page, x, y)) {
     Page& p = pages_[page];
@@ -64,7 +65,6 @@ const AtlasGlyph& GlyphAtlas::Get(uint32_t codepoint) {
     const float k = 1.f / kPageSize;
     glyph.uv = {glyph.src.x * k, glyph.src.y * k, glyph.src.w * k, glyph.src.h * k};
   }
-  if (rgba) SDL_FreeSurface(rgba);
   return glyphs_.emplace(codepoint, glyph).first->second;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "platform/render/sdl_surface.h"
+
 namespace hemline {
 namespace {
 
@@ -16,21 +18,12 @@ void InitCodecs() {
   (void)done;
 }
 
+// Takes `surface` over: it is freed whatever happens.
 bool SurfaceToBitmap(SDL_Surface* surface, Bitmap& out, std::string* error) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surface);
-  if (!rgba) {
-    if (error) *error = SDL_GetError();
-    return false;
-  }
-  out.width = rgba->w;
-  out.height = rgba->h;
-  out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
-  for (int y = 0; y < out.height; ++y)
-    std::memcpy(out.rgba.data() + static_cast<size_t>(y) * out.width * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, out.width * 4);
-  SDL_FreeSurface(rgba);
-  return true;
+  const SurfacePtr owned(surface);
+  if (ToBitmap(owned.get(), out)) return true;
+  if (error) *error = SDL_GetError();
+  return false;
 }
 
 }  // namespace
@@ -69,8 +62,8 @@ bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error)
     if (error) *error = SDL_GetError();
     return false;
   }
-  int rc = IMG_SavePNG(s, path.c_str());
-  SDL_FreeSurface(s);
+  const int rc = IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);  // made over the bitmap's own pixels
   if (rc != 0) {
     if (error) *error = path + ": " + IMG_GetError();
     return false;

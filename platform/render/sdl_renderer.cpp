@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/sdl_surface.h"
+
 namespace hemline {
 namespace {
 
@@ -241,15 +243,7 @@ Bitmap SdlRenderer::Capture() {
   Bitmap out;
   if (impl_->surface) {
     SDL_RenderFlush(impl_->renderer);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(impl_->surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return out;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
-    for (int y = 0; y < out.height; ++y)
-      std::memcpy(out.rgba.data() + static_cast<size_t>(y) * out.width * 4,
-                  static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, out.width * 4);
-    SDL_FreeSurface(rgba);
+    if (!ToBitmap(impl_->surface, out)) out = {};
     return out;
   }
   if (!impl_->frame) return out;

@@ -9,6 +9,7 @@
 
 #include "platform/render/font.h"
 #include "platform/render/glyph_atlas.h"
+#include "platform/render/sdl_surface.h"
 #include "platform/render/text_layout.h"
 
 namespace hemline {
@@ -17,18 +18,8 @@ Bitmap RasterizeText(const std::string& family, int pixelSize, bool bold, const 
   Bitmap out;
   auto font = FontLibrary::Get().Open(family, pixelSize, bold);
   if (!font || text.empty()) return out;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font->handle(), text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!s) return out;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  if (!rgba) return out;
-  out.width = rgba->w;
-  out.height = rgba->h;
-  out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
-  for (int y = 0; y < out.height; ++y)
-    std::memcpy(out.rgba.data() + static_cast<size_t>(y) * out.width * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, out.width * 4);
-  SDL_FreeSurface(rgba);
+  const SurfacePtr s(TTF_RenderUTF8_Blended(font->handle(), text.c_str(), SDL_Color{255, 255, 255, 255}));
+  if (s && !ToBitmap(s.get(), out)) out = {};
   return out;
 }
 

@@ -5,22 +5,16 @@
 #include <sstream>
 
 #include "platform/core/sprite.h"
+#include "platform/core/text_files.h"
 
 namespace hemline {
 namespace {
-
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return {};
-  size_t e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
 
 std::vector<std::string> SplitValues(const std::string& s) {
   std::vector<std::string> out;
   std::string item;
   std::istringstream in(s);
-  while (std::getline(in, item, ',')) out.push_back(Trim(item));
+  while (std::getline(in, item, ',')) out.emplace_back(Trim(item));
   return out;
 }
 
@@ -151,7 +145,7 @@ std::shared_ptr<Atlas> ParseAtlas(const std::string& text, const std::string& fi
   try {
     while (std::getline(in, raw)) {
       ++lineNo;
-      std::string line = Trim(raw);
+      std::string line(Trim(raw));
       if (line.empty()) {
         finishRegion();
         page = nullptr;
@@ -166,7 +160,7 @@ std::shared_ptr<Atlas> ParseAtlas(const std::string& text, const std::string& fi
         continue;
       }
       if (colon != std::string::npos) {
-        std::string key = Trim(line.substr(0, colon));
+        std::string key(Trim(std::string_view(line).substr(0, colon)));
         auto values = SplitValues(line.substr(colon + 1));
         if (region) ReadRegionKey(*region, key, values, regionHasOrig);
         else ReadPageKey(*page, key, values);

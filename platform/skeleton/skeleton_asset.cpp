@@ -7,18 +7,10 @@
 #include <sstream>
 
 #include "platform/core/engine.h"
+#include "platform/core/text_files.h"
 
 namespace hemline {
 namespace {
-
-bool ReadText(const std::string& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
-}
 
 std::string FileNameOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
@@ -47,7 +39,7 @@ std::shared_ptr<SkeletonAsset> LoadSkeletonFiles(const std::string& jsonFile, co
   auto asset = std::make_shared<SkeletonAsset>();
   std::string text;
   if (!atlasFile.empty()) {
-    if (!ReadText(atlasFile, text)) {
+    if (!ReadFile(atlasFile, text)) {
       error = FileNameOf(atlasFile) + ": cannot be read";
       return nullptr;
     }
@@ -56,7 +48,7 @@ std::shared_ptr<SkeletonAsset> LoadSkeletonFiles(const std::string& jsonFile, co
     if (pages) LoadAtlasTextures(*atlas, FolderOf(atlasFile), pages);
     asset->atlas = atlas;
   }
-  if (!ReadText(jsonFile, text)) {
+  if (!ReadFile(jsonFile, text)) {
     error = FileNameOf(jsonFile) + ": cannot be read";
     return nullptr;
   }

@@ -10,6 +10,7 @@
 
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
+#include "platform/core/text_files.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -198,15 +199,13 @@ std::shared_ptr<const AnimationClip> LoadAnimationClip(const std::string& path, 
   }
   const std::string file = Engine::Current().layouts().contentRoot() + "/" + path + ".json";
   if (auto it = cache.find(file); it != cache.end()) return it->second;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadFile(file, text)) {
     if (error) *error = file + ": cannot read";
     return nullptr;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
   std::string why;
-  auto parsed = ParseAnimationClip(ss.str(), why);
+  auto parsed = ParseAnimationClip(text, why);
   if (!parsed) {
     if (error) *error = file + ": " + why;
     return nullptr;

@@ -12,6 +12,7 @@
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/sprite.h"
+#include "platform/core/text_files.h"
 
 namespace hemline {
 
@@ -233,13 +234,11 @@ void ParticleEmitter::ReadProperties(PropertyReader& props) {
     if (!Engine::HasCurrent() || !IsContentPath(effect)) {
       props.Error("\"effect\": bad path " + effect);
     } else {
-      std::ifstream in(Engine::Current().layouts().contentRoot() + "/" + effect + ".json", std::ios::binary);
-      if (!in) {
+      std::string text;
+      if (!ReadFile(Engine::Current().layouts().contentRoot() + "/" + effect + ".json", text)) {
         props.Error("\"effect\" " + effect + ": cannot read");
-      } else {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        if (!ParseParticleSettings(ss.str(), settings, error)) props.Error("\"effect\" " + effect + ": " + error);
+      } else if (!ParseParticleSettings(text, settings, error)) {
+        props.Error("\"effect\" " + effect + ": " + error);
       }
     }
   }

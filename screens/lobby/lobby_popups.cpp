@@ -16,7 +16,7 @@ bool InCatalog(const std::string& name) {
 }
 }  // namespace
 
-UIPopup* OpenLobbyPopup(const std::string& _name, const std::string& _title) {
+UIPopup* OpenLobbyPopup(const std::string& _name) {
   // The popups with their own setters open as the catalogue opens them.
   if (InCatalog(_name)) {
     std::string message;
@@ -25,7 +25,6 @@ UIPopup* OpenLobbyPopup(const std::string& _name, const std::string& _title) {
   }
   auto* popup = LoadPopup<UIPopup>("Popup/" + _name);
   if (!popup) return nullptr;
-  if (!_title.empty()) popup->Set(_title, "");
   popup->Open(true);
   return popup;
 }

@@ -10,7 +10,7 @@ namespace hemline {
 
 class UIPopup;
 
-UIPopup* OpenLobbyPopup(const std::string& _name, const std::string& _title = "");
+UIPopup* OpenLobbyPopup(const std::string& _name);
 UIPopup* OpenGoodsEventPopup(int _eventId);
 
 }  // namespace hemline

@@ -173,8 +173,9 @@ Sequence SceneMain::IEIdleSpeech() {
     const auto* row = dm ? dm->table.GetData<tables::characterList>(Common::Pref::GetInt(standingCharPref, 1)) : nullptr;
     const auto lines = row ? row->GetIdleSpeechDataList() : std::vector<const tables::characterIdleSpeechList*>{};
     if (lines.empty()) {
-      // Nothing to say: wait the full time again.
+      // Nothing to say: wait the full time again (a frame at least, whatever the setting).
       idleSpeechTimer = 0;
+      co_await NextFrame();
       continue;
     }
     const auto* line = lines[std::uniform_int_distribution<size_t>(0, lines.size() - 1)(pick)];
@@ -192,6 +193,7 @@ Sequence SceneMain::IEIdleSpeech() {
     co_await WaitForSeconds(voiceLength + (dm ? GlobalInt(*dm, "characterSpeechOffTime", 3) : 3));
     InactiveIdleSpeech();
     idleSpeechTimer = 0;
+    co_await NextFrame();
   }
 }
 
@@ -264,9 +266,7 @@ void SceneMain::DoOnClickPost() {
 }
 void SceneMain::DoOnClickSettings() {
   InactiveIdleSpeech();
-  // The settings title in the player's language ("설정" on the Korean server).
-  const DataManager* dm = DataManager::Instance();
-  OpenLobbyPopup("SettingsPopup", dm ? dm->GetLocalization("name_940010") : "설정");
+  OpenLobbyPopup("SettingsPopup");
 }
 void SceneMain::DoOnClickSettlement() {
   InactiveIdleSpeech();

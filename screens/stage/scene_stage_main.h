@@ -50,8 +50,8 @@ class SceneStageMain : public Scene, public IStageMainScene, public CarouselData
   void ScrollerTweenChange(bool _isTweening);
   void Scrolling(bool _isScrolling);
 
-  int GetPageCount(Carousel& carousel) override { return GetNumberOfCells(); }
-  GameObject* GetPage(Carousel& carousel, int index) override { return GetCellView(index); }
+  int GetPageCount(Carousel&) override { return GetNumberOfCells(); }
+  GameObject* GetPage(Carousel&, int index) override { return GetCellView(index); }
   int GetNumberOfCells() const { return static_cast<int>(storyGameDataSmallList.size()); }
   float GetCellViewSize() const { return kCellViewSize; }
   GameObject* GetCellView(int _dataIndex);

@@ -13,10 +13,10 @@ e2e_pack_tables() {
   done
 }
 
-# Starts hemline-server (SQLite in $out/server) on a free port; sets `port`.
+# Starts hemline-server (SQLite in $out/server, or the storage URL in E2E_STORAGE) on a free port; sets `port`.
 e2e_start_server() {
   mkdir -p "$out/server"
-  "$build/app/hemline-server" --listen 127.0.0.1:0 --data-dir "$out/server" --storage "sqlite:$out/server/game.db" \
+  "$build/app/hemline-server" --listen 127.0.0.1:0 --data-dir "$out/server" --storage "${E2E_STORAGE:-sqlite:$out/server/game.db}" \
     --archive-dir "$out/archive" --access-log "$out/access.log" --test-signin true 2>"$out/server.log" &
   server_pid=$!
   trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true' EXIT

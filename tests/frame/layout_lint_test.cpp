@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game/game_root.h"
+#include "frame/frame_services.h"
 #include "frame/state_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/layout.h"
@@ -28,10 +30,14 @@ TEST(ContentLayouts, EveryLayoutBuildsAndBinds) {
     EXPECT_EQ(LintLayout(engine, path), "") << path;
   }
   // Every registered screen can be entered: its scene has a layout.
-  auto* sm = GameObject::Create("StateManager")->AddComponent<StateManager>();
+  GameRoot gameRoot(engine);
+  std::string error;
+  StateManager* sm = gameRoot.MakeStateManager(error);
+  ASSERT_NE(sm, nullptr) << error;
   for (const auto& [id, state] : sm->dicState)
     EXPECT_TRUE(std::filesystem::exists(engine.layouts().FileOf(state->sceneData.sceneName))) << state->sceneData.sceneName;
   EXPECT_TRUE(std::filesystem::exists(engine.layouts().FileOf("Scene_Base")));
+  FrameServices::SetCurrent(nullptr);
 }
 
 }  // namespace

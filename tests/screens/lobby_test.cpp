@@ -106,6 +106,16 @@ TEST_F(LobbyTest, AMissingSkeletonLeavesAnEmptySpot) {
   EXPECT_FALSE(lobby->idleSpeechObj->activeSelf());
 }
 
+TEST_F(LobbyTest, NoWaitAndNoLinesNeverStallsTheFrame) {
+  // A zero wait with a character who has nothing to say: the sequence must still yield every frame.
+  dm->table.dicGlobalData["idleDescriptionWaitSecond"].value = "0";
+  Common::Pref::Set("standingCharId", 9);
+  SceneMain* lobby = Lobby();
+  ASSERT_NE(lobby, nullptr);
+  StepSeconds(2);
+  EXPECT_FALSE(lobby->idleSpeechObj->activeSelf());
+}
+
 TEST_F(LobbyTest, ThePanoramaNeverDragsPastItsEdges) {
   SceneMain* lobby = Lobby();
   // Office 2160 wide, view 720: the office may move 2160 / 2 * 0.65 - 360 = 342 either way.
@@ -141,27 +151,47 @@ TEST_F(LobbyTest, EveryNavigationButtonReachesItsScreen) {
       {&SceneMain::DoOnClickFittingRoom, StateID::Fitting},      {&SceneMain::DoOnClickSNS, StateID::SNSProfile},
       {&SceneMain::DoOnClickCall, StateID::Call},                {&SceneMain::DoOnClickStore, StateID::Store},
   };
+  SceneMain* lobby = Lobby();
   for (const Case& c : cases) {
-    SceneMain* lobby = Lobby();
     ASSERT_NE(lobby, nullptr);
     (lobby->*c.tap)();
     EXPECT_EQ(Settled(), c.target) << ToString(c.target);
-    sm->BackState();
-    StepSeconds(3);
+    sm->BackState();  // the back key returns to the lobby, a new one
+    EXPECT_EQ(Settled(), StateID::Main) << "back from " << ToString(c.target);
+    lobby = dynamic_cast<SceneMain*>(sm->GetCurrentSceneScript());
   }
 }
 
-TEST_F(LobbyTest, UtilityButtonsNeverCrashWithOrWithoutTheirPopups) {
+TEST_F(LobbyTest, EachUtilityButtonOpensItsPopup) {
   SceneMain* lobby = Lobby();
-  for (auto tap : {&SceneMain::DoOnClickSettings, &SceneMain::DoOnClickPost, &SceneMain::DoOnClickSettlement,
-                   &SceneMain::DoOnClickAd, &SceneMain::DoOnClickOfferwall, &SceneMain::DoOnClickReview,
-                   &SceneMain::DoOnClickTutorial, &SceneMain::DoOnClickEventButton}) {
-    (lobby->*tap)();
+  struct Case {
+    void (SceneMain::*tap)();
+    const char* popup;
+  };
+  const Case cases[] = {
+      {&SceneMain::DoOnClickSettings, "SettingsPopup"},     {&SceneMain::DoOnClickPost, "PostPopup"},
+      {&SceneMain::DoOnClickSettlement, "TimeRewardPopup"}, {&SceneMain::DoOnClickAd, "SliderADPopup"},
+      {&SceneMain::DoOnClickOfferwall, "OfferwallPopup"},   {&SceneMain::DoOnClickReview, "SliderReviewPopup"},
+      {&SceneMain::DoOnClickTutorial, "TutorialPopup"},     {&SceneMain::DoOnClickEventButton, "GoodsEventPopup"},
+  };
+  for (const Case& c : cases) {
+    (lobby->*c.tap)();
     StepSeconds(0.5f);
+    ASSERT_EQ(ui->GetActivePopupCount(), 1) << c.popup;
+    EXPECT_EQ(ui->stackPopup.back()->gameObject()->name(), c.popup);
     ui->CloseAllPopup();
+    Step();
   }
   EXPECT_FALSE(dm->IsNoticeDailyRedDot("offerwall_ad")) << "the offerwall button acknowledges its daily dot";
   EXPECT_EQ(sm->GetCurrentStateID(), StateID::Main);
+}
+
+TEST_F(LobbyTest, AShopLevelRewardWaitingOpensItsMailOnArrival) {
+  dm->userData->isShoppingMallRewardLvUp = true;
+  Lobby();
+  Step(30);
+  ASSERT_EQ(ui->GetActivePopupCount(), 1);
+  EXPECT_EQ(ui->stackPopup.back()->gameObject()->name(), "LvUpMailPopup");
 }
 
 TEST_F(LobbyTest, HintTagsFadeAndTheDeveloperPanelStaysHidden) {

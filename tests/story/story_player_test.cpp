@@ -259,6 +259,22 @@ TEST_F(StoryPlayerTest, AChoiceIsTakenOnceWhateverIsTapped) {
   EXPECT_EQ(dm->GetStorySelectCount("fx_once"), 1);
 }
 
+TEST_F(StoryPlayerTest, TheMenuBarHiddenByAChoiceComesBackAfterIt) {
+  Script("menu_bar", {Line("Hello"), Line("p|q", {{"effect", "101#p|101#q"}}), Line("P", {{"effect", "102#p"}}),
+                      Line("Q", {{"effect", "102#q"}})});
+  Open("menu_bar");
+  WaitReady();
+  story->DoOnClickBottomUI();  // the player opens the menu bar
+  ASSERT_TRUE(story->bottomUIObj->activeSelf());
+  Tap();
+  Choose(0);
+  Step();
+  // One tap on the menu button must close it again: shown, and the flag agrees.
+  EXPECT_TRUE(story->bottomUIObj->activeSelf());
+  story->DoOnClickBottomUI();
+  EXPECT_FALSE(story->bottomUIObj->activeSelf());
+}
+
 TEST_F(StoryPlayerTest, TheSkipButtonStopsAtTheNextChoiceOrTheArrivalOfATakenDeparture) {
   struct Case {
     const char* what;

@@ -17,7 +17,6 @@ UI_TEXTS = {
     "name_940013": ("보너스", "Offers"),
     "name_940014": ("리뷰", "Reviews"),
     "name_940015": ("도움말", "Guide"),
-    "name_940016": ("이벤트", "Event"),
     # Lobby hint tags and the developer panel
     "desc_940001": ("옆으로 밀어서 사무실을 둘러보세요", "Swipe to look around the office"),
     "desc_940002": ("눌러서 함께할 사람을 골라요", "Tap to choose who keeps you company"),
@@ -32,8 +31,6 @@ UI_TEXTS = {
     "name_940024": ("획득 완료", "Claimed"),
     "name_940027": ("달성도", "Completion"),
     # Sub stories
-    "name_940025": ("매력", "Charm"),
-    "name_940028": ("서브 스토리", "Side Stories"),
     # Calls
     "name_940026": ("받기", "Answer"),
     "desc_940026": ("아직 걸려 온 전화가 없어요.", "No calls yet."),
