@@ -262,7 +262,9 @@ TEST_P(ConsoleTest, MailSentFromThePageReachesTheGamesMailbox) {
     fields[c.field] = c.value;
     auto r = b.Post("/mail", fields);
     EXPECT_EQ(r.status, 400) << c.field << "=" << c.value;
-    if (std::string(c.field) != "title") EXPECT_NE(r.body.find("Spring &lt;sale&gt;"), std::string::npos) << "the form keeps what was typed";
+    if (std::string(c.field) != "title") {
+      EXPECT_NE(r.body.find("Spring &lt;sale&gt;"), std::string::npos) << "the form keeps what was typed";
+    }
   }
   EXPECT_TRUE(admin->ListMail(player.userId, std::time(nullptr)).empty());
 
@@ -289,7 +291,7 @@ TEST_P(ConsoleTest, PlayerSearchTakesAnyTextSafely) {
   ASSERT_EQ(admin->SetNick(player.userId, "Mina' OR '1'='1"), NickOutcome::Set);
   ConsoleBrowser b = SignedIn("viewer1");
   // By user id and by nickname (typed as is, quotes and all).
-  for (const std::string q : {player.userId, std::string("Mina%27%20OR%20%271%27%3D%271")}) {
+  for (const std::string& q : {player.userId, std::string("Mina%27%20OR%20%271%27%3D%271")}) {
     auto r = b.Get("/?id=" + q);
     EXPECT_EQ(r.status, 200) << q;
     EXPECT_NE(r.body.find("<td id=\"player-id\">" + player.userId + "</td>"), std::string::npos) << q;
