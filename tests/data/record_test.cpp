@@ -299,7 +299,9 @@ TEST_F(DataTest, ServerChoiceAndLoginKeys) {
     EXPECT_EQ(dm.GetLoginType(), c.olderLoginType);
     EXPECT_FALSE(Preferences::Current().HasKey("LoginType"));
     EXPECT_FALSE(Preferences::Current().HasKey("LoginType_"));
-    if (c.olderLoginType != -1) EXPECT_EQ(Common::Pref::GetInt("LoginType_" + c.server, -1), c.olderLoginType);
+    if (c.olderLoginType != -1) {
+      EXPECT_EQ(Common::Pref::GetInt("LoginType_" + c.server, -1), c.olderLoginType);
+    }
   }
 
   Preferences::SetCurrent(Preferences::InMemory());

@@ -145,8 +145,12 @@ TEST_F(FittingRulesTest, CatalogueHoldsOnlyWearAndSetsOfHeroesSortedHighestFirst
         const int id = tabs[tab][i]->rewardRefIds.front();
         const auto* single = dm.table.GetData<tables::wearList>(id);
         EXPECT_EQ(tab == 0, single == nullptr) << id;
-        if (single) EXPECT_EQ(single->type, static_cast<int>(tab));
-        if (i) EXPECT_GE(tabs[tab][i - 1]->sortNumber, tabs[tab][i]->sortNumber);
+        if (single) {
+          EXPECT_EQ(single->type, static_cast<int>(tab));
+        }
+        if (i) {
+          EXPECT_GE(tabs[tab][i - 1]->sortNumber, tabs[tab][i]->sortNumber);
+        }
       }
   }
   EXPECT_LE(listed, all.size());

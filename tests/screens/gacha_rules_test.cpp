@@ -150,7 +150,9 @@ TEST_F(SampleDrawTest, ChanceTableSumsToOnePerPoolAndListsHighGroupsFirst) {
   std::map<int, double> sums;
   for (size_t i = 0; i < table.size(); ++i) {
     sums[table[i].row->randomObjectId] += table[i].chance;
-    if (i) EXPECT_GE(table[i - 1].row->group, table[i].row->group);
+    if (i) {
+      EXPECT_GE(table[i - 1].row->group, table[i].row->group);
+    }
   }
   // The two sample pools share group numbers; each pool's chances still add up to one.
   ASSERT_EQ(sums.size(), 2u);
@@ -158,7 +160,9 @@ TEST_F(SampleDrawTest, ChanceTableSumsToOnePerPoolAndListsHighGroupsFirst) {
   // And every chance matches the weight the draw uses, to the 1/100000 of its truncation.
   for (const auto& c : table)
     for (const auto& p : dm.dicRandomData.at(c.row->randomObjectId))
-      if (p.id == c.row->nId()) EXPECT_NEAR(c.chance * 100000, p.per, 1.0) << p.id;
+      if (p.id == c.row->nId()) {
+        EXPECT_NEAR(c.chance * 100000, p.per, 1.0) << p.id;
+      }
 }
 
 // Each prize's expected share from the table rates alone (group share times

@@ -93,7 +93,9 @@ TEST(ConfigTest, TheTestProviderNeedsAnExplicitSwitchAndALoopbackAddress) {
     bool help = false;
     const std::string err = LoadConfig(static_cast<int>(argv.size()), argv.data(), config, help);
     EXPECT_EQ(err.empty(), c.accepted) << (c.args.empty() ? "(defaults)" : c.args[c.args.size() - 1]) << ": " << err;
-    if (c.args.empty()) EXPECT_FALSE(config.testSignin);
+    if (c.args.empty()) {
+      EXPECT_FALSE(config.testSignin);
+    }
   }
 }
 

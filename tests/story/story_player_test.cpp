@@ -341,7 +341,9 @@ TEST_F(StoryPlayerTest, TheEndOfAnEpisodeReadsItPaysOnceAndOpensTheNext) {
       EXPECT_EQ(story->isExitToEnding, c.ending) << c.script;
       EXPECT_TRUE(dm->IsReadStory(c.script));
       EXPECT_EQ(Common::Pref::GetInt(std::string(c.script) + "_idx", -1), -1) << "the saved position goes";
-      if (*c.unlocked) EXPECT_TRUE(dm->IsHaveStory(c.unlocked)) << c.script;
+      if (*c.unlocked) {
+        EXPECT_TRUE(dm->IsHaveStory(c.unlocked)) << c.script;
+      }
     }
     const bool stage = std::string(c.script).rfind("mainstory", 0) == 0;
     if (stage) EXPECT_EQ(dm->userData->Gold() - gold, std::string(c.script) == "mainstory_5" ? 550 : std::string(c.script) == "mainstory_17" ? 1150 : 1200) << "paid once";

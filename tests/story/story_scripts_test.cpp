@@ -81,7 +81,7 @@ TEST_P(EveryScript, PlaysToItsEndWithChoicesZeroAndOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleGame, EveryScript, ::testing::ValuesIn(SampleScripts()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace
 }  // namespace hemline

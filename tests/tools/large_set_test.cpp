@@ -89,7 +89,9 @@ TEST(LargeSet, ScriptsPlayToTheirEndInThePreview) {
     EXPECT_NE(rows.find("\tchoice "), std::string::npos) << "no choice was made";
     // Gates ask for 10 to 300 charm: all pass at 300; with the starting wear alone some fail.
     EXPECT_NE(rows.find(play.charmed ? "\tgate pass" : "\tgate fail"), std::string::npos) << "no gate was met";
-    if (play.charmed) EXPECT_EQ(rows.find("\tgate fail"), std::string::npos);
+    if (play.charmed) {
+      EXPECT_EQ(rows.find("\tgate fail"), std::string::npos);
+    }
   }
   RemoveUnlessFailed(work);
 }

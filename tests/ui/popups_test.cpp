@@ -211,7 +211,9 @@ TEST_F(PopupsTest, DeletionCodeMustBeTypedExactlyAndDeletesOnce) {
     Step(30);
     const bool confirmOpen = Top() && Top()->GetComponent<ButtonPopup>();
     EXPECT_EQ(confirmOpen, c.confirms);
-    if (c.toast) EXPECT_EQ(Toasts(), std::vector<std::string>{dm->GetLocalization(c.toast)});
+    if (c.toast) {
+      EXPECT_EQ(Toasts(), std::vector<std::string>{dm->GetLocalization(c.toast)});
+    }
     if (!confirmOpen) continue;
     GameObject* okButton = Top()->Find("BG/TwoButton/OK");
     Tap(okButton);

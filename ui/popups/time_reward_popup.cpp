@@ -51,7 +51,7 @@ double TimeRewardPopup::CountdownTarget(const std::vector<std::pair<double, doub
 
 std::string TimeRewardPopup::Clock(double seconds) {
   const long s = std::max(0L, static_cast<long>(std::ceil(seconds)));
-  char text[16];
+  char text[32];  // room for any long, so the format can never truncate
   std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", s / 3600, (s / 60) % 60, s % 60);
   return text;
 }

@@ -44,7 +44,9 @@ TEST_F(MallScreenTest, SlotsLockUntilTheLevelThatOpensThem) {
     for (int i = 0; i < 4; ++i) {
       ParcelItem* slot = mall->parcelItems[i];
       EXPECT_EQ(slot->lockObj->activeSelf(), !c.locks[i].empty()) << c.exp << " slot " << i;
-      if (!c.locks[i].empty()) EXPECT_EQ(slot->lockText->text, c.locks[i]) << c.exp << " slot " << i;
+      if (!c.locks[i].empty()) {
+        EXPECT_EQ(slot->lockText->text, c.locks[i]) << c.exp << " slot " << i;
+      }
     }
     engine->UnloadSceneAsync("Scene_Management");
     Step(3);

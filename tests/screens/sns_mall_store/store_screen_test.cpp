@@ -210,7 +210,9 @@ TEST_F(StoreScreenTest, EnteringWithAPackageIdScrollsToItExceptForTheFirst) {
     store->Init(0, c.packageId);
     StepSeconds(0.2f);
     EXPECT_EQ(store->packageScroll->scrollOffset() > 0, c.scrolls) << c.packageId;
-    if (c.scrolls) EXPECT_TRUE(Shown("PackageItem_" + std::to_string(c.packageId))) << c.packageId;
+    if (c.scrolls) {
+      EXPECT_TRUE(Shown("PackageItem_" + std::to_string(c.packageId))) << c.packageId;
+    }
     engine->UnloadSceneAsync("Scene_Store");
     Step(3);
   }
