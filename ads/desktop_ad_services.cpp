@@ -114,10 +114,10 @@ class DesktopRewardedVideo : public RewardedVideoService {
     if (!holder) return;
     const bool ok = !options_.failLoads;
     Engine::Current().StartSequence(holder, AfterRealSeconds(options_.loadSeconds, [this, generation, ok, done] {
-      if (generation != generation_) return;  // replaced by a newer load
-      loaded_ = ok;
-      if (done) done(ok);
-    }));
+                                      if (generation != generation_) return;  // replaced by a newer load
+                                      loaded_ = ok;
+                                      if (done) done(ok);
+                                    }));
   }
   bool IsLoaded() override { return loaded_; }
   void Show(std::function<void()> rewardEarned, std::function<void()> closed) override {
@@ -157,8 +157,8 @@ struct OfferwallClient {
       return;
     }
     body["USER_ID"] = userId;
-    HttpResponsePtr r = HttpClient::Current().PostJson(
-        base + "/testofferwall/" + ProviderPath(provider) + "/" + op, body.dump(), headers ? headers() : HttpHeaders{});
+    HttpResponsePtr r = HttpClient::Current().PostJson(base + "/testofferwall/" + ProviderPath(provider) + "/" + op,
+                                                       body.dump(), headers ? headers() : HttpHeaders{});
     Engine::Current().StartSequence(holder, Await(r, std::move(done)));
   }
 
@@ -166,7 +166,8 @@ struct OfferwallClient {
     const HttpResponse* response = r.get();
     co_await WaitUntil([response] { return response->isDone; });
     auto answer = nlohmann::json::parse(r->body, nullptr, false);
-    const bool ok = !r->hasError() && answer.is_object() && answer.value("result", 0) == 1 && answer.contains("res_data");
+    const bool ok =
+        !r->hasError() && answer.is_object() && answer.value("result", 0) == 1 && answer.contains("res_data");
     if (!ok) std::fprintf(stderr, "hemline: offerwall: %s\n", r->hasError() ? r->error.c_str() : r->body.c_str());
     if (done) done(ok ? &answer["res_data"] : nullptr);
   }
@@ -268,8 +269,7 @@ class DesktopOfferwall : public OfferwallService {
     list->dismissed = std::move(dismissed);
     list->Load();
   }
-  void QueryBalance(const std::vector<int>& granted,
-                    std::function<void(bool, const OfferwallBalance&)> done) override {
+  void QueryBalance(const std::vector<int>& granted, std::function<void(bool, const OfferwallBalance&)> done) override {
     client_->Post("balance", {{"GRANTED", granted}}, [done](const nlohmann::json* answer) {
       OfferwallBalance b;
       if (!answer) {

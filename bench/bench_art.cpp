@@ -28,7 +28,8 @@ BENCHMARK(BM_GenerateSampleContent)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMi
 static void BM_FillCircles(benchmark::State& state) {
   artgen::Canvas c(1024, 1024);
   for (auto _ : state) {
-    for (int i = 0; i < 100; ++i) c.fill(artgen::Path::circle(100 + i * 8, 512, 90), artgen::Color{0.5f, 0.3f, 0.7f, 0.5f});
+    for (int i = 0; i < 100; ++i)
+      c.fill(artgen::Path::circle(100 + i * 8, 512, 90), artgen::Color{0.5f, 0.3f, 0.7f, 0.5f});
     benchmark::DoNotOptimize(c.alphaAt(500, 512));
   }
   state.SetItemsProcessed(state.iterations() * 100);

@@ -27,8 +27,7 @@ void BM_Sequences(benchmark::State& state) {
   int ticks = 0;
   std::vector<GameObject*> owners;
   for (int i = 0; i < 100; ++i) owners.push_back(GameObject::Create("owner"));
-  for (int i = 0; i < 10000; ++i)
-    engine.StartSequence(owners[i % 100], resumeEveryFrame ? Ticker(&ticks) : Sleeper());
+  for (int i = 0; i < 10000; ++i) engine.StartSequence(owners[i % 100], resumeEveryFrame ? Ticker(&ticks) : Sleeper());
   for (auto _ : state) engine.Step(1 / 60.f);
   state.counters["sequences"] = engine.runningSequenceCount();
   state.SetLabel(resumeEveryFrame ? "resumed every frame" : "waiting on timers");

@@ -31,8 +31,11 @@ constexpr int kChar = 1;
 std::string Thread(int comments) {
   nlohmann::json rows = nlohmann::json::array();
   for (int i = 0; i < comments; ++i)
-    rows.push_back({{"characterId", std::to_string(i % 2 ? 2 : 1)}, {"departure", i + 1 == comments ? "0" : ""},
-                    {"arrival", ""}, {"waitSeconds", "0"}, {"ment", "댓글 " + std::to_string(i)},
+    rows.push_back({{"characterId", std::to_string(i % 2 ? 2 : 1)},
+                    {"departure", i + 1 == comments ? "0" : ""},
+                    {"arrival", ""},
+                    {"waitSeconds", "0"},
+                    {"ment", "댓글 " + std::to_string(i)},
                     {"ment_en", "Comment " + std::to_string(i)}});
   return rows.dump();
 }

@@ -92,7 +92,8 @@ struct StoryWorld {
     engine = std::make_unique<Engine>(EngineOptions{kContent, true}, renderer.get());
     root = std::make_unique<GameRoot>(*engine);
     std::string error;
-    if (!(dm = root->MakeDataManager(error)) || !root->MakeResourceManager(error) || !root->MakeUIManager(error)) return;
+    if (!(dm = root->MakeDataManager(error)) || !root->MakeResourceManager(error) || !root->MakeUIManager(error))
+      return;
     dm->server = "KR";
     if (!tables::LoadTableSetFolder(kContent, dm->table, error)) return;
     dm->SetInit();
@@ -134,7 +135,8 @@ void BM_StoryFrame(benchmark::State& state) {
   world.Open("bench_scene");
   for (int i = 0; i < 90; ++i) world.engine->Step(1.f / 60.f);  // past the fade, into the typing
   // HEMLINE_BENCH_SHOT=FILE: the measured frame as a picture, to see what is measured.
-  if (const char* shot = std::getenv("HEMLINE_BENCH_SHOT"); shot && state.range(0) == 1) world.engine->CaptureFrame(shot);
+  if (const char* shot = std::getenv("HEMLINE_BENCH_SHOT"); shot && state.range(0) == 1)
+    world.engine->CaptureFrame(shot);
   for (auto _ : state) {
     world.engine->Step(1.f / 60.f);
     if (!world.story->speech || !world.story->speech->IsTyping()) {

@@ -96,9 +96,11 @@ double FullLoadMilliseconds(int threads) {
     DefaultTableContext context(storage);
     TableContext::SetCurrent(&context);
     storage.dicDownloadTableData = TableSet();
-    best = std::min(best, Milliseconds([&] {
-                      if (!storage.SetTextData() || !storage.Init()) std::abort();
-                    }, 1));
+    best = std::min(best, Milliseconds(
+                              [&] {
+                                if (!storage.SetTextData() || !storage.Init()) std::abort();
+                              },
+                              1));
     TableContext::SetCurrent(nullptr);
   }
   return best;

@@ -15,7 +15,9 @@ class Action {
     handlers_.emplace_back(nextId_, std::move(h));
     return nextId_++;
   }
-  void Remove(int id) { std::erase_if(handlers_, [id](auto& p) { return p.first == id; }); }
+  void Remove(int id) {
+    std::erase_if(handlers_, [id](auto& p) { return p.first == id; });
+  }
   bool empty() const { return handlers_.empty(); }
   int count() const { return static_cast<int>(handlers_.size()); }
   void Invoke(Args... args) const {

@@ -191,8 +191,7 @@ bool TryParseDateTime(std::string_view text, DateTime& out) {
   };
   int y, mo, d, h = 0, mi = 0, sec = 0;
   int64_t micros = 0;
-  if (!number(4, 4, y) || !expect('-', '/') || !number(1, 2, mo) || !expect('-', '/') || !number(1, 2, d))
-    return false;
+  if (!number(4, 4, y) || !expect('-', '/') || !number(1, 2, mo) || !expect('-', '/') || !number(1, 2, d)) return false;
   if (pos < s.size()) {
     if (!expect(' ', 'T')) return false;
     while (pos < s.size() && s[pos] == ' ') ++pos;
@@ -291,9 +290,7 @@ std::string GetStringTime(double _seconds) {
   return Format(LookupText("name_120014"), {twoDigits(whole % 3600 / 60), twoDigits(whole % 60)});
 }
 
-DateTime ConvertFromUnixTimestamp(double _timestamp) {
-  return DateTime(TimeSpan(std::llround(_timestamp * 1e6)));
-}
+DateTime ConvertFromUnixTimestamp(double _timestamp) { return DateTime(TimeSpan(std::llround(_timestamp * 1e6))); }
 
 int64_t ConvertToUnixTimestamp(DateTime _dateTime) {
   const int64_t micros = _dateTime.time_since_epoch().count();

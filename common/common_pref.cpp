@@ -28,9 +28,7 @@ std::string GetString(const std::string& _key, const std::string& _defalutValue)
 }
 int GetInt(const std::string& _key, int _defalutValue) { return Store().GetInt(_key, _defalutValue); }
 float GetFloat(const std::string& _key, float _defalutValue) { return Store().GetFloat(_key, _defalutValue); }
-bool GetBool(const std::string& _key, bool _defalutValue) {
-  return Store().GetInt(_key, _defalutValue ? 1 : 0) == 1;
-}
+bool GetBool(const std::string& _key, bool _defalutValue) { return Store().GetInt(_key, _defalutValue ? 1 : 0) == 1; }
 bool Equals(const std::string& _key, const std::string& _value) { return Store().GetString(_key, "") == _value; }
 void Delete(const std::string& _key) { Store().DeleteKey(_key); }
 void DeleteAll() { Store().DeleteAll(); }

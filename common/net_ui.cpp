@@ -26,9 +26,7 @@ void NetUi::SetCurrent(std::unique_ptr<NetUi> ui) { Slot() = std::move(ui); }
 
 void NetUi::NetworkErrorPopup(const std::string&, const std::string& text, Callback) { LogNotice(text); }
 
-void NetUi::Notice(const std::string&, const std::string& text, const std::string&, Callback, bool) {
-  LogNotice(text);
-}
+void NetUi::Notice(const std::string&, const std::string& text, const std::string&, Callback, bool) { LogNotice(text); }
 
 void NetUi::Confirm(const std::string&, const std::string& text, const std::string&, const std::string&, Callback,
                     Callback) {

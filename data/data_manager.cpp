@@ -25,8 +25,7 @@ double LocalDeviceNow() {
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&t, &local);
-  const double fraction =
-      std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(t)).count();
+  const double fraction = std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(t)).count();
   return static_cast<double>(timegm(&local)) + fraction;
 }
 

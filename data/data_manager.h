@@ -140,7 +140,7 @@ class DataManager : public MonoSingleton<DataManager> {
   // The application regained (true) or lost focus: with a record, the server's time is asked again.
   void OnApplicationFocus(bool focus);
   double GetNowTimestamp() const;
-  Date Today() const;                  // the date of Now
+  Date Today() const;                   // the date of Now
   double SecondsSinceMidnight() const;  // of Now
 
   // --- set-up after the tables are loaded
@@ -212,7 +212,7 @@ class DataManager : public MonoSingleton<DataManager> {
   bool CanBuyShopItem(int id) const;
   void UpdateShopItemData(int id, int count);
   void UpdateShopItemData(const tables::shopContentsList& good, int count);
-  void BuyShopItem(const tables::shopContentsList& good);  // with game resources
+  void BuyShopItem(const tables::shopContentsList& good);         // with game resources
   void BuyShopItemPackage(const tables::shopContentsList& good);  // the package grant, without a price
   bool CanStoreLevelUp() const;
   void StoreLevelUp();

@@ -84,8 +84,8 @@ class GameServices {
   virtual void GetServerTime() {}
   virtual void InsertLog(const std::string& /*tag*/, int /*type*/, int /*refId*/, int /*changeAmount*/,
                          const std::string& /*desc*/) {}
-  virtual void Insert_UserCashLog(const std::string& /*tag*/, const std::string& /*cashType*/,
-                                  int /*changeAmount*/, int /*amount*/, const std::string& /*exp*/) {}
+  virtual void Insert_UserCashLog(const std::string& /*tag*/, const std::string& /*cashType*/, int /*changeAmount*/,
+                                  int /*amount*/, const std::string& /*exp*/) {}
 
   // Server operations the popups start
   virtual std::string GetUserID() const { return ""; }
@@ -134,7 +134,9 @@ class RecordingGameServices : public GameServices {
   void PlayEffect(const std::string& name) override { effects.push_back(name); }
   void AllStopAudio() override { ++audioStops; }
   void ShowNormalToast(const std::string& text) override { toasts.push_back(text); }
-  void OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) override { popups.push_back({items, std::move(ok)}); }
+  void OpenRewardPopup(const std::vector<ItemData>& items, Callback ok) override {
+    popups.push_back({items, std::move(ok)});
+  }
   void UpdateTopUI() override { ++topUIUpdates; }
   void AddNewSNSDataId(int charId) override { newSnsCharIds.push_back(charId); }
   void CloseAllPopup() override { ++popupCloses; }

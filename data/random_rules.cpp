@@ -15,7 +15,8 @@ void DataManager::SetRandomData() {
   const auto prizes = table.GetDataList<randomObjectRewardList>();
   for (const randomObjectList* pool : table.GetDataList<randomObjectList>()) {
     const int poolId = pool->nId();
-    const auto groups = table.GetGroup<randomObjectGroupList>(poolId).value_or(std::vector<const randomObjectGroupList*>{});
+    const auto groups =
+        table.GetGroup<randomObjectGroupList>(poolId).value_or(std::vector<const randomObjectGroupList*>{});
     int total = 0;
     for (auto* g : groups) total += g->rate;
     std::map<int, float> groupRate;  // sum of the prize rates of each group
@@ -38,8 +39,8 @@ void DataManager::SetRandomData() {
         const float share = static_cast<float>(w) / static_cast<float>(total) * (r->rate / t) * 100000.0f;
         per = static_cast<int>(std::trunc(share));
       }
-      list.push_back({r->nId(), per, static_cast<Common::Enum::RewardType>(r->rewardType), r->rewardRefId,
-                      r->rewardCount, r});
+      list.push_back(
+          {r->nId(), per, static_cast<Common::Enum::RewardType>(r->rewardType), r->rewardRefId, r->rewardCount, r});
     }
     dicRandomData[poolId] = std::move(list);
   }

@@ -31,7 +31,8 @@ std::vector<std::string> FindMissingRows(const DataManager& dm) {
     const std::string where = "dicCharData." + std::to_string(charId);
     if (!t.GetData<tables::characterList>(charId)) report(where, "no characterList row");
     for (int wearId : c.equipWearList)
-      if (!t.GetData<tables::wearList>(wearId)) report(where + ".equipWearList", "no wearList row " + std::to_string(wearId));
+      if (!t.GetData<tables::wearList>(wearId))
+        report(where + ".equipWearList", "no wearList row " + std::to_string(wearId));
     for (const SNSPostData& post : c.snsPostDataList)
       if (!t.GetData<tables::characterSNSpostList>(post.dataId))
         report(where + ".snsPostDataList", "no characterSNSPostList row " + std::to_string(post.dataId));
@@ -43,19 +44,23 @@ std::vector<std::string> FindMissingRows(const DataManager& dm) {
       report("parcelDataList[" + std::to_string(i) + "]", "no wear row " + std::to_string(wearId));
   }
   for (const auto& [id, count] : u.dicBuyShopItemCount)
-    if (!t.GetData<tables::shopContentsList>(id)) report("dicBuyShopItemCount." + std::to_string(id), "no shopContentsList row");
+    if (!t.GetData<tables::shopContentsList>(id))
+      report("dicBuyShopItemCount." + std::to_string(id), "no shopContentsList row");
   for (const auto& [id, days] : u.dicDailyBuyShopItemCount)
     if (!t.GetData<tables::shopContentsList>(id))
       report("dicDailyBuyShopItemCount." + std::to_string(id), "no shopContentsList row");
   for (const auto& [id, times] : u.dicAdViewCount)
-    if (!t.GetData<tables::shopPayPerViewList>(id)) report("dicAdViewCount." + std::to_string(id), "no shopPayPerViewList row");
+    if (!t.GetData<tables::shopPayPerViewList>(id))
+      report("dicAdViewCount." + std::to_string(id), "no shopPayPerViewList row");
   for (const auto& [id, time] : u.dicAdViewDelay)
-    if (!t.GetData<tables::shopPayPerViewList>(id)) report("dicAdViewDelay." + std::to_string(id), "no shopPayPerViewList row");
+    if (!t.GetData<tables::shopPayPerViewList>(id))
+      report("dicAdViewDelay." + std::to_string(id), "no shopPayPerViewList row");
   for (const auto& [id, times] : u.dicAdMileageReward)
     if (!t.GetData<tables::shopPayPerViewMileageList>(id))
       report("dicAdMileageReward." + std::to_string(id), "no shopPayPerViewMileageList row");
   for (int id : u.landingRewardGetIdList)
-    if (!t.GetData<tables::shopLandingList>(id)) report("landingRewardGetIdList", "no shopLandingList row " + std::to_string(id));
+    if (!t.GetData<tables::shopLandingList>(id))
+      report("landingRewardGetIdList", "no shopLandingList row " + std::to_string(id));
   for (const auto& [day, windows] : u.dicRewardTimeData)
     for (int id : windows)
       if (!t.GetData<tables::shoppingMallRewardSaleTimeList>(id))

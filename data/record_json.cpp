@@ -22,10 +22,8 @@ template <class Map, class F>
 ojson MapToJson(const Map& map, F&& value) {
   ojson out = ojson::object();
   for (const auto& [k, v] : map) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(k)>, std::string>)
-      out[k] = value(v);
-    else
-      out[IntKey(k)] = value(v);
+    if constexpr (std::is_same_v<std::decay_t<decltype(k)>, std::string>) out[k] = value(v);
+    else out[IntKey(k)] = value(v);
   }
   return out;
 }
@@ -167,10 +165,8 @@ class Reader {
   template <class J, class T>
   bool IntList(const J& j, const std::string& path, std::vector<T>& out) {
     return List(j, path, out, [this](const J& e, const std::string& p, T& v) {
-      if constexpr (std::is_same_v<T, int>)
-        return Int(e, p, v);
-      else
-        return Double(e, p, v);
+      if constexpr (std::is_same_v<T, int>) return Int(e, p, v);
+      else return Double(e, p, v);
     });
   }
 
@@ -242,8 +238,9 @@ bool ReadStory(Reader& r, const J& j, const std::string& path, StorySaveData& s)
                    "selectCharIdList"},
                   [&] {
                     if (auto* m = Member(j, "dicStoryIdxSelect"))
-                      r.IntMap(*m, Join(path, "dicStoryIdxSelect"), s.dicStoryIdxSelect,
-                               [&](const J& e, const std::string& p, std::vector<int>& v) { return r.IntList(e, p, v); });
+                      r.IntMap(
+                          *m, Join(path, "dicStoryIdxSelect"), s.dicStoryIdxSelect,
+                          [&](const J& e, const std::string& p, std::vector<int>& v) { return r.IntList(e, p, v); });
                     if (auto* m = Member(j, "isComplete")) r.Bool(*m, Join(path, "isComplete"), s.isComplete);
                     if (auto* m = Member(j, "isGetStoryCompleteReward"))
                       r.Bool(*m, Join(path, "isGetStoryCompleteReward"), s.isGetStoryCompleteReward);
@@ -275,8 +272,8 @@ bool ReadParcel(Reader& r, const J& j, const std::string& path, ParcelData& p) {
 
 template <class J>
 bool ReadPost(Reader& r, const J& j, const std::string& path, SNSPostData& p) {
-  return r.Object(j, path,
-                  {"dataId", "openIdx", "dicSelectIdx", "lastGetCommentTimestamp", "waitGetCommentTimestamp"}, [&] {
+  return r.Object(j, path, {"dataId", "openIdx", "dicSelectIdx", "lastGetCommentTimestamp", "waitGetCommentTimestamp"},
+                  [&] {
                     if (auto* m = Member(j, "dataId")) r.Int(*m, Join(path, "dataId"), p.dataId);
                     if (auto* m = Member(j, "openIdx")) r.Int(*m, Join(path, "openIdx"), p.openIdx);
                     if (auto* m = Member(j, "dicSelectIdx"))
@@ -300,13 +297,30 @@ bool ReadChar(Reader& r, const J& j, const std::string& path, CharacterData& c) 
   });
 }
 
-constexpr std::initializer_list<const char*> kUserMembers = {
-    "firstName",         "lastName",          "gachaMileage",       "isShoppingmMallLvUp",
-    "isShoppingMallRewardLvUp", "Gold",       "Ticket",             "dicStoryData",
-    "storeMileage",      "getMileageRewardPoint", "storeMileageLevel", "dicBuyShopItemCount",
-    "dicDailyBuyShopItemCount", "dicWearData", "shoppingMallExp",   "parcelDataList",
-    "dicRewardTimeData", "dicAdViewCount",    "dicAdViewDelay",     "dicAdMileageReward",
-    "dicCharData",       "deletePostIdList",  "landingRewardGetIdList", "offerwallReceiptList"};
+constexpr std::initializer_list<const char*> kUserMembers = {"firstName",
+                                                             "lastName",
+                                                             "gachaMileage",
+                                                             "isShoppingmMallLvUp",
+                                                             "isShoppingMallRewardLvUp",
+                                                             "Gold",
+                                                             "Ticket",
+                                                             "dicStoryData",
+                                                             "storeMileage",
+                                                             "getMileageRewardPoint",
+                                                             "storeMileageLevel",
+                                                             "dicBuyShopItemCount",
+                                                             "dicDailyBuyShopItemCount",
+                                                             "dicWearData",
+                                                             "shoppingMallExp",
+                                                             "parcelDataList",
+                                                             "dicRewardTimeData",
+                                                             "dicAdViewCount",
+                                                             "dicAdViewDelay",
+                                                             "dicAdMileageReward",
+                                                             "dicCharData",
+                                                             "deletePostIdList",
+                                                             "landingRewardGetIdList",
+                                                             "offerwallReceiptList"};
 
 template <class J>
 std::vector<std::string> ReadUser(const J& j, User& u) {
@@ -516,9 +530,7 @@ class Writer {
   void String(std::string_view s) {
     out_.push_back('"');
     size_t run = 0;  // start of the plain bytes not yet copied
-    auto flush = [&](size_t upTo) {
-      out_.append(s.data() + run, upTo - run);
-    };
+    auto flush = [&](size_t upTo) { out_.append(s.data() + run, upTo - run); };
     for (size_t i = 0; i < s.size();) {
       const unsigned char c = static_cast<unsigned char>(s[i]);
       if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
@@ -576,8 +588,12 @@ class Writer {
     }
     out_.push_back(']');
   }
-  void IntArray(const std::vector<int>& v) { Array(v, [this](int x) { Int(x); }); }
-  void DoubleArray(const std::vector<double>& v) { Array(v, [this](double x) { Double(x); }); }
+  void IntArray(const std::vector<int>& v) {
+    Array(v, [this](int x) { Int(x); });
+  }
+  void DoubleArray(const std::vector<double>& v) {
+    Array(v, [this](double x) { Double(x); });
+  }
   // Maps: keys written by `key`, values by `value`.
   template <class Map, class K, class V>
   void Object(const Map& map, K&& key, V&& value) {
@@ -605,34 +621,69 @@ std::string WriteUserRecord(const User& u) {
   auto intKey = [&w](int k) { w.IntKey(k); };
   auto textKey = [&w](const std::string& k) { w.Key(k); };
   w.Raw("{");
-  w.Key("firstName"); w.String(u.firstName);
-  w.Raw(","); w.Key("lastName"); w.String(u.lastName);
-  w.Raw(","); w.Key("gachaMileage"); w.Int(u.gachaMileage);
-  w.Raw(","); w.Key("isShoppingmMallLvUp"); w.Bool(u.isShoppingmMallLvUp);
-  w.Raw(","); w.Key("isShoppingMallRewardLvUp"); w.Bool(u.isShoppingMallRewardLvUp);
-  w.Raw(","); w.Key("Gold"); w.Int(u.Gold());
-  w.Raw(","); w.Key("Ticket"); w.Int(u.Ticket());
-  w.Raw(","); w.Key("dicStoryData");
+  w.Key("firstName");
+  w.String(u.firstName);
+  w.Raw(",");
+  w.Key("lastName");
+  w.String(u.lastName);
+  w.Raw(",");
+  w.Key("gachaMileage");
+  w.Int(u.gachaMileage);
+  w.Raw(",");
+  w.Key("isShoppingmMallLvUp");
+  w.Bool(u.isShoppingmMallLvUp);
+  w.Raw(",");
+  w.Key("isShoppingMallRewardLvUp");
+  w.Bool(u.isShoppingMallRewardLvUp);
+  w.Raw(",");
+  w.Key("Gold");
+  w.Int(u.Gold());
+  w.Raw(",");
+  w.Key("Ticket");
+  w.Int(u.Ticket());
+  w.Raw(",");
+  w.Key("dicStoryData");
   w.Object(u.dicStoryData, textKey, [&](const StorySaveData& s) {
-    w.Raw("{"); w.Key("dicStoryIdxSelect");
+    w.Raw("{");
+    w.Key("dicStoryIdxSelect");
     w.Object(s.dicStoryIdxSelect, intKey, [&](const std::vector<int>& v) { w.IntArray(v); });
-    w.Raw(","); w.Key("isComplete"); w.Bool(s.isComplete);
-    w.Raw(","); w.Key("isGetStoryCompleteReward"); w.Bool(s.isGetStoryCompleteReward);
-    w.Raw(","); w.Key("isGetStoryPerfectReward"); w.Bool(s.isGetStoryPerfectReward);
-    w.Raw(","); w.Key("isHave"); w.Bool(s.isHave);
-    w.Raw(","); w.Key("selectCharIdList"); w.IntArray(s.selectCharIdList);
+    w.Raw(",");
+    w.Key("isComplete");
+    w.Bool(s.isComplete);
+    w.Raw(",");
+    w.Key("isGetStoryCompleteReward");
+    w.Bool(s.isGetStoryCompleteReward);
+    w.Raw(",");
+    w.Key("isGetStoryPerfectReward");
+    w.Bool(s.isGetStoryPerfectReward);
+    w.Raw(",");
+    w.Key("isHave");
+    w.Bool(s.isHave);
+    w.Raw(",");
+    w.Key("selectCharIdList");
+    w.IntArray(s.selectCharIdList);
     w.Raw("}");
   });
-  w.Raw(","); w.Key("storeMileage"); w.Int(u.storeMileage);
-  w.Raw(","); w.Key("getMileageRewardPoint"); w.Int(u.getMileageRewardPoint);
-  w.Raw(","); w.Key("storeMileageLevel"); w.Int(u.storeMileageLevel);
-  w.Raw(","); w.Key("dicBuyShopItemCount");
+  w.Raw(",");
+  w.Key("storeMileage");
+  w.Int(u.storeMileage);
+  w.Raw(",");
+  w.Key("getMileageRewardPoint");
+  w.Int(u.getMileageRewardPoint);
+  w.Raw(",");
+  w.Key("storeMileageLevel");
+  w.Int(u.storeMileageLevel);
+  w.Raw(",");
+  w.Key("dicBuyShopItemCount");
   w.Object(u.dicBuyShopItemCount, intKey, [&](int v) { w.Int(v); });
-  w.Raw(","); w.Key("dicDailyBuyShopItemCount");
+  w.Raw(",");
+  w.Key("dicDailyBuyShopItemCount");
   w.Object(u.dicDailyBuyShopItemCount, intKey, [&](const std::map<Date, int>& days) {
-    w.Object(days, [&](const Date& d) { w.Key(DateKeyText(d)); }, [&](int v) { w.Int(v); });
+    w.Object(
+        days, [&](const Date& d) { w.Key(DateKeyText(d)); }, [&](int v) { w.Int(v); });
   });
-  w.Raw(","); w.Key("dicWearData");
+  w.Raw(",");
+  w.Key("dicWearData");
   w.Raw("{");
   bool first = true;
   for (int id : u.WearIds()) {
@@ -640,55 +691,93 @@ std::string WriteUserRecord(const User& u) {
     first = false;
     const WearData& x = u.dicWearData.at(id);
     w.IntKey(id);
-    w.Raw("{"); w.Key("id"); w.Int(x.id);
-    w.Raw(","); w.Key("getCount"); w.Int(x.getCount);
-    w.Raw(","); w.Key("sendCount"); w.Int(x.sendCount);
-    w.Raw(","); w.Key("havePieceCount"); w.Int(x.havePieceCount);
+    w.Raw("{");
+    w.Key("id");
+    w.Int(x.id);
+    w.Raw(",");
+    w.Key("getCount");
+    w.Int(x.getCount);
+    w.Raw(",");
+    w.Key("sendCount");
+    w.Int(x.sendCount);
+    w.Raw(",");
+    w.Key("havePieceCount");
+    w.Int(x.havePieceCount);
     w.Raw("}");
   }
   w.Raw("}");
-  w.Raw(","); w.Key("shoppingMallExp"); w.Int(u.shoppingMallExp);
-  w.Raw(","); w.Key("parcelDataList");
+  w.Raw(",");
+  w.Key("shoppingMallExp");
+  w.Int(u.shoppingMallExp);
+  w.Raw(",");
+  w.Key("parcelDataList");
   w.Array(u.parcelDataList, [&](const ParcelData& p) {
-    w.Raw("{"); w.Key("timestamp"); w.Double(p.timestamp);
-    w.Raw(","); w.Key("wearId"); w.Int(p.wearId);
+    w.Raw("{");
+    w.Key("timestamp");
+    w.Double(p.timestamp);
+    w.Raw(",");
+    w.Key("wearId");
+    w.Int(p.wearId);
     w.Raw("}");
   });
-  w.Raw(","); w.Key("dicRewardTimeData");
+  w.Raw(",");
+  w.Key("dicRewardTimeData");
   w.Object(u.dicRewardTimeData, textKey, [&](const std::vector<int>& v) { w.IntArray(v); });
-  w.Raw(","); w.Key("dicAdViewCount");
+  w.Raw(",");
+  w.Key("dicAdViewCount");
   w.Object(u.dicAdViewCount, intKey, [&](const std::vector<double>& v) { w.DoubleArray(v); });
-  w.Raw(","); w.Key("dicAdViewDelay");
+  w.Raw(",");
+  w.Key("dicAdViewDelay");
   w.Object(u.dicAdViewDelay, intKey, [&](double v) { w.Double(v); });
-  w.Raw(","); w.Key("dicAdMileageReward");
+  w.Raw(",");
+  w.Key("dicAdMileageReward");
   w.Object(u.dicAdMileageReward, intKey, [&](const std::vector<double>& v) { w.DoubleArray(v); });
-  w.Raw(","); w.Key("dicCharData");
+  w.Raw(",");
+  w.Key("dicCharData");
   w.Object(u.dicCharData, intKey, [&](const CharacterData& c) {
-    w.Raw("{"); w.Key("charId"); w.Int(c.charId);
-    w.Raw(","); w.Key("equipWearList"); w.IntArray(c.equipWearList);
-    w.Raw(","); w.Key("snsPostDataList");
+    w.Raw("{");
+    w.Key("charId");
+    w.Int(c.charId);
+    w.Raw(",");
+    w.Key("equipWearList");
+    w.IntArray(c.equipWearList);
+    w.Raw(",");
+    w.Key("snsPostDataList");
     w.Array(c.snsPostDataList, [&](const SNSPostData& p) {
-      w.Raw("{"); w.Key("dataId"); w.Int(p.dataId);
-      w.Raw(","); w.Key("openIdx"); w.Int(p.openIdx);
-      w.Raw(","); w.Key("dicSelectIdx");
+      w.Raw("{");
+      w.Key("dataId");
+      w.Int(p.dataId);
+      w.Raw(",");
+      w.Key("openIdx");
+      w.Int(p.openIdx);
+      w.Raw(",");
+      w.Key("dicSelectIdx");
       w.Object(p.dicSelectIdx, intKey, [&](int v) { w.Int(v); });
-      w.Raw(","); w.Key("lastGetCommentTimestamp"); w.Double(p.lastGetCommentTimestamp);
-      w.Raw(","); w.Key("waitGetCommentTimestamp"); w.Double(p.waitGetCommentTimestamp);
+      w.Raw(",");
+      w.Key("lastGetCommentTimestamp");
+      w.Double(p.lastGetCommentTimestamp);
+      w.Raw(",");
+      w.Key("waitGetCommentTimestamp");
+      w.Double(p.waitGetCommentTimestamp);
       w.Raw("}");
     });
     w.Raw("}");
   });
-  w.Raw(","); w.Key("deletePostIdList"); w.IntArray(u.deletePostIdList);
-  w.Raw(","); w.Key("landingRewardGetIdList"); w.IntArray(u.landingRewardGetIdList);
-  w.Raw(","); w.Key("offerwallReceiptList"); w.IntArray(u.offerwallReceiptList);
+  w.Raw(",");
+  w.Key("deletePostIdList");
+  w.IntArray(u.deletePostIdList);
+  w.Raw(",");
+  w.Key("landingRewardGetIdList");
+  w.IntArray(u.landingRewardGetIdList);
+  w.Raw(",");
+  w.Key("offerwallReceiptList");
+  w.IntArray(u.offerwallReceiptList);
   w.Raw("}");
   return out;
 }
 
 std::vector<std::string> ReadUserRecord(const nlohmann::json& data, User& user) { return ReadUser(data, user); }
-std::vector<std::string> ReadUserRecord(const nlohmann::ordered_json& data, User& user) {
-  return ReadUser(data, user);
-}
+std::vector<std::string> ReadUserRecord(const nlohmann::ordered_json& data, User& user) { return ReadUser(data, user); }
 
 std::vector<std::string> ReadUserRecordText(const std::string& text, User& user) {
   ojson parsed = ojson::parse(text, nullptr, /*allow_exceptions=*/false);

@@ -261,14 +261,18 @@ bool DataManager::IsNoticeAllMainStoryReward() const {
 bool DataManager::IsNoticeFittingRoomWear(int wearId) const {
   return Common::Pref::GetBool(FlagKey("noticeWearId_", wearId), false);
 }
-void DataManager::SetNoticeFittingRoomWear(int wearId, bool on) { Common::Pref::Set(FlagKey("noticeWearId_", wearId), on); }
+void DataManager::SetNoticeFittingRoomWear(int wearId, bool on) {
+  Common::Pref::Set(FlagKey("noticeWearId_", wearId), on);
+}
 
 bool DataManager::IsNoticeCharacterUpgrade(int charId) const {
   return Common::Pref::GetBool(FlagKey("noticeFactor_", charId), false);
 }
 void DataManager::SetNoticeCharUpgrade(int charId, bool on) { Common::Pref::Set(FlagKey("noticeFactor_", charId), on); }
 
-bool DataManager::IsNoticeCall(int callId) const { return Common::Pref::GetBool(FlagKey("noticeCallStory_", callId), true); }
+bool DataManager::IsNoticeCall(int callId) const {
+  return Common::Pref::GetBool(FlagKey("noticeCallStory_", callId), true);
+}
 void DataManager::SetNoticeCall(int callId, bool on) { Common::Pref::Set(FlagKey("noticeCallStory_", callId), on); }
 
 bool DataManager::IsNoticeGetSNSPost(int postId) const {
@@ -279,6 +283,8 @@ void DataManager::SetNoticeSNSPost(int postId, bool on) { Common::Pref::Set(Flag
 bool DataManager::IsNoticeSubStoryPref(int storyId) const {
   return Common::Pref::GetBool(FlagKey("noticeSubStory_", storyId), true);
 }
-void DataManager::SetNoticeSubStory(int storyId, bool on) { Common::Pref::Set(FlagKey("noticeSubStory_", storyId), on); }
+void DataManager::SetNoticeSubStory(int storyId, bool on) {
+  Common::Pref::Set(FlagKey("noticeSubStory_", storyId), on);
+}
 
 }  // namespace hemline

@@ -39,7 +39,7 @@ struct ResourceData {
   int count = 0;        // amount to pay
   int originCount = 0;  // amount before any discount, for display
   std::string resourceSprite;
-  int wearId = 0;       // wear whose pieces are paid (id 999)
+  int wearId = 0;  // wear whose pieces are paid (id 999)
   std::string name;
 
   ResourceData() = default;

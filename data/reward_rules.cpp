@@ -33,8 +33,7 @@ std::string RewardImage(const DataManager& dm, int type, int id) {
 // value + add, clamped to the resource's maxCount (no cap without a row) and to the int range.
 int AddClamped(const DataManager& dm, int value, int add, int resourceId) {
   int64_t sum = int64_t(value) + add;
-  if (const resourceList* row = dm.table.GetData<resourceList>(resourceId))
-    sum = std::min<int64_t>(sum, row->maxCount);
+  if (const resourceList* row = dm.table.GetData<resourceList>(resourceId)) sum = std::min<int64_t>(sum, row->maxCount);
   return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
@@ -56,10 +55,8 @@ void ItemData::SetData(RewardType t, int refId, int c) {
     case RewardType::WearSet:
     case RewardType::WearSetPiece: {
       const tables::wear* row = nullptr;
-      if (t == RewardType::Wear || t == RewardType::WearPiece)
-        row = dm->table.GetData<wearList>(refId);
-      else
-        row = dm->table.GetData<wearSetList>(refId);
+      if (t == RewardType::Wear || t == RewardType::WearPiece) row = dm->table.GetData<wearList>(refId);
+      else row = dm->table.GetData<wearSetList>(refId);
       if (!row) return;
       nameStr = row->textName();
       descStr = row->textDescription();
@@ -82,8 +79,7 @@ void ItemData::SetData(RewardType t, int refId, int c) {
       }
       itemSprite = "Images/UI/1_Main/1_Public/Public_pop_icon_comment";
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -95,8 +91,8 @@ ResourceData::ResourceData(int resourceId, int amount, int wear, int origin)
   std::string icon;
   if (id == kResourceWearPiece) {
     const bool isSet = dm->table.GetData<wearSetList>(wearId) != nullptr;
-    const auto* kind = dm->table.GetData<rewardTypeList>(
-        static_cast<int>(isSet ? RewardType::WearSetPiece : RewardType::WearPiece));
+    const auto* kind =
+        dm->table.GetData<rewardTypeList>(static_cast<int>(isSet ? RewardType::WearSetPiece : RewardType::WearPiece));
     row = kind;
     if (kind) icon = kind->iconFileName;
   } else if (const resourceList* res = dm->table.GetData<resourceList>(id)) {
@@ -115,13 +111,9 @@ void DataManager::ApplyReward(const ItemData& item) {
   User& u = *userData;
   switch (item.type) {
     case RewardType::Wear:
-    case RewardType::WearSet:
-      GetWear(item.rewardId, item.count);
-      break;
+    case RewardType::WearSet: GetWear(item.rewardId, item.count); break;
     case RewardType::WearPiece:
-    case RewardType::WearSetPiece:
-      GetWearPiece(item.rewardId, item.count);
-      break;
+    case RewardType::WearSetPiece: GetWearPiece(item.rewardId, item.count); break;
     case RewardType::Resource:
       switch (item.rewardId) {
         case kResourceGold:
@@ -138,8 +130,7 @@ void DataManager::ApplyReward(const ItemData& item) {
         case kResourceStoreMileage:
           u.storeMileage = AddClamped(*this, u.storeMileage, item.count, kResourceStoreMileage);
           break;
-        default:
-          break;
+        default: break;
       }
       break;
     case RewardType::SubStory:
@@ -150,20 +141,15 @@ void DataManager::ApplyReward(const ItemData& item) {
       if (const characterPhoneCallList* row = table.GetData<characterPhoneCallList>(item.rewardId))
         BuyStory(row->scriptFileName);
       break;
-    case RewardType::SNS:
-      AddSnsData(item.rewardId, true);
-      break;
-    default:
-      break;
+    case RewardType::SNS: AddSnsData(item.rewardId, true); break;
+    default: break;
   }
 }
 
 void DataManager::GetRewards(const std::vector<ItemData>& list, bool isPopup, Callback okCallback) {
   for (const ItemData& item : list) ApplyReward(item);
-  if (isPopup)
-    services().OpenRewardPopup(list, std::move(okCallback));
-  else if (okCallback)
-    okCallback();
+  if (isPopup) services().OpenRewardPopup(list, std::move(okCallback));
+  else if (okCallback) okCallback();
   SaveUserData();
 }
 
@@ -230,8 +216,7 @@ void DataManager::UseResources(const std::vector<ResourceData>& list, bool save)
         // Pieces are paid only for an item the player holds; there is nothing to take otherwise.
         if (WearData* record = GetWearData(item.wearId)) record->havePieceCount -= item.count;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   services().UpdateTopUI();

@@ -33,8 +33,8 @@ struct SNSCommentData {
 };
 
 struct SNSPostData {
-  int dataId = 0;   // characterSNSpostList row id
-  int openIdx = 1;  // id of the last opened comment
+  int dataId = 0;                   // characterSNSpostList row id
+  int openIdx = 1;                  // id of the last opened comment
   std::map<int, int> dicSelectIdx;  // comment id -> chosen option
   double lastGetCommentTimestamp = 0;
   double waitGetCommentTimestamp = 0;
@@ -57,8 +57,7 @@ struct SNSPostData {
 
   bool operator==(const SNSPostData& o) const {
     return dataId == o.dataId && openIdx == o.openIdx && dicSelectIdx == o.dicSelectIdx &&
-           lastGetCommentTimestamp == o.lastGetCommentTimestamp &&
-           waitGetCommentTimestamp == o.waitGetCommentTimestamp;
+           lastGetCommentTimestamp == o.lastGetCommentTimestamp && waitGetCommentTimestamp == o.waitGetCommentTimestamp;
   }
 };
 

@@ -200,12 +200,9 @@ bool DataManager::CheckMission(int missionId) const {
       return !script.empty() && IsStorySelectCharId(script, quest->missionValue);
     }
     case QuestMissionType::GetWear:
-    case QuestMissionType::GetSetWear:
-      return CheckGetWear(quest->missionCount);
-    case QuestMissionType::CharacterFactor:
-      return GetCharacterFactor(quest->missionValue) >= quest->missionCount;
-    default:
-      return true;
+    case QuestMissionType::GetSetWear: return CheckGetWear(quest->missionCount);
+    case QuestMissionType::CharacterFactor: return GetCharacterFactor(quest->missionValue) >= quest->missionCount;
+    default: return true;
   }
 }
 
@@ -215,8 +212,7 @@ std::string DataManager::GetMissionDesc(int missionId) const {
   const questMissionTypeList* kind = table.GetData<questMissionTypeList>(quest->missionType);
   const std::string format = kind ? GetLocalization(kind->textDescriptionId) : "";
   switch (quest->questMissionType()) {
-    case QuestMissionType::MainStoryClear:
-      return Common::Format(format, {std::to_string(quest->missionCount)});
+    case QuestMissionType::MainStoryClear: return Common::Format(format, {std::to_string(quest->missionCount)});
     case QuestMissionType::MainStorySelect:
     case QuestMissionType::CharacterFactor:
       return Common::Format(format, {GetNameFromID(quest->missionValue), std::to_string(quest->missionCount)});
@@ -225,8 +221,7 @@ std::string DataManager::GetMissionDesc(int missionId) const {
       const tables::wear* row = FindWear(quest->missionCount);
       return Common::Format(format, {row ? GetLocalization(row->textNameId) : ""});
     }
-    default:
-      return format;
+    default: return format;
   }
 }
 

@@ -64,9 +64,8 @@ void DataManager::SetRewardTimeData(int idx, bool isAd) {
   const int type = row->rewardType, refId = row->rewardRefId;
   const int count = isAd ? row->rewardPPVCount : row->rewardNormalCount;
   const std::string tag = "Lv" + std::to_string(level) + " " + (isAd ? "매출정산(광고)" : "매출정산(일반)");
-  GetReward(type, refId, count, true, [this, tag, type, refId, count] {
-    services().InsertLog(tag, type, refId, count, "시간 보상");
-  });
+  GetReward(type, refId, count, true,
+            [this, tag, type, refId, count] { services().InsertLog(tag, type, refId, count, "시간 보상"); });
 }
 
 // ---------------------------------------------------------------- rewarded advertisements
@@ -131,9 +130,8 @@ void DataManager::GetLandingReward(int id) {
 
 void DataManager::OfferwallRewardFunc(int count) {
   const int type = static_cast<int>(Common::Enum::RewardType::Resource);
-  GetReward(type, kResourceGold, count, true, [this, type, count] {
-    services().InsertLog("오퍼월", type, kResourceGold, count, "오퍼월 리워드 보상");
-  });
+  GetReward(type, kResourceGold, count, true,
+            [this, type, count] { services().InsertLog("오퍼월", type, kResourceGold, count, "오퍼월 리워드 보상"); });
 }
 
 bool DataManager::OfferwallRewardFunc(int count, int receiptId) {
@@ -148,9 +146,8 @@ bool DataManager::OfferwallRewardFunc(int count, int receiptId) {
 void DataManager::ForgetOfferwallReceipts(const std::vector<int>& receiptIds) {
   if (!userData || receiptIds.empty()) return;
   const size_t before = userData->offerwallReceiptList.size();
-  std::erase_if(userData->offerwallReceiptList, [&](int id) {
-    return std::find(receiptIds.begin(), receiptIds.end(), id) != receiptIds.end();
-  });
+  std::erase_if(userData->offerwallReceiptList,
+                [&](int id) { return std::find(receiptIds.begin(), receiptIds.end(), id) != receiptIds.end(); });
   if (userData->offerwallReceiptList.size() != before) SaveUserData();
 }
 

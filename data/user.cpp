@@ -89,9 +89,7 @@ bool WearData::GetWearPiece(int n) {
 
 // ---------------------------------------------------------------- ParcelData
 
-bool ParcelData::IsGetReward() const {
-  return timestamp != 0 && wearId != 0 && timestamp <= Data().GetNowTimestamp();
-}
+bool ParcelData::IsGetReward() const { return timestamp != 0 && wearId != 0 && timestamp <= Data().GetNowTimestamp(); }
 
 double ParcelData::GetTimeSpan() const { return timestamp - Data().GetNowTimestamp(); }
 
@@ -146,11 +144,11 @@ std::vector<int> User::WearIds() const {
 void User::InitData() {
   DataManager& dm = Data();
   const auto& table = dm.table;
-  for (const characterList* row : table.GetDataList<characterList>()) dicCharData[row->nId()] = CharacterData(row->nId());
+  for (const characterList* row : table.GetDataList<characterList>())
+    dicCharData[row->nId()] = CharacterData(row->nId());
   parcelDataList.assign(4, ParcelData{});
   for (const resourceList* row : table.GetDataList<resourceList>())
-    if (row->defaultCount != 0)
-      dm.GetReward(Common::Enum::RewardType::Resource, row->nId(), row->defaultCount, false);
+    if (row->defaultCount != 0) dm.GetReward(Common::Enum::RewardType::Resource, row->nId(), row->defaultCount, false);
   for (const characterSNSpostList* row : table.GetDataList<characterSNSpostList>())
     if (row->isBaseSNS()) dm.AddSnsData(row->nId(), true);
   for (const wearList* row : table.GetDataList<wearList>()) {

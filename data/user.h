@@ -55,7 +55,7 @@ struct ParcelData {
   double timestamp = 0;  // game-clock Unix seconds of arrival; 0 for an empty slot
   int wearId = 0;        // 0 for none
 
-  bool IsGetReward() const;   // arrived
+  bool IsGetReward() const;    // arrived
   double GetTimeSpan() const;  // seconds until arrival (negative once arrived)
   void Clear() {
     timestamp = 0;
@@ -66,7 +66,7 @@ struct ParcelData {
 
 struct CharacterData {
   int charId = 0;
-  std::vector<int> equipWearList;  // wearList ids the character has on
+  std::vector<int> equipWearList;            // wearList ids the character has on
   std::vector<SNSPostData> snsPostDataList;  // newest first
 
   CharacterData() = default;

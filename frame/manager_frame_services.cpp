@@ -43,10 +43,8 @@ int ManagerFrameServices::GetSNSSelectCharId() {
 }
 
 void ManagerFrameServices::SetSNSSelectCharId(int charId) {
-  if (DataManager* dm = DataManager::Instance())
-    dm->SetSNSSelectCharId(charId);
-  else
-    FrameServices::SetSNSSelectCharId(charId);
+  if (DataManager* dm = DataManager::Instance()) dm->SetSNSSelectCharId(charId);
+  else FrameServices::SetSNSSelectCharId(charId);
 }
 
 std::vector<int> ManagerFrameServices::HeroCharacterIds() {

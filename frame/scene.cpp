@@ -83,10 +83,8 @@ void PlaceholderScene::Draw(DrawContext& ctx) {
 void PlaceholderScene::DoOnClickNext() {
   StateID id;
   if (!StateByName(next, id)) return;
-  if (noStack)
-    StateManager::Instance()->SelectLoadScene(id, clear, {});
-  else
-    StateManager::Instance()->GotoState(id, clear, {});
+  if (noStack) StateManager::Instance()->SelectLoadScene(id, clear, {});
+  else StateManager::Instance()->GotoState(id, clear, {});
 }
 
 }  // namespace hemline

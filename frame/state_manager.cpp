@@ -17,9 +17,7 @@ namespace {
 bool SkipsLoadingCover(StateID id) {
   return id == StateID::Logo || id == StateID::Title || id == StateID::SNSPost || id == StateID::Gacha_Get;
 }
-bool NeverStacked(StateID id) {
-  return id == StateID::Story || id == StateID::StoryEnding || id == StateID::Gacha_Get;
-}
+bool NeverStacked(StateID id) { return id == StateID::Story || id == StateID::StoryEnding || id == StateID::Gacha_Get; }
 bool OperationDone(const std::shared_ptr<SceneOperation>& op) { return op->isDone; }
 }  // namespace
 
@@ -31,10 +29,10 @@ StateManager::StateManager() {
 void StateManager::Awake() {
   MonoSingleton<StateManager>::Awake();
   // The per-frame touch and back-key checks run in Update.
-  sceneLoadedHandler_ = engine().AddSceneLoadedHandler([this](LayoutScene& scene, SceneLoadMode mode) {
-    OnLevelLoaded(scene, static_cast<TYPE_SCENE_LOAD>(mode));
-  });
-  actSceneChangeCompleteToState.Add([this](GameObject* root, TYPE_SCENE_LOAD mode) { OnActSceneLoadComplete(root, mode); });
+  sceneLoadedHandler_ = engine().AddSceneLoadedHandler(
+      [this](LayoutScene& scene, SceneLoadMode mode) { OnLevelLoaded(scene, static_cast<TYPE_SCENE_LOAD>(mode)); });
+  actSceneChangeCompleteToState.Add(
+      [this](GameObject* root, TYPE_SCENE_LOAD mode) { OnActSceneLoadComplete(root, mode); });
   InitState<StateLogo>(StateID::Logo, "Scene_Logo", "");
   InitState<StateTitle>(StateID::Title, "Scene_Title", "0_intro");
   InitState<StateMain>(StateID::Main, "Scene_Main", "1_lobby");
@@ -52,12 +50,14 @@ void StateManager::Awake() {
   InitState<StateManagement>(StateID::ShoppingMall, "Scene_Management", "1_lobby");
 }
 
-void StateManager::Start() { backKeyAct.Add([this] { BackState(); }); }
+void StateManager::Start() {
+  backKeyAct.Add([this] { BackState(); });
+}
 
 void StateManager::Update(float) {
   const Input& input = engine().input();
-  if (input.touchCount() == 1 && input.GetTouch(0).phase == TouchPhase::Began && !isSceneLoading &&
-      !isNetDataLoading && !touchBeganAct.empty())
+  if (input.touchCount() == 1 && input.GetTouch(0).phase == TouchPhase::Began && !isSceneLoading && !isNetDataLoading &&
+      !touchBeganAct.empty())
     touchBeganAct.Invoke();
   if (input.GetKeyUp(KeyBack) && !isSceneLoading && !isNetDataLoading && !backKeyAct.empty()) backKeyAct.Invoke();
 }
@@ -69,8 +69,7 @@ void StateManager::OnDestroy() {
   MonoSingleton<StateManager>::OnDestroy();
 }
 
-void StateManager::RegisterState(StateID id, std::unique_ptr<State> state, std::string sceneName,
-                                 std::string bgmName) {
+void StateManager::RegisterState(StateID id, std::unique_ptr<State> state, std::string sceneName, std::string bgmName) {
   if (dicState.count(id)) {
     std::fprintf(stderr, "hemline: state %s registered twice\n", std::string(ToString(id)).c_str());
     std::abort();

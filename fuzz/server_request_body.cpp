@@ -20,24 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                            "CHANGE_AMOUNT", "AMOUNT", "EXP", "NICK", "RANK_TAG", "USER_NICK"}) {
     try {
       body->String(name, 256);
-    } catch (const FieldError&) {
-    }
+    } catch (const FieldError&) {}
   }
   for (const char* name : {"CHANNEL", "DATA_VERSION", "COUNT"}) {
     try {
       body->Int(name);
-    } catch (const FieldError&) {
-    }
+    } catch (const FieldError&) {}
   }
   try {
     body->Number("RANK_POINT");
-  } catch (const FieldError&) {
-  }
+  } catch (const FieldError&) {}
   for (const char* name : {"DELETE_MAILS", "READ_MAILS"}) {
     try {
       body->IntArray(name, 100);
-    } catch (const FieldError&) {
-    }
+    } catch (const FieldError&) {}
   }
   try {
     // What a save stores must read back as the same JSON.
@@ -45,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string wrapped = "{\"USER_DATA\":" + stored + "}";  // must outlive `again`
     auto again = hemline::server::RequestBody::Parse(wrapped);
     if (!again || again->ObjectJson("USER_DATA") != stored) __builtin_trap();
-  } catch (const FieldError&) {
-  }
+  } catch (const FieldError&) {}
   return 0;
 }

@@ -30,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     for (const auto& row : CSVReader::ParserText<stageList>(text)) (void)row.id;
     (void)CSVReader::ReadText(text);
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   TableContext::SetCurrent(nullptr);
   return 0;
 }

@@ -12,7 +12,8 @@ using json = nlohmann::ordered_json;
 
 namespace {
 bool FitsInt(const json& v) {
-  if (v.is_number_unsigned()) return v.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max());
+  if (v.is_number_unsigned())
+    return v.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max());
   if (!v.is_number_integer()) return false;
   const long long n = v.get<long long>();
   return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();

@@ -71,14 +71,13 @@ void HttpNetworkManager::QuitNotice(const std::string& text) {
 
 void HttpNetworkManager::CreateWebRequest(const std::string& _urlString, const ordered_json& _jsonData,
                                           Listener _listener, ConnectFail _onConnectFail) {
-  engine().StartSequence(gameObject(), IECreateWebRequest(_urlString, _jsonData.dump(), std::move(_listener),
-                                                          std::move(_onConnectFail)));
+  engine().StartSequence(
+      gameObject(), IECreateWebRequest(_urlString, _jsonData.dump(), std::move(_listener), std::move(_onConnectFail)));
 }
 
 void HttpNetworkManager::CreateWebRequestCustomer(const std::string& _urlString, const ordered_json& _jsonData,
                                                   Listener _listener) {
-  engine().StartSequence(gameObject(),
-                         IECreateWebRequestCustomer(_urlString, _jsonData.dump(), std::move(_listener)));
+  engine().StartSequence(gameObject(), IECreateWebRequestCustomer(_urlString, _jsonData.dump(), std::move(_listener)));
 }
 
 HttpHeaders HttpNetworkManager::RequestHeaders() const {
@@ -173,16 +172,19 @@ void HttpNetworkManager::Login(const std::string& _authId, const std::string& _l
   body["LOGIN_TYPE"] = _loginType;
   body["AUTH_ID"] = _authId;
   body["AD_ID"] = dm ? dm->adID : "";
-  CreateWebRequest(GameUrl("/auth/login"), body, [this, _listener](const json& answer) {
-    if (IsResult(answer, 1)) {
-      if (const json* data = ResData(answer); data && data->is_object()) {
-        AccessToken = StringOf(*data, "access_token");
-        UserID = StringOf(*data, "user_id");
-        UserNICK = StringOf(*data, "user_nick");
-      }
-    }
-    if (_listener) _listener(answer);
-  }, std::move(_onConnectFail));
+  CreateWebRequest(
+      GameUrl("/auth/login"), body,
+      [this, _listener](const json& answer) {
+        if (IsResult(answer, 1)) {
+          if (const json* data = ResData(answer); data && data->is_object()) {
+            AccessToken = StringOf(*data, "access_token");
+            UserID = StringOf(*data, "user_id");
+            UserNICK = StringOf(*data, "user_nick");
+          }
+        }
+        if (_listener) _listener(answer);
+      },
+      std::move(_onConnectFail));
 }
 
 void HttpNetworkManager::BindLogin(const std::string& _authId, const std::string& _loginType, Listener _listener,
@@ -206,13 +208,16 @@ void HttpNetworkManager::LoadUserData(Listener _listener, int _channelNo, Connec
   ordered_json body;
   body["USER_ID"] = UserID;
   body["CHANNEL"] = _channelNo;
-  CreateWebRequest(GameUrl("/userdata/load_data"), body, [this, _listener](const json& answer) {
-    if (IsResult(answer, 1))
-      if (const json* data = ResData(answer); data && data->is_object() && data->contains("VERSION") &&
-                                              (*data)["VERSION"].is_number_integer())
-        UserDataVer = (*data)["VERSION"].get<int>();
-    if (_listener) _listener(answer);
-  }, std::move(_onConnectFail));
+  CreateWebRequest(
+      GameUrl("/userdata/load_data"), body,
+      [this, _listener](const json& answer) {
+        if (IsResult(answer, 1))
+          if (const json* data = ResData(answer);
+              data && data->is_object() && data->contains("VERSION") && (*data)["VERSION"].is_number_integer())
+            UserDataVer = (*data)["VERSION"].get<int>();
+        if (_listener) _listener(answer);
+      },
+      std::move(_onConnectFail));
 }
 
 void HttpNetworkManager::SaveUserData(const ordered_json& _userData, Listener _listener, int _channelNo,
@@ -286,8 +291,7 @@ void HttpNetworkManager::Get_NoticeList(int _listLimit, Listener _listener) {
 }
 
 void HttpNetworkManager::Insert_UserCashLog(const std::string& _tag, const std::string& _cashType, int _changeAmount,
-                                            int _amount, const std::string& _exp, int _channelNo,
-                                            Listener _listener) {
+                                            int _amount, const std::string& _exp, int _channelNo, Listener _listener) {
   if (UserID.empty()) {
     if (_listener) _listener(json());
     return;

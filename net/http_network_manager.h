@@ -69,7 +69,8 @@ class HttpNetworkManager : public Component {
   // event server's form sends only "Content-Type" and the session's "access_token".
   void CreateWebRequest(const std::string& _urlString, const nlohmann::ordered_json& _jsonData, Listener _listener,
                         ConnectFail _onConnectFail = {});
-  void CreateWebRequestCustomer(const std::string& _urlString, const nlohmann::ordered_json& _jsonData, Listener _listener);
+  void CreateWebRequestCustomer(const std::string& _urlString, const nlohmann::ordered_json& _jsonData,
+                                Listener _listener);
 
   // --- operations: one body each, sent through the sequences above
   void Login(const std::string& _authId, const std::string& _loginType, Listener _listener,

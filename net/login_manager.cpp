@@ -128,49 +128,56 @@ void LoginManager::OnSignedIn(const SignInResult& result, const std::string& cod
 }
 
 void LoginManager::LoginVerification(const std::string& _userId, const std::string& _loginType) {
-  HttpNetworkManager::Instance()->Login(_userId, _loginType, [](const json& answer) {
-    const int result = ResultOf(answer);
-    if (result == static_cast<int>(NetworkError::PermanentStop)) {
-      NetUi::Current().EndBufferLoading();
-      NetUi::Current().NetworkErrorPopup("", NetText("desc_900049"), [] { NetUi::Current().Quit(); });
-      return;
-    }
-    const json* data = answer::ResDataObject(answer);
-    if (result != 1 || !data || !IsWellFormedLogin(*data)) {
-      LoginFailEvent.Invoke();
-      return;
-    }
-    if (StringOf(*data, "is_block") == "Y") {
-      NetUi::Current().EndBufferLoading();
-      NetUi::Current().Notice("", StringOf(*data, "block_message"), NetText("name_900002"),
-                              [] { NetUi::Current().Quit(); }, true);
-      return;
-    }
-    LoginSucceedEvent.Invoke(*data);
-  }, LoginUnreachable);
+  HttpNetworkManager::Instance()->Login(
+      _userId, _loginType,
+      [](const json& answer) {
+        const int result = ResultOf(answer);
+        if (result == static_cast<int>(NetworkError::PermanentStop)) {
+          NetUi::Current().EndBufferLoading();
+          NetUi::Current().NetworkErrorPopup("", NetText("desc_900049"), [] { NetUi::Current().Quit(); });
+          return;
+        }
+        const json* data = answer::ResDataObject(answer);
+        if (result != 1 || !data || !IsWellFormedLogin(*data)) {
+          LoginFailEvent.Invoke();
+          return;
+        }
+        if (StringOf(*data, "is_block") == "Y") {
+          NetUi::Current().EndBufferLoading();
+          NetUi::Current().Notice(
+              "", StringOf(*data, "block_message"), NetText("name_900002"), [] { NetUi::Current().Quit(); }, true);
+          return;
+        }
+        LoginSucceedEvent.Invoke(*data);
+      },
+      LoginUnreachable);
 }
 
 void LoginManager::BindLoginVerification(const std::string& _userId, const std::string& _loginType) {
-  HttpNetworkManager::Instance()->BindLogin(_userId, _loginType, [_loginType](const json& answer) {
-    const int result = ResultOf(answer);
-    if (result == 1) {
-      DataManager* dm = DataManager::Instance();
-      const LoginType type = _loginType == "A" ? LoginType::Apple : _loginType == "F" ? LoginType::Facebook
-                                                                                        : LoginType::Google;
-      dm->SetLoginType(static_cast<int>(type));
-      NetUi::Current().EndBufferLoading();
-      dm->ReStart(true);
-      return;
-    }
-    const char* text = nullptr;
-    if (result == static_cast<int>(NetworkError::AlreadyAccountData)) text = "desc_900038";
-    else if (result == static_cast<int>(NetworkError::AlreadyBindingData)) text = "desc_900039";
-    else if (result == static_cast<int>(NetworkError::NoBinding)) text = "desc_900041";
-    // The failure first: it closes the login popup, and closing pops the top of the
-    // popup stack, which would otherwise be this notice.
-    LoginFailEvent.Invoke();
-    if (text) NetUi::Current().NetworkErrorPopup("", NetText(text), {});
-  }, LoginUnreachable);
+  HttpNetworkManager::Instance()->BindLogin(
+      _userId, _loginType,
+      [_loginType](const json& answer) {
+        const int result = ResultOf(answer);
+        if (result == 1) {
+          DataManager* dm = DataManager::Instance();
+          const LoginType type = _loginType == "A"   ? LoginType::Apple
+                                 : _loginType == "F" ? LoginType::Facebook
+                                                     : LoginType::Google;
+          dm->SetLoginType(static_cast<int>(type));
+          NetUi::Current().EndBufferLoading();
+          dm->ReStart(true);
+          return;
+        }
+        const char* text = nullptr;
+        if (result == static_cast<int>(NetworkError::AlreadyAccountData)) text = "desc_900038";
+        else if (result == static_cast<int>(NetworkError::AlreadyBindingData)) text = "desc_900039";
+        else if (result == static_cast<int>(NetworkError::NoBinding)) text = "desc_900041";
+        // The failure first: it closes the login popup, and closing pops the top of the
+        // popup stack, which would otherwise be this notice.
+        LoginFailEvent.Invoke();
+        if (text) NetUi::Current().NetworkErrorPopup("", NetText(text), {});
+      },
+      LoginUnreachable);
 }
 
 }  // namespace hemline

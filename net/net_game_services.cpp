@@ -34,7 +34,6 @@ NetworkGameServices::NetworkGameServices(std::unique_ptr<GameServices> inner) : 
   if (!inner_) throw std::invalid_argument("NetworkGameServices needs the services of the UI layer");
 }
 
-
 void NetworkGameServices::ShowNormalToast(const std::string& text) { NetUi::Current().ShowNormalToast(text); }
 
 void NetworkGameServices::EndBufferLoading() { NetUi::Current().EndBufferLoading(); }
@@ -88,8 +87,12 @@ bool NetworkGameServices::IsSystemLanguageKorean() const {
 
 std::string NetworkGameServices::ApplicationIdentifier() const { return Device::Current().ApplicationIdentifier(); }
 
-void NetworkGameServices::RunAtEndOfFrame(Callback fn) { Engine::Current().StartSequence(Owner(), AtEndOfFrame(std::move(fn))); }
-void NetworkGameServices::RunNextFrame(Callback fn) { Engine::Current().StartSequence(Owner(), AtNextFrame(std::move(fn))); }
+void NetworkGameServices::RunAtEndOfFrame(Callback fn) {
+  Engine::Current().StartSequence(Owner(), AtEndOfFrame(std::move(fn)));
+}
+void NetworkGameServices::RunNextFrame(Callback fn) {
+  Engine::Current().StartSequence(Owner(), AtNextFrame(std::move(fn)));
+}
 void NetworkGameServices::RunAfterSeconds(double seconds, Callback fn) {
   Engine::Current().StartSequence(Owner(), AfterSeconds(seconds, std::move(fn)));
 }

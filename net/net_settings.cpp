@@ -4,15 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace hemline {
 
 namespace {
 
 // Only web addresses: anything else would send the player's session elsewhere.
-bool IsWebAddress(const std::string& url) {
-  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
+bool IsWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 std::string WithoutTrailingSlashes(std::string url) {
   while (!url.empty() && url.back() == '/') url.pop_back();
@@ -54,8 +51,8 @@ std::string NetSettings::LoadFile(const std::string& path) {
   auto config = nlohmann::json::parse(in, nullptr, false);
   if (!config.is_object()) return path + ": not a JSON object";
   const std::pair<const char*, const char*> keys[] = {
-      {"server", "--server"},         {"server_dev", "--server-dev"}, {"asset_host", "--asset-host"},
-      {"ad_server", "--ad-server"},   {"event_server", "--event-server"}, {"store_page", "--store-page"}};
+      {"server", "--server"},       {"server_dev", "--server-dev"},     {"asset_host", "--asset-host"},
+      {"ad_server", "--ad-server"}, {"event_server", "--event-server"}, {"store_page", "--store-page"}};
   for (auto& [key, flag] : keys) {
     if (!config.contains(key)) continue;
     if (!config[key].is_string()) return path + ": " + key + " must be a string";

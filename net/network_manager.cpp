@@ -214,22 +214,24 @@ PostData NetworkManager::ReadMail(const json& _mail) {
 void NetworkManager::GetPostData(Callback _done) {
   if (Http().GetUserID().empty()) return;
   NetUi::Current().StartBufferLoading();
-  Http().MailLoad([this, _done](const json& answer) {
-    serverConnectResult = ResultOf(answer);
-    if (serverConnectResult != 1) {
-      FailMailLoad();
-      return;
-    }
-    mailTryCount = 0;
-    std::vector<PostData> list;
-    if (answer.contains("res_data") && answer["res_data"].is_array())
-      for (const json& mail : answer["res_data"]) list.push_back(ReadMail(mail));
-    DataManager* dm = DataManager::Instance();
-    dm->SetPostDataList(std::move(list));
-    dm->UpdateReddot();
-    NetUi::Current().EndBufferLoading();
-    if (_done) _done();
-  }, [this] { FailMailLoad(); });
+  Http().MailLoad(
+      [this, _done](const json& answer) {
+        serverConnectResult = ResultOf(answer);
+        if (serverConnectResult != 1) {
+          FailMailLoad();
+          return;
+        }
+        mailTryCount = 0;
+        std::vector<PostData> list;
+        if (answer.contains("res_data") && answer["res_data"].is_array())
+          for (const json& mail : answer["res_data"]) list.push_back(ReadMail(mail));
+        DataManager* dm = DataManager::Instance();
+        dm->SetPostDataList(std::move(list));
+        dm->UpdateReddot();
+        NetUi::Current().EndBufferLoading();
+        if (_done) _done();
+      },
+      [this] { FailMailLoad(); });
 }
 
 void NetworkManager::DeletePostData(const PostData& _post, Callback _callback) {
@@ -266,10 +268,22 @@ void NetworkManager::InsertLog(const std::string& _tag, int _type, int _refId, i
   int balance = 0;
   bool known = true;
   switch (_refId) {
-    case kResourceGold: cashType = "골드"; balance = user ? user->Gold() : 0; break;
-    case kResourceTicket: cashType = "티켓"; balance = user ? user->Ticket() : 0; break;
-    case kResourceGachaMileage: cashType = "가챠 마일리지"; balance = user ? user->gachaMileage : 0; break;
-    case kResourceStoreMileage: cashType = "스토어 마일리지"; balance = user ? user->storeMileage : 0; break;
+    case kResourceGold:
+      cashType = "골드";
+      balance = user ? user->Gold() : 0;
+      break;
+    case kResourceTicket:
+      cashType = "티켓";
+      balance = user ? user->Ticket() : 0;
+      break;
+    case kResourceGachaMileage:
+      cashType = "가챠 마일리지";
+      balance = user ? user->gachaMileage : 0;
+      break;
+    case kResourceStoreMileage:
+      cashType = "스토어 마일리지";
+      balance = user ? user->storeMileage : 0;
+      break;
     default: known = false; break;
   }
   const int amount = known ? balance - _changeAmount : 0;
@@ -318,7 +332,8 @@ void NetworkManager::GetCouponReward(const std::string& _id) {
     if (data && data->is_object() && data->contains("resResult") && (*data)["resResult"].is_object() &&
         (*data)["resResult"].contains("COUPON_ITEM") && (*data)["resResult"]["COUPON_ITEM"].is_array())
       for (const json& item : (*data)["resResult"]["COUPON_ITEM"])
-        items.emplace_back(Common::ToIntLenient(StringOf(item, "key")), Common::ToIntLenient(StringOf(item, "detail_key")),
+        items.emplace_back(Common::ToIntLenient(StringOf(item, "key")),
+                           Common::ToIntLenient(StringOf(item, "detail_key")),
                            Common::ToIntLenient(StringOf(item, "count")));
     DataManager::Instance()->GetRewards(items, true, [this, items] { InsertLog("쿠폰", items, "쿠폰 보상"); });
   });
@@ -342,8 +357,8 @@ void NetworkManager::Get_NoticeList(int _listLimit, std::function<void(const nlo
 // ---------------------------------------------------------------- failures and the retry loop
 
 void NetworkManager::FailPopup() {
-  NetUi::Current().Notice(NetText("name_900002"), NetText("desc_900012"), NetText("name_900002"),
-                          [] { NetUi::Current().Quit(); }, false);
+  NetUi::Current().Notice(
+      NetText("name_900002"), NetText("desc_900012"), NetText("name_900002"), [] { NetUi::Current().Quit(); }, false);
   NetUi::Current().EndBufferLoading();
 }
 
@@ -486,10 +501,11 @@ Sequence NetworkManager::LoadTableData_Web(std::function<void(bool)> _listener) 
       // are the tables', which are not there: the notice speaks for itself.
       std::fprintf(stderr, "hemline: table set from %s failed: %s\n", url.c_str(), error.c_str());
       retryAnswered_ = false;
-      NetUi::Current().Notice("",
-                              dm->IsKRServer() ? "게임 데이터를 받지 못했습니다.\n확인을 누르면 다시 시도합니다."
-                                               : "The game data could not be downloaded.\nPress OK to try again.",
-                              "OK", [this] { retryAnswered_ = true; }, true);
+      NetUi::Current().Notice(
+          "",
+          dm->IsKRServer() ? "게임 데이터를 받지 못했습니다.\n확인을 누르면 다시 시도합니다."
+                           : "The game data could not be downloaded.\nPress OK to try again.",
+          "OK", [this] { retryAnswered_ = true; }, true);
       co_await WaitUntil([this] { return retryAnswered_; });
     }
   }

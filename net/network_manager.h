@@ -75,8 +75,7 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   // --- currency log (resources only)
   void InsertLog(const std::string& _tag, int _type, int _refId, int _changeAmount, const std::string& _desc,
                  Callback _callback = {});
-  void InsertLog(const std::string& _tag, const ItemData& _itemData, const std::string& _desc,
-                 Callback _callback = {});
+  void InsertLog(const std::string& _tag, const ItemData& _itemData, const std::string& _desc, Callback _callback = {});
   void InsertLog(const std::string& _tag, const std::vector<ItemData>& _itemDataList, const std::string& _desc,
                  Callback _callback = {});
 

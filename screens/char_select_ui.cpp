@@ -20,7 +20,8 @@ constexpr float kUnfoldSpeed = 300;    // spacing units per second
 void CharSelectUI::Awake() {
   charIconList.clear();
   for (int id = 1; id <= 4; ++id)
-    if (GameObject* icon = layoutGroup->gameObject()->Find("CharIcon" + std::to_string(id))) charIconList.push_back(icon);
+    if (GameObject* icon = layoutGroup->gameObject()->Find("CharIcon" + std::to_string(id)))
+      charIconList.push_back(icon);
   Close();
 }
 

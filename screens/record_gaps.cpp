@@ -14,7 +14,8 @@ void LogStoriesWithoutRows(const DataManager& _dm, const char* _screen) {
     const size_t end = missing.find(':');
     names += (names.empty() ? "" : ", ") + missing.substr(13, end == std::string::npos ? std::string::npos : end - 13);
   }
-  if (!names.empty()) std::fprintf(stderr, "hemline: %s: the record names stories without a table row: %s\n", _screen, names.c_str());
+  if (!names.empty())
+    std::fprintf(stderr, "hemline: %s: the record names stories without a table row: %s\n", _screen, names.c_str());
 }
 
 }  // namespace hemline

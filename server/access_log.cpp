@@ -27,7 +27,10 @@ void AccessLog::Write(const std::string& method, const std::string& path, const 
   std::tm tm{};
   gmtime_r(&now, &tm);
   std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  nlohmann::json line = {{"ts", when}, {"method", method}, {"route", reply.route}, {"status", reply.status},
+  nlohmann::json line = {{"ts", when},
+                         {"method", method},
+                         {"route", reply.route},
+                         {"status", reply.status},
                          {"ms", static_cast<int64_t>(seconds * 1e6) / 1e3}};
   // Unknown paths are logged by family only: a path may carry anything a caller typed.
   if (reply.route != "other") line["path"] = path;

@@ -24,8 +24,9 @@ struct UsageError : std::runtime_error {
 };
 
 // Flags that take a value; everything else not starting with "--" is positional.
-const char* const kValueFlags[] = {"--storage", "--code", "--reward", "--uses-total", "--uses-per-player", "--expires", "--to",
-                                   "--title", "--message", "--bundle", "--days", "--limit", "--role"};
+const char* const kValueFlags[] = {"--storage", "--code",  "--reward", "--uses-total", "--uses-per-player",
+                                   "--expires", "--to",    "--title",  "--message",    "--bundle",
+                                   "--days",    "--limit", "--role"};
 
 bool IsValueFlag(const std::string& a) {
   for (const char* f : kValueFlags)
@@ -83,7 +84,8 @@ bool Digits(const std::string& s) { return ParseDigits(s).has_value(); }
 // TYPE:ID:COUNT, the three decimal numbers the game parses.
 RewardItem ParseReward(const std::string& text) {
   auto a = text.find(':'), b = text.find(':', a == std::string::npos ? a : a + 1);
-  if (a == std::string::npos || b == std::string::npos) throw UsageError("--reward takes TYPE:ID:COUNT, not '" + text + "'");
+  if (a == std::string::npos || b == std::string::npos)
+    throw UsageError("--reward takes TYPE:ID:COUNT, not '" + text + "'");
   RewardItem item{text.substr(0, a), text.substr(a + 1, b - a - 1), text.substr(b + 1)};
   if (!Digits(item.key) || !Digits(item.detailKey) || !Digits(item.count) || item.key == "0")
     throw UsageError("--reward takes three numbers TYPE:ID:COUNT (type 0 is a bundle: use --bundle)");
@@ -131,7 +133,8 @@ int AddOperator(Storage& storage, const Parsed& p, std::istream& in, std::ostrea
     err << "operator " << op.name << " exists already\n";
     return 1;
   }
-  storage.AppendAudit({0, static_cast<int64_t>(std::time(nullptr)), "(command line)", "operator add", op.name, "role " + op.role});
+  storage.AppendAudit(
+      {0, static_cast<int64_t>(std::time(nullptr)), "(command line)", "operator add", op.name, "role " + op.role});
   out << "operator " << op.name << " added (" << op.role << ")\n";
   return 0;
 }
@@ -229,8 +232,9 @@ int Run(Storage& storage, const Parsed& p, std::ostream& out, std::ostream& err)
     const std::string user = NeedUser(p, 1);
     const int64_t limit = p.Get("--limit") ? ParseCount(*p.Get("--limit"), "--limit") : 1000;
     for (const auto& e : storage.CashLog(user, limit)) {
-      nlohmann::json line = {{"at", e.at}, {"tag", e.tag}, {"cash_type", e.cashType}, {"change_amount", e.changeAmount},
-                             {"amount", e.amount}, {"exp", e.exp}, {"channel", e.channel}};
+      nlohmann::json line = {
+          {"at", e.at},         {"tag", e.tag}, {"cash_type", e.cashType}, {"change_amount", e.changeAmount},
+          {"amount", e.amount}, {"exp", e.exp}, {"channel", e.channel}};
       out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     }
     return 0;
@@ -274,7 +278,8 @@ std::string AdminUsage() {
          "commands:\n"
          "  coupon add --code CODE --reward TYPE:ID:COUNT [--reward ...] [--bundle SHOP_ID:COUNT]\n"
          "             [--uses-total N] [--uses-per-player N] [--expires ISO8601]\n"
-         "  mail send --to USER_ID|all --title T --message M (--reward TYPE:ID:COUNT | --bundle SHOP_ID:COUNT)... [--days N]\n"
+         "  mail send --to USER_ID|all --title T --message M (--reward TYPE:ID:COUNT | --bundle SHOP_ID:COUNT)... "
+         "[--days N]\n"
          "  notice add --message M | notice disable ID | notice enable ID\n"
          "  block USER_ID --message M | unblock USER_ID | stop USER_ID\n"
          "  maintenance on --message M | maintenance off\n"

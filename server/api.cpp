@@ -41,7 +41,8 @@ int CompareVersions(const std::string& a, const std::string& b) {
 }
 
 std::string Envelope(const ApiReply& reply) {
-  std::string data = reply.rawData.empty() ? reply.data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : reply.rawData;
+  std::string data =
+      reply.rawData.empty() ? reply.data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : reply.rawData;
   return "{\"result\":" + std::to_string(ToInt(reply.result)) + ",\"res_data\":" + data + "}";
 }
 
@@ -70,7 +71,8 @@ struct ApiService::Impl {
     if (!config.crossPromoFile.empty()) {
       std::ifstream in(config.crossPromoFile);
       auto apps = nlohmann::json::parse(in, nullptr, false);
-      if (!apps.is_array()) throw std::runtime_error("cross_promo_file " + config.crossPromoFile + " is not a JSON array");
+      if (!apps.is_array())
+        throw std::runtime_error("cross_promo_file " + config.crossPromoFile + " is not a JSON array");
       services.crossPromo = apps;
     }
   }
@@ -100,7 +102,8 @@ struct ApiService::Impl {
       return http;
     }
     for (const char* name : kRequiredHeaders)
-      if (!request.headers.count(name)) return finish(Fail(ResultCode::MissingHeaderParameters, std::string("missing header ") + name));
+      if (!request.headers.count(name))
+        return finish(Fail(ResultCode::MissingHeaderParameters, std::string("missing header ") + name));
     const auto& packages = services.config.packages;
     if (std::find(packages.begin(), packages.end(), request.headers.at("package")) == packages.end())
       return finish(Fail(ResultCode::NoRegisterPakcage, "package not served here"));
@@ -117,7 +120,8 @@ struct ApiService::Impl {
           return finish(Fail(ResultCode::MissingHeaderParameters, "missing header access_token"));
         const std::string userId = body->String("USER_ID", 32);
         auto owner = services.sessions.Verify(request.headers.at("access_token"), services.now());
-        if (!owner || *owner != userId) return finish(Fail(ResultCode::AccessToken, "session token missing or not this player's"));
+        if (!owner || *owner != userId)
+          return finish(Fail(ResultCode::AccessToken, "session token missing or not this player's"));
         http.userId = userId;
         call.userId = userId;
         if (route.checkAccount)

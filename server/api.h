@@ -25,7 +25,7 @@ struct HttpRequest {
   std::string body;
   bool fromLoopback = false;
   std::string remoteAddress;
-  bool tls = false;                            // arrived over HTTPS
+  bool tls = false;  // arrived over HTTPS
 };
 
 // A reply streamed from an open file (table archives) rather than held in memory.
@@ -43,7 +43,7 @@ struct HttpReply {
   int status = 200;
   std::string contentType = "application/json";
   std::string body;
-  std::shared_ptr<FileBody> file;  // set: the body is this file's content
+  std::shared_ptr<FileBody> file;                            // set: the body is this file's content
   std::vector<std::pair<std::string, std::string>> headers;  // further response headers
   // For the log and metrics: the route family, the game result code (0 when none)
   // and the player the request was authenticated as.

@@ -32,13 +32,22 @@ std::string ParseInt(const std::string& text, int64_t& out) {
 }
 
 std::string ParseBool(const std::string& text, bool& out) {
-  if (text == "1" || text == "true" || text == "on" || text == "yes") { out = true; return ""; }
-  if (text == "0" || text == "false" || text == "off" || text == "no") { out = false; return ""; }
+  if (text == "1" || text == "true" || text == "on" || text == "yes") {
+    out = true;
+    return "";
+  }
+  if (text == "0" || text == "false" || text == "off" || text == "no") {
+    out = false;
+    return "";
+  }
   return "not a boolean: " + text;
 }
 
 Setter Str(std::string ServerConfig::*field) {
-  return [field](ServerConfig& c, const std::string& v) { c.*field = v; return std::string(); };
+  return [field](ServerConfig& c, const std::string& v) {
+    c.*field = v;
+    return std::string();
+  };
 }
 Setter Int64(int64_t ServerConfig::*field) {
   return [field](ServerConfig& c, const std::string& v) { return ParseInt(v, c.*field); };
@@ -130,7 +139,8 @@ std::string LoadFile(const std::string& path, ServerConfig& config) {
   if (!doc.is_object()) return "configuration file " + path + " is not a JSON object";
   for (auto& [key, value] : doc.items()) {
     // Secrets stay out of configuration files, which tend to be shared and committed.
-    if (key == "token_secret") return "token_secret does not belong in a file: use token_secret_file or HEMLINE_TOKEN_SECRET";
+    if (key == "token_secret")
+      return "token_secret does not belong in a file: use token_secret_file or HEMLINE_TOKEN_SECRET";
     std::string text;
     if (value.is_string()) text = value.get<std::string>();
     else if (value.is_array()) {
@@ -182,7 +192,8 @@ bool ServerConfig::ListensOnLoopbackOnly() const {
 
 std::string SetConfigValue(ServerConfig& config, const std::string& key, const std::string& value) {
   // "auto" turned the provider on for any loopback listener, a reverse proxy's too.
-  if (key == "test_provider") return "test_provider was replaced by test_signin (true or false; loopback listen addresses only)";
+  if (key == "test_provider")
+    return "test_provider was replaced by test_signin (true or false; loopback listen addresses only)";
   auto it = Setters().find(key);
   if (it == Setters().end()) return "unknown configuration key: " + key;
   std::string err = it->second(config, value);
@@ -193,7 +204,10 @@ std::string LoadConfig(int argc, const char* const* argv, ServerConfig& config, 
   help = false;
   std::vector<std::string> args(argv + 1, argv + argc);
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--help" || args[i] == "-h") { help = true; return ""; }
+    if (args[i] == "--help" || args[i] == "-h") {
+      help = true;
+      return "";
+    }
     if (args[i] == "--config") {
       if (i + 1 >= args.size()) return "--config needs a file";
       std::string err = LoadFile(args[i + 1], config);
@@ -239,14 +253,16 @@ std::string LoadConfig(int argc, const char* const* argv, ServerConfig& config, 
     return "test_signin is for local play and tests: it needs a loopback listen address, not " + config.ListenHost();
   // Operator passwords and sessions cross this port: in the clear only on this host.
   if (!config.consoleListen.empty() && config.tlsCert.empty() && !config.ConsoleConfig().ListensOnLoopbackOnly())
-    return "console_listen " + config.consoleListen + " is not a loopback address: the console needs tls_cert and tls_key there";
+    return "console_listen " + config.consoleListen +
+           " is not a loopback address: the console needs tls_cert and tls_key there";
   if (config.consoleSessionSeconds < 60) return "console_session_seconds must be at least 60";
   return "";
 }
 
 std::string ConfigUsage() {
   std::string text =
-      "usage: hemline-server [--config FILE] [--listen HOST:PORT] [--storage sqlite:FILE | --storage postgresql://...]\n"
+      "usage: hemline-server [--config FILE] [--listen HOST:PORT] [--storage sqlite:FILE | --storage "
+      "postgresql://...]\n"
       "                      [--archive-dir DIR] [--KEY VALUE ...]\n\n"
       "Every configuration key can be given in the JSON file, as HEMLINE_KEY in the environment\n"
       "or as --key-with-dashes on the command line. Keys:\n";
@@ -257,7 +273,8 @@ std::string ConfigUsage() {
 std::string ResolveTokenSecret(ServerConfig& config) {
   if (!config.tokenSecret.empty()) return "";
   namespace fs = std::filesystem;
-  fs::path file = config.tokenSecretFile.empty() ? fs::path(config.dataDir) / "token_secret" : fs::path(config.tokenSecretFile);
+  fs::path file =
+      config.tokenSecretFile.empty() ? fs::path(config.dataDir) / "token_secret" : fs::path(config.tokenSecretFile);
   std::ifstream in(file, std::ios::binary);
   if (in) {
     std::getline(in, config.tokenSecret);
@@ -271,7 +288,10 @@ std::string ResolveTokenSecret(ServerConfig& config) {
   if (RAND_bytes(raw, sizeof raw) != 1) return "cannot generate a token secret";
   static const char* hex = "0123456789abcdef";
   std::string secret;
-  for (unsigned char b : raw) { secret += hex[b >> 4]; secret += hex[b & 15]; }
+  for (unsigned char b : raw) {
+    secret += hex[b >> 4];
+    secret += hex[b & 15];
+  }
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot write token secret to " + file.string();

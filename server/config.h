@@ -8,28 +8,28 @@
 namespace hemline::server {
 
 struct ServerConfig {
-  std::string listen = "127.0.0.1:8080";   // HOST:PORT; port 0 picks a free one
-  std::string dataDir = "hemline-data";    // generated secret and the default SQLite file
-  std::string storage;                     // "sqlite:FILE" or "postgresql://..."; empty: SQLite in dataDir
-  std::string archiveDir;                  // table archives; empty turns the archive host off
+  std::string listen = "127.0.0.1:8080";  // HOST:PORT; port 0 picks a free one
+  std::string dataDir = "hemline-data";   // generated secret and the default SQLite file
+  std::string storage;                    // "sqlite:FILE" or "postgresql://..."; empty: SQLite in dataDir
+  std::string archiveDir;                 // table archives; empty turns the archive host off
   std::vector<std::string> packages = {"com.hemline.game", "com.hemline.game_gb"};
 
-  std::string tokenSecret;                 // never from the file: environment or tokenSecretFile
+  std::string tokenSecret;  // never from the file: environment or tokenSecretFile
   std::string tokenSecretFile;
   int64_t tokenTtlSeconds = 7 * 24 * 3600;
 
-  int64_t maxRecordBytes = 1 << 20;        // largest accepted USER_DATA
-  int64_t maxBodyBytes = 0;                // 0: maxRecordBytes + 64 KiB
-  int workers = 64;                        // threads that run handlers (saves wait for their commit here)
+  int64_t maxRecordBytes = 1 << 20;  // largest accepted USER_DATA
+  int64_t maxBodyBytes = 0;          // 0: maxRecordBytes + 64 KiB
+  int workers = 64;                  // threads that run handlers (saves wait for their commit here)
   int ioThreads = 2;
   int maxConnections = 4096;
-  int maxConnectionsPerAddress = 64;       // 0: no per-address bound (e.g. behind a proxy that has its own)
-  int connectionReserve = 256;             // the last places go only to addresses holding no connection
-  int readTimeoutSeconds = 10;             // whole request (headers and body), and idle keep-alive
-  int maxDownloads = 32;                   // archive transfers at once; more get 503
-  int downloadTimeoutSeconds = 600;        // one archive transfer
+  int maxConnectionsPerAddress = 64;  // 0: no per-address bound (e.g. behind a proxy that has its own)
+  int connectionReserve = 256;        // the last places go only to addresses holding no connection
+  int readTimeoutSeconds = 10;        // whole request (headers and body), and idle keep-alive
+  int maxDownloads = 32;              // archive transfers at once; more get 503
+  int downloadTimeoutSeconds = 600;   // one archive transfer
 
-  bool groupCommit = true;                 // SQLite: one commit for all queued writes
+  bool groupCommit = true;  // SQLite: one commit for all queued writes
   int maxBatch = 512;
   int sqliteReaders = 4;
   int64_t sqliteWalLimitBytes = 64 << 20;  // past this the log is checkpointed and started over
@@ -39,16 +39,16 @@ struct ServerConfig {
   bool enableEvent = true;
   bool enableArchive = true;
   bool enableCrossPromo = true;
-  bool testSignin = false;                 // the local test sign-in provider; loopback listen addresses only
-  std::string crossPromoFile;              // JSON array of {"appImageUrl","urlLink"}; empty: no apps
-  std::string accessLog = "-";             // "-" stdout, "" off, otherwise a file
-  int64_t settingsRefreshMs = 1000;        // how long maintenance/min-version reads are cached
-  double maxRankPoint = 1e9;               // rank scores outside [0, this] are refused
+  bool testSignin = false;           // the local test sign-in provider; loopback listen addresses only
+  std::string crossPromoFile;        // JSON array of {"appImageUrl","urlLink"}; empty: no apps
+  std::string accessLog = "-";       // "-" stdout, "" off, otherwise a file
+  int64_t settingsRefreshMs = 1000;  // how long maintenance/min-version reads are cached
+  double maxRankPoint = 1e9;         // rank scores outside [0, this] are refused
 
-  std::string consoleListen;               // operators' console HOST:PORT; empty: no console
+  std::string consoleListen;                 // operators' console HOST:PORT; empty: no console
   int64_t consoleSessionSeconds = 8 * 3600;  // an operator's session lasts this long after sign-in
 
-  std::string tlsCert;                     // both set: serve HTTPS
+  std::string tlsCert;  // both set: serve HTTPS
   std::string tlsKey;
 
   int64_t MaxBody() const { return maxBodyBytes > 0 ? maxBodyBytes : maxRecordBytes + 64 * 1024; }

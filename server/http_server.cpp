@@ -40,7 +40,8 @@ inline http_parser_settings create_parser_settings<hemline::server::BoundedBodyM
     ctx->m_leading_headers_completed = true;
     if (parser->content_length != ULLONG_MAX && parser->content_length > 0) {
       try {
-        ctx->m_body.reserve(static_cast<size_t>(std::min<uint64_t>(parser->content_length, ctx->m_limits.max_body_size() + 1)));
+        ctx->m_body.reserve(
+            static_cast<size_t>(std::min<uint64_t>(parser->content_length, ctx->m_limits.max_body_size() + 1)));
       } catch (const std::exception&) {
         return -1;
       }
@@ -132,10 +133,14 @@ thread_local bool tAnswerBadRequest = false;
 class BadRequestLogger {
  public:
   explicit BadRequestLogger(Metrics* metrics = nullptr) : metrics_(metrics) {}
-  template <class Builder> void trace(Builder&&) {}
-  template <class Builder> void info(Builder&&) {}
-  template <class Builder> void warn(Builder&&) {}
-  template <class Builder> void error(Builder&& message) {
+  template <class Builder>
+  void trace(Builder&&) {}
+  template <class Builder>
+  void info(Builder&&) {}
+  template <class Builder>
+  void warn(Builder&&) {}
+  template <class Builder>
+  void error(Builder&& message) {
     if (message().find("] parser error ") == std::string::npos) return;
     tAnswerBadRequest = true;
     if (metrics_) metrics_->RecordRefusedRequest("malformed", 400);
@@ -151,7 +156,8 @@ class BadRequestSocket : public asio::ip::tcp::socket {
   void shutdown(shutdown_type what, asio::error_code& ec) {
     if (std::exchange(tAnswerBadRequest, false)) {
       static constexpr char kAnswer[] =
-          "HTTP/1.1 400 Bad Request\r\nContent-Type: application/json\r\nContent-Length: 31\r\nConnection: close\r\n\r\n"
+          "HTTP/1.1 400 Bad Request\r\nContent-Type: application/json\r\nContent-Length: 31\r\nConnection: "
+          "close\r\n\r\n"
           "{\"message\":\"malformed request\"}";
       // Best effort on a closing connection: never wait for the client.
       (void)::send(native_handle(), kAnswer, sizeof kAnswer - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -200,9 +206,9 @@ struct GuardedTraits : Base {
   using connection_state_listener_t = GuardListener;
   using ip_blocker_t = GuardBlocker;
 };
-using PlainTraits =
-    GuardedTraits<restinio::traits_t<restinio::asio_timer_manager_t, BadRequestLogger, restinio::details::autodetect_request_handler_type,
-                                     restinio::default_strand_t, BadRequestSocket>>;
+using PlainTraits = GuardedTraits<restinio::traits_t<restinio::asio_timer_manager_t, BadRequestLogger,
+                                                     restinio::details::autodetect_request_handler_type,
+                                                     restinio::default_strand_t, BadRequestSocket>>;
 using TlsTraits = GuardedTraits<restinio::default_tls_traits_t>;
 
 // The library gives a TLS handshake no time limit, so a client that connects and
@@ -211,21 +217,23 @@ using TlsTraits = GuardedTraits<restinio::default_tls_traits_t>;
 std::chrono::steady_clock::duration gHandshakeTimeout = std::chrono::seconds(10);
 
 template <class StartRead, class Failed>
-void prepare_connection_and_start_read(restinio::tls_socket_t& socket, restinio::impl::connection_t<TlsTraits>& connection,
-                                       StartRead startRead, Failed failed) {
+void prepare_connection_and_start_read(restinio::tls_socket_t& socket,
+                                       restinio::impl::connection_t<TlsTraits>& connection, StartRead startRead,
+                                       Failed failed) {
   auto keepAlive = connection.shared_from_this();
   auto timer = std::make_shared<asio::steady_timer>(connection.get_executor(), gHandshakeTimeout);
   timer->async_wait(asio::bind_executor(connection.get_executor(), [&socket, keepAlive](const asio::error_code& ec) {
     asio::error_code ignored;
     if (!ec) socket.lowest_layer().cancel(ignored);  // the handshake then fails and the connection closes
   }));
-  socket.async_handshake(asio::ssl::stream_base::server,
-                         asio::bind_executor(connection.get_executor(), [startRead = std::move(startRead), failed = std::move(failed),
-                                                                         timer, keepAlive](const asio::error_code& ec) {
-                           timer->cancel();
-                           if (!ec) startRead();
-                           else failed(ec);
-                         }));
+  socket.async_handshake(
+      asio::ssl::stream_base::server,
+      asio::bind_executor(connection.get_executor(), [startRead = std::move(startRead), failed = std::move(failed),
+                                                      timer, keepAlive](const asio::error_code& ec) {
+        timer->cancel();
+        if (!ec) startRead();
+        else failed(ec);
+      }));
 }
 
 restinio::http_status_line_t StatusLine(int status) {
@@ -286,8 +294,8 @@ void Respond(const restinio::request_handle_t& req, HttpReply&& reply, const Ser
 }
 
 template <class Traits, class Configure>
-int Serve(const ServerConfig& config, const HttpHandler& handler, Metrics* metrics, std::function<void(uint16_t)> onListening,
-          Configure&& configure) {
+int Serve(const ServerConfig& config, const HttpHandler& handler, Metrics* metrics,
+          std::function<void(uint16_t)> onListening, Configure&& configure) {
   asio::io_context ioctx;
   WorkerPool workers(config.workers);
   std::atomic<bool> draining{false};
@@ -345,17 +353,19 @@ int Serve(const ServerConfig& config, const HttpHandler& handler, Metrics* metri
       workers.Drain();
       std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let the last answers leave
       asio::post(ioctx, [&] {
-        server.close_async([&] { ioctx.stop(); }, [&](std::exception_ptr ex) {
-          failure = ex;
-          ioctx.stop();
-        });
+        server.close_async([&] { ioctx.stop(); },
+                           [&](std::exception_ptr ex) {
+                             failure = ex;
+                             ioctx.stop();
+                           });
       });
     });
   });
-  server.open_async([] {}, [&](std::exception_ptr ex) {
-    failure = ex;
-    ioctx.stop();
-  });
+  server.open_async([] {},
+                    [&](std::exception_ptr ex) {
+                      failure = ex;
+                      ioctx.stop();
+                    });
 
   std::vector<std::thread> io;
   for (int i = 0; i < config.ioThreads; ++i) io.emplace_back([&] { ioctx.run(); });
@@ -374,11 +384,14 @@ int Serve(const ServerConfig& config, const HttpHandler& handler, Metrics* metri
 
 }  // namespace
 
-int RunHttpServer(const ServerConfig& config, ApiService& api, Metrics* metrics, std::function<void(uint16_t)> onListening) {
-  return RunHttpHandler(config, [&api](const HttpRequest& request) { return api.Handle(request); }, metrics, std::move(onListening));
+int RunHttpServer(const ServerConfig& config, ApiService& api, Metrics* metrics,
+                  std::function<void(uint16_t)> onListening) {
+  return RunHttpHandler(
+      config, [&api](const HttpRequest& request) { return api.Handle(request); }, metrics, std::move(onListening));
 }
 
-int RunHttpHandler(const ServerConfig& config, HttpHandler handler, Metrics* metrics, std::function<void(uint16_t)> onListening) {
+int RunHttpHandler(const ServerConfig& config, HttpHandler handler, Metrics* metrics,
+                   std::function<void(uint16_t)> onListening) {
   if (config.tlsCert.empty() != config.tlsKey.empty()) {
     std::cerr << "hemline-server: tls_cert and tls_key go together\n";
     return 2;

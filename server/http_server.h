@@ -13,13 +13,15 @@ class Metrics;
 // Serves until SIGTERM or SIGINT, then refuses new requests, finishes the ones in
 // flight (their saves are committed) and returns. `onListening` gets the bound port.
 // Connection refusals go to `metrics` (may be null). Returns the process exit status.
-int RunHttpServer(const ServerConfig& config, ApiService& api, Metrics* metrics, std::function<void(uint16_t)> onListening);
+int RunHttpServer(const ServerConfig& config, ApiService& api, Metrics* metrics,
+                  std::function<void(uint16_t)> onListening);
 
 struct HttpRequest;
 struct HttpReply;
 using HttpHandler = std::function<HttpReply(const HttpRequest&)>;
 
 // The same front end for any handler (the operators' console on its own port).
-int RunHttpHandler(const ServerConfig& config, HttpHandler handler, Metrics* metrics, std::function<void(uint16_t)> onListening);
+int RunHttpHandler(const ServerConfig& config, HttpHandler handler, Metrics* metrics,
+                   std::function<void(uint16_t)> onListening);
 
 }  // namespace hemline::server

@@ -70,7 +70,8 @@ std::string Metrics::Render() const {
   for (const auto& [code, n] : results_) out << "hemline_results_total{result=\"" << code << "\"} " << n << "\n";
   out << "# HELP hemline_request_seconds Request handling time.\n# TYPE hemline_request_seconds histogram\n";
   WriteHistogram(out, "hemline_request_seconds", kLatencyBounds, latency_, latencySum_, latencyCount_);
-  out << "# HELP hemline_commit_writes Writes made durable by one storage commit.\n# TYPE hemline_commit_writes histogram\n";
+  out << "# HELP hemline_commit_writes Writes made durable by one storage commit.\n# TYPE hemline_commit_writes "
+         "histogram\n";
   WriteHistogram(out, "hemline_commit_writes", kBatchBounds, batches_, batchSum_, batchCount_);
   out << "# HELP hemline_connections_open Open client connections.\n# TYPE hemline_connections_open gauge\n"
       << "hemline_connections_open " << openConnections_ << "\n";
@@ -78,8 +79,8 @@ std::string Metrics::Render() const {
          "# TYPE hemline_connections_refused_total counter\n";
   for (const char* reason : {"full", "per_address", "reserve"}) {
     auto it = connectionsRefused_.find(reason);
-    out << "hemline_connections_refused_total{reason=\"" << reason << "\"} " << (it == connectionsRefused_.end() ? 0 : it->second)
-        << "\n";
+    out << "hemline_connections_refused_total{reason=\"" << reason << "\"} "
+        << (it == connectionsRefused_.end() ? 0 : it->second) << "\n";
   }
   return out.str();
 }

@@ -20,7 +20,7 @@ class Metrics {
 
  private:
   static constexpr std::array<double, 12> kLatencyBounds = {0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025,
-                                                             0.05,   0.1,   0.25,   0.5,   1.0,  2.5};
+                                                            0.05,   0.1,   0.25,   0.5,   1.0,  2.5};
   static constexpr std::array<double, 9> kBatchBounds = {1, 2, 4, 8, 16, 32, 64, 128, 256};
 
   mutable std::mutex mutex_;

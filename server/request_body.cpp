@@ -59,7 +59,10 @@ std::string_view TopLevelValue(std::string_view text, std::string_view key) {
       size_t end = i + 1;
       bool escaped = false;
       while (end < text.size() && text[end] != '"') {
-        if (text[end] == '\\') { escaped = true; ++end; }
+        if (text[end] == '\\') {
+          escaped = true;
+          ++end;
+        }
         ++end;
       }
       if (depth == 1 && expectKey && !escaped && text.substr(i + 1, end - i - 1) == key) {
@@ -128,7 +131,8 @@ std::string RequestBody::String(const char* name, size_t maxBytes) const {
   auto f = doc_->Field(name);
   std::string_view s;
   if (!f || f->get_string().get(s) != simdjson::SUCCESS) throw FieldError(std::string(name) + " must be a string");
-  if (s.size() > maxBytes) throw FieldError(std::string(name) + " is longer than " + std::to_string(maxBytes) + " bytes");
+  if (s.size() > maxBytes)
+    throw FieldError(std::string(name) + " is longer than " + std::to_string(maxBytes) + " bytes");
   // Text columns cannot hold NUL in every engine; refusing beats storing a cut-off value.
   if (s.find('\0') != std::string_view::npos) throw FieldError(std::string(name) + " contains a NUL character");
   return std::string(s);
@@ -138,14 +142,16 @@ int64_t RequestBody::Int(const char* name) const {
   auto f = doc_->Field(name);
   int64_t v = 0;
   // Only integers in the JSON text count: 1.0 or "1" are refused, as are values past int64.
-  if (!f || !f->is_int64() || f->get_int64().get(v) != simdjson::SUCCESS) throw FieldError(std::string(name) + " must be an integer");
+  if (!f || !f->is_int64() || f->get_int64().get(v) != simdjson::SUCCESS)
+    throw FieldError(std::string(name) + " must be an integer");
   return v;
 }
 
 double RequestBody::Number(const char* name) const {
   auto f = doc_->Field(name);
   double v = 0;
-  if (!f || !f->is_number() || f->get_double().get(v) != simdjson::SUCCESS) throw FieldError(std::string(name) + " must be a number");
+  if (!f || !f->is_number() || f->get_double().get(v) != simdjson::SUCCESS)
+    throw FieldError(std::string(name) + " must be a number");
   if (!std::isfinite(v)) throw FieldError(std::string(name) + " must be finite");
   return v;
 }
@@ -153,8 +159,10 @@ double RequestBody::Number(const char* name) const {
 std::vector<int64_t> RequestBody::IntArray(const char* name, size_t maxItems) const {
   auto f = doc_->Field(name);
   simdjson::dom::array array;
-  if (!f || f->get_array().get(array) != simdjson::SUCCESS) throw FieldError(std::string(name) + " must be an array of integers");
-  if (array.size() > maxItems) throw FieldError(std::string(name) + " has more than " + std::to_string(maxItems) + " items");
+  if (!f || f->get_array().get(array) != simdjson::SUCCESS)
+    throw FieldError(std::string(name) + " must be an array of integers");
+  if (array.size() > maxItems)
+    throw FieldError(std::string(name) + " has more than " + std::to_string(maxItems) + " items");
   std::vector<int64_t> out;
   for (simdjson::dom::element item : array) {
     int64_t v = 0;

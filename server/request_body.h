@@ -42,7 +42,7 @@ class RequestBody {
   std::string ObjectJson(const char* name) const;
   bool Has(const char* name) const;
 
- struct Doc;
+  struct Doc;
 
  private:
   explicit RequestBody(std::unique_ptr<Doc> doc);

@@ -16,10 +16,10 @@ struct Offer {
 
 // The sample offers of each provider.
 const std::vector<Offer>& OffersOf(const std::string& provider) {
-  static const std::vector<Offer> tnk = {{1, "Install Puzzle Garden", 150}, {2, "Reach level 5 in Sky Racer", 300},
-                                         {3, "Watch a trailer", 20}};
-  static const std::vector<Offer> tapjoy = {{11, "Try Cozy Cafe", 200}, {12, "Answer a short survey", 50},
-                                            {13, "Follow a creator channel", 100}};
+  static const std::vector<Offer> tnk = {
+      {1, "Install Puzzle Garden", 150}, {2, "Reach level 5 in Sky Racer", 300}, {3, "Watch a trailer", 20}};
+  static const std::vector<Offer> tapjoy = {
+      {11, "Try Cozy Cafe", 200}, {12, "Answer a short survey", 50}, {13, "Follow a creator channel", 100}};
   return provider == "tnk" ? tnk : tapjoy;
 }
 

@@ -86,8 +86,9 @@ TestProvider::TestProvider(std::string_view serverSecret, std::string loginType)
 
 std::string TestProvider::Issue(const std::string& account, int64_t now) const {
   // Account names are hex-encoded so any typed-in text fits the dotted format.
-  std::string body = "tp1." + loginType_ + "." + Hex(reinterpret_cast<const unsigned char*>(account.data()), account.size()) +
-                     "." + std::to_string(now + 3600);
+  std::string body = "tp1." + loginType_ + "." +
+                     Hex(reinterpret_cast<const unsigned char*>(account.data()), account.size()) + "." +
+                     std::to_string(now + 3600);
   return body + "." + HmacSha256Hex(key_, body);
 }
 

@@ -314,21 +314,11 @@ void CharacterSpine::SetSlotImage(WearType _type, const tables::wearList* _row) 
   };
   const std::string top = kSlotTop, all = kSlotAll, accBody = kSlotAccBody;
   switch (_type) {
-    case WearType::TopWear:
-      apply({top, top + "_etc", top + "_etc2"}, {w, w + "_etc", w + "_etc2"});
-      break;
-    case WearType::AllWear:
-      apply({all, all + "_etc", all + "_etc2"}, {w, w + "_etc", w + "_etc2"});
-      break;
-    case WearType::BottomWear:
-      apply({kSlotBottom}, {w});
-      break;
-    case WearType::AccFace:
-      apply({kSlotAccFace}, {w});
-      break;
-    case WearType::AccBody:
-      apply({accBody + "_a", accBody + "_b"}, {w + "_a", w + "_b"});
-      break;
+    case WearType::TopWear: apply({top, top + "_etc", top + "_etc2"}, {w, w + "_etc", w + "_etc2"}); break;
+    case WearType::AllWear: apply({all, all + "_etc", all + "_etc2"}, {w, w + "_etc", w + "_etc2"}); break;
+    case WearType::BottomWear: apply({kSlotBottom}, {w}); break;
+    case WearType::AccFace: apply({kSlotAccFace}, {w}); break;
+    case WearType::AccBody: apply({accBody + "_a", accBody + "_b"}, {w + "_a", w + "_b"}); break;
     case WearType::AccHair:
       if (_row) {
         // An accessory may swap in a matching back-hair piece: W, W_e or W_h.
@@ -341,11 +331,11 @@ void CharacterSpine::SetSlotImage(WearType _type, const tables::wearList* _row) 
         }
       } else {
         skeleton->SetAttachment(kSlotAccHair, "");
-        if (skeleton->HasAttachment(kSlotHairBack, kSlotHairBack)) skeleton->SetAttachment(kSlotHairBack, kSlotHairBack);
+        if (skeleton->HasAttachment(kSlotHairBack, kSlotHairBack))
+          skeleton->SetAttachment(kSlotHairBack, kSlotHairBack);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -381,7 +371,8 @@ void CharacterSpine::SetOrderInLayer(int _order) {
   if (!parent) return;
   std::vector<std::pair<int, GameObject*>> characters;
   for (int i = 0; i < parent->childCount(); ++i)
-    if (auto* c = parent->child(i)->GetComponent<CharacterSpine>()) characters.push_back({c->orderInLayer, parent->child(i)});
+    if (auto* c = parent->child(i)->GetComponent<CharacterSpine>())
+      characters.push_back({c->orderInLayer, parent->child(i)});
   std::stable_sort(characters.begin(), characters.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [order, obj] : characters) obj->SetAsLastSibling();
@@ -424,23 +415,15 @@ void CharacterSpine::AnimationAction(const tables::CharacterStoryData& _data, Ca
   bool has = true;
   const Vector3 p = GetPosition();
   switch (_data.action) {
-    case CharacterAction::AppearLeft:
-      body = IESlide(Add(p, GameData::appearPos), {0, p.y, 0});
-      break;
-    case CharacterAction::AppearRight:
-      body = IESlide(Sub(p, GameData::appearPos), {0, p.y, 0});
-      break;
+    case CharacterAction::AppearLeft: body = IESlide(Add(p, GameData::appearPos), {0, p.y, 0}); break;
+    case CharacterAction::AppearRight: body = IESlide(Sub(p, GameData::appearPos), {0, p.y, 0}); break;
     case CharacterAction::ZoomIn:
     case CharacterAction::ZoomOut:
       isZoom = _data.action == CharacterAction::ZoomIn;
       body = IEZoom(isZoom);
       break;
-    case CharacterAction::Jump:
-      body = IEJump();
-      break;
-    default:
-      has = false;
-      break;
+    case CharacterAction::Jump: body = IEJump(); break;
+    default: has = false; break;
   }
   if (!has) {
     isAction = false;

@@ -25,16 +25,16 @@ HEMLINE_REGISTER_COMPONENT(PhoneStory);
 HEMLINE_BIND_TABLE(TalkSpeech, Optional(&TalkSpeech::nameText, "NameText"), Bind(&TalkSpeech::mentText, "MentText"),
                    Optional(&TalkSpeech::profileObj, "Profile"), Bind(&TalkSpeech::boxObj, "Box"),
                    Optional(&TalkSpeech::profile, "Profile"), Bind(&TalkSpeech::picture, "Picture"))
-HEMLINE_BIND_TABLE(PhoneStory, Optional(&PhoneStory::bgObj, "PhoneBG"), Optional(&PhoneStory::speechTrans, "PhoneSpeech"),
-                   Bind(&PhoneStory::talkObj, "Talk"), Bind(&PhoneStory::titleText, "Talk/Title"),
-                   Bind(&PhoneStory::leftSpeech, "LeftSpeech"), Bind(&PhoneStory::rightSpeech, "RightSpeech"),
+HEMLINE_BIND_TABLE(PhoneStory, Optional(&PhoneStory::bgObj, "PhoneBG"),
+                   Optional(&PhoneStory::speechTrans, "PhoneSpeech"), Bind(&PhoneStory::talkObj, "Talk"),
+                   Bind(&PhoneStory::titleText, "Talk/Title"), Bind(&PhoneStory::leftSpeech, "LeftSpeech"),
+                   Bind(&PhoneStory::rightSpeech, "RightSpeech"),
                    Bind(&PhoneStory::speechParent, "Talk/Scroll/Content"), Bind(&PhoneStory::scroll, "Talk/Scroll"),
                    Bind(&PhoneStory::callObj, "Call"), Bind(&PhoneStory::callReceiveObj, "Call/Receive"),
-                   Optional(&PhoneStory::callHangupObj, "Call/Hangup"),
-                   Bind(&PhoneStory::phoneNameText, "Call/Name"), Bind(&PhoneStory::phoneNumText, "Call/Number"),
-                   Bind(&PhoneStory::videoObj, "Video"), Bind(&PhoneStory::receiveObj, "Video/Receive"),
-                   Bind(&PhoneStory::videoNameText, "Video/Name"), Bind(&PhoneStory::videoNumText, "Video/Number"),
-                   Optional(&PhoneStory::videoPlateObj, "Video/Top"),
+                   Optional(&PhoneStory::callHangupObj, "Call/Hangup"), Bind(&PhoneStory::phoneNameText, "Call/Name"),
+                   Bind(&PhoneStory::phoneNumText, "Call/Number"), Bind(&PhoneStory::videoObj, "Video"),
+                   Bind(&PhoneStory::receiveObj, "Video/Receive"), Bind(&PhoneStory::videoNameText, "Video/Name"),
+                   Bind(&PhoneStory::videoNumText, "Video/Number"), Optional(&PhoneStory::videoPlateObj, "Video/Top"),
                    OnClick(&PhoneStory::OffCallReceiveObj, "Call/Receive/Accept", "OffCallReceiveObj"))
 
 namespace {
@@ -83,7 +83,8 @@ void TalkSpeech::OnInstantiated(const Component& source) { isRight = static_cast
 
 void TalkSpeech::Awake() {
   rectTrans = &rectTransform();
-  if (auto* button = picture->gameObject()->GetComponent<Button>()) button->AddClickListener([this] { ImageCloseUp(); });
+  if (auto* button = picture->gameObject()->GetComponent<Button>())
+    button->AddClickListener([this] { ImageCloseUp(); });
 }
 
 void TalkSpeech::SetProfile(int _idx) {
@@ -118,7 +119,8 @@ void TalkSpeech::Set(const std::string& _ment, const std::string& _name, bool _i
     }
   }
   if (_isSame) OnOffProfile(false);
-  else if (hasProfile && profileObj) Place(profileObj->rectTransform(), false, kSideMargin, 0, kProfileSize, kProfileSize);
+  else if (hasProfile && profileObj)
+    Place(profileObj->rectTransform(), false, kSideMargin, 0, kProfileSize, kProfileSize);
 
   const bool hasText = !_ment.empty();
   boxObj->SetActive(hasText);
@@ -170,17 +172,10 @@ void PhoneStory::SetPhone(const tables::StoryData& _data, StoryType _type, const
   storyType = _type;
   gameObject()->SetActive(true);
   switch (_type) {
-    case StoryType::Talk:
-      SetTalk(_data, _sub);
-      break;
-    case StoryType::CallNormal:
-      SetCall(_data, _sub);
-      break;
-    case StoryType::CallVideo:
-      SetVideo(_data, _sub);
-      break;
-    default:
-      break;
+    case StoryType::Talk: SetTalk(_data, _sub); break;
+    case StoryType::CallNormal: SetCall(_data, _sub); break;
+    case StoryType::CallVideo: SetVideo(_data, _sub); break;
+    default: break;
   }
 }
 
@@ -331,16 +326,15 @@ SelectSpeech* PhoneStory::PhoneSelect(const tables::StoryData& _storyData, GameO
 SpeechBubble* PhoneStory::GetPhoneSpeechBubble(const tables::StoryData& _storyData, GameObject* _createTrans,
                                                std::function<void()> _callback) {
   const std::string side = storyType != StoryType::CallNormal ? "_video"
-                           : _storyData.ContainsName()           ? "_phone_right"
-                                                                 : "_phone_left";
+                           : _storyData.ContainsName()        ? "_phone_right"
+                                                              : "_phone_left";
   const std::string base = "Prefab/SpeechBubble/SpeechBubble";
   // A thought (99) in a call has no template of its own: it takes the spoken one's.
   SpeechBubble* bubble = nullptr;
   if (ResourceManager::HasInstance() && _storyData.talkType == 99 &&
       !ResourceManager::Instance()->LoadObject(base + "99" + side))
     bubble = CreateSpeechBubble(base + "0" + side, _createTrans);
-  else
-    bubble = CreateSpeechBubble(base + std::to_string(_storyData.talkType) + side, _createTrans);
+  else bubble = CreateSpeechBubble(base + std::to_string(_storyData.talkType) + side, _createTrans);
   if (!bubble) return nullptr;  // the caller shows the row without its line
   const std::vector<std::string> ments = _storyData.mentList();
   bubble->SetSpeech(ments.empty() ? std::string() : ments[0], _storyData.Name(),

@@ -98,7 +98,8 @@ class PhoneStory : public Component {
   bool IsPhoneActive() const;
   void SpeechTalk(const tables::StoryData& _data);
   void SpeechTalk();
-  SelectSpeech* PhoneSelect(const tables::StoryData& _storyData, GameObject* _trans, std::function<void(int)> _callback);
+  SelectSpeech* PhoneSelect(const tables::StoryData& _storyData, GameObject* _trans,
+                            std::function<void(int)> _callback);
   SpeechBubble* GetPhoneSpeechBubble(const tables::StoryData& _storyData, GameObject* _createTrans,
                                      std::function<void()> _callback);
   void ScrollDown();

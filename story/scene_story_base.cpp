@@ -31,19 +31,21 @@ HEMLINE_BIND_TABLE(
     Bind(&SceneStoryBase::keepParticleTrans, "Camera/KeepParticle"),
     Bind(&SceneStoryBase::shortParticleTrans, "Camera/ShortParticle"), Bind(&SceneStoryBase::coverTrans, "Cover"),
     Bind(&SceneStoryBase::imageTrans, "ImageLayer"), Bind(&SceneStoryBase::minicutImage, "ImageLayer/Minicut"),
-    Bind(&SceneStoryBase::itemImageObj, "ImageLayer/ItemFrame"), Bind(&SceneStoryBase::itemImage, "ImageLayer/ItemFrame/Item"),
-    Bind(&SceneStoryBase::focusingObj, "Focusing"), Bind(&SceneStoryBase::sephiaObj, "Sephia"),
-    Bind(&SceneStoryBase::sephiaGroup, "Sephia"), Bind(&SceneStoryBase::shakeObj, "Shake"),
-    Bind(&SceneStoryBase::blinkingObj, "Blinking"), Bind(&SceneStoryBase::phoneStory, "Phone"),
+    Bind(&SceneStoryBase::itemImageObj, "ImageLayer/ItemFrame"),
+    Bind(&SceneStoryBase::itemImage, "ImageLayer/ItemFrame/Item"), Bind(&SceneStoryBase::focusingObj, "Focusing"),
+    Bind(&SceneStoryBase::sephiaObj, "Sephia"), Bind(&SceneStoryBase::sephiaGroup, "Sephia"),
+    Bind(&SceneStoryBase::shakeObj, "Shake"), Bind(&SceneStoryBase::blinkingObj, "Blinking"),
+    Bind(&SceneStoryBase::phoneStory, "Phone"),
     Bind(&SceneStoryBase::phoneCharacterHolder, "Phone/Call/Portrait/Holder"),
     Bind(&SceneStoryBase::nextButton, "NextButton"), Bind(&SceneStoryBase::nextHint, "NextHint"),
     Bind(&SceneStoryBase::nextHintArrow, "NextHint/Arrow"), Bind(&SceneStoryBase::speechTrans, "Speech"),
-    Bind(&SceneStoryBase::talkCloseUpObj, "TalkCloseUp"), Bind(&SceneStoryBase::talkCloseUpImage, "TalkCloseUp/Picture"),
-    Bind(&SceneStoryBase::toastObj, "BranchToast"), Bind(&SceneStoryBase::toastImage, "BranchToast/Icon"),
-    Bind(&SceneStoryBase::toastText, "BranchToast/Text"), Bind(&SceneStoryBase::bgFade, "BgFade"),
-    Bind(&SceneStoryBase::bgSlidingTrans, "BgSliding"), Bind(&SceneStoryBase::topUIBG, "TopUIBG"),
-    Bind(&SceneStoryBase::bottomUIObj, "BottomUI"), Bind(&SceneStoryBase::autoImage, "BottomUI/Auto"),
-    Bind(&SceneStoryBase::skipObj, "BottomUI/Skip"), Bind(&SceneStoryBase::selectSkipButtonObj, "SelectSkip"),
+    Bind(&SceneStoryBase::talkCloseUpObj, "TalkCloseUp"),
+    Bind(&SceneStoryBase::talkCloseUpImage, "TalkCloseUp/Picture"), Bind(&SceneStoryBase::toastObj, "BranchToast"),
+    Bind(&SceneStoryBase::toastImage, "BranchToast/Icon"), Bind(&SceneStoryBase::toastText, "BranchToast/Text"),
+    Bind(&SceneStoryBase::bgFade, "BgFade"), Bind(&SceneStoryBase::bgSlidingTrans, "BgSliding"),
+    Bind(&SceneStoryBase::topUIBG, "TopUIBG"), Bind(&SceneStoryBase::bottomUIObj, "BottomUI"),
+    Bind(&SceneStoryBase::autoImage, "BottomUI/Auto"), Bind(&SceneStoryBase::skipObj, "BottomUI/Skip"),
+    Bind(&SceneStoryBase::selectSkipButtonObj, "SelectSkip"),
     OnClick(&SceneStoryBase::DoOnClickAuto, "BottomUI/Auto", "DoOnClickAuto"),
     OnClick(&SceneStoryBase::DoOnClickSkip, "BottomUI/Skip", "DoOnClickSkip"),
     OnClick(&SceneStoryBase::DoOnClickBottomUI, "MenuButton", "DoOnClickBottomUI"),
@@ -367,8 +369,7 @@ Sequence SceneStoryBase::IESpeech() {
       isIngTyping = true;
       if ((row.talkType != 0 && row.talkType != 99) || row.Name().empty())
         speech = GetSpeechBubble(row, speechTrans, endTyping);
-      else
-        speech = phoneStory->GetPhoneSpeechBubble(row, speechTrans, endTyping);
+      else speech = phoneStory->GetPhoneSpeechBubble(row, speechTrans, endTyping);
       if (speech) speech->StartSpeech(typing);
       else isIngTyping = false;  // no template: the row goes on without its line
     }
@@ -487,7 +488,8 @@ void SceneStoryBase::Update(float dt) {
   // Blink overlay flashes while shown; the shake overlay jiggles the background.
   if (blinkingObj->activeSelf()) {
     blinkTime_ += dt;
-    if (auto* img = blinkingObj->GetComponent<Image>()) img->color.a = 0.35f * (0.5f + 0.5f * std::cos(blinkTime_ * 12.f));
+    if (auto* img = blinkingObj->GetComponent<Image>())
+      img->color.a = 0.35f * (0.5f + 0.5f * std::cos(blinkTime_ * 12.f));
   }
   if (shakeObj->activeSelf()) {
     const float t = engine().time();

@@ -75,7 +75,8 @@ class SceneStoryBase : public Scene, public IStoryBaseScene {
   GameObject* bottomUIObj = nullptr;
   GameObject* topUIBG = nullptr;
   Image* autoImage = nullptr;
-  std::string autoSprite[3] = {"Images/UI/2_Story/1_Story/Story_btn_auto", "Images/UI/2_Story/1_Story/Story_btn_auto_on",
+  std::string autoSprite[3] = {"Images/UI/2_Story/1_Story/Story_btn_auto",
+                               "Images/UI/2_Story/1_Story/Story_btn_auto_on",
                                "Images/UI/2_Story/1_Story/Story_btn_fast"};
   GameObject* selectSkipButtonObj = nullptr;
   GameObject* toastObj = nullptr;

@@ -22,14 +22,14 @@ HEMLINE_REGISTER_COMPONENT(SpeechBubble);
 HEMLINE_REGISTER_COMPONENT(SelectSpeech);
 HEMLINE_REGISTER_COMPONENT(SelectSpeechItem);
 
-HEMLINE_BIND_TABLE(SpeechBubble, Optional(&SpeechBubble::nameText, "NameText"), Bind(&SpeechBubble::mentText, "MentText"),
-                   Optional(&SpeechBubble::nameTag, "NameTag"),
+HEMLINE_BIND_TABLE(SpeechBubble, Optional(&SpeechBubble::nameText, "NameText"),
+                   Bind(&SpeechBubble::mentText, "MentText"), Optional(&SpeechBubble::nameTag, "NameTag"),
                    Optional(&SpeechBubble::boxCharacterObj, "BoxCharacter"),
                    Optional(&SpeechBubble::characterTrans, "CharacterTrans"),
                    Optional(&SpeechBubble::nextArrow, "NextArrow"))
-HEMLINE_BIND_TABLE(SelectSpeech, Bind(&SelectSpeech::layoutGroup, "LayoutGroup"), Bind(&SelectSpeech::freeBtn, "FreeBtn"),
-                   Optional(&SelectSpeech::payBtn, "PayBtn"), Optional(&SelectSpeech::tipObj, "Tip"),
-                   Optional(&SelectSpeech::tipText, "Tip/TipText"))
+HEMLINE_BIND_TABLE(SelectSpeech, Bind(&SelectSpeech::layoutGroup, "LayoutGroup"),
+                   Bind(&SelectSpeech::freeBtn, "FreeBtn"), Optional(&SelectSpeech::payBtn, "PayBtn"),
+                   Optional(&SelectSpeech::tipObj, "Tip"), Optional(&SelectSpeech::tipText, "Tip/TipText"))
 HEMLINE_BIND_TABLE(SelectSpeechItem, Bind(&SelectSpeechItem::mentText, "MentText"),
                    Optional(&SelectSpeechItem::priceText, "PriceText"))
 
@@ -245,7 +245,8 @@ void SelectSpeech::Relayout() {
   // Centre the stack in the list's rectangle.
   const float free = layoutGroup->rectTransform().LocalSize().y - (y - spacing);
   if (free > 0)
-    for (int i = 0; i < layoutGroup->childCount(); ++i) layoutGroup->child(i)->rectTransform().anchoredPosition.y -= free / 2;
+    for (int i = 0; i < layoutGroup->childCount(); ++i)
+      layoutGroup->child(i)->rectTransform().anchoredPosition.y -= free / 2;
 }
 
 int SelectSpeech::OptionCount() const {

@@ -29,8 +29,8 @@ class SpeechBubble : public Component {
   Text* nameText = nullptr;  // absent on narration bubbles
   Text* mentText = nullptr;
   Image* nameTag = nullptr;
-  GameObject* boxCharacterObj = nullptr;  // where a box bubble stands its character
-  CharacterSpine* boxCharacter = nullptr;  // made on first use
+  GameObject* boxCharacterObj = nullptr;    // where a box bubble stands its character
+  CharacterSpine* boxCharacter = nullptr;   // made on first use
   RectTransform* characterTrans = nullptr;  // what the box shake moves
   GameObject* nextArrow = nullptr;          // shown once the whole line is there
   std::string strMent;

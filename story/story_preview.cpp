@@ -141,7 +141,8 @@ bool StoryPreview::Poll() {
   // A departure without its arrival replays from the first row: a story that
   // shows far more rows than it has goes round in circles.
   if (trace_.size() > scene_->storyDataList.size() * 20 + 100) {
-    Fail(options_.story + " row " + std::to_string(rowId) + ": the story keeps replaying (a departure without its arrival?)");
+    Fail(options_.story + " row " + std::to_string(rowId) +
+         ": the story keeps replaying (a departure without its arrival?)");
     return false;
   }
   if (!options_.autoPlay || scene_->storyIndex < 0) return true;

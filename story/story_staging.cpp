@@ -24,10 +24,10 @@ namespace hemline {
 
 namespace {
 
+using Common::Vector3;
 using Common::Enum::CharacterPosition;
 using Common::Enum::StoryEffectType;
 using Common::Enum::StoryType;
-using Common::Vector3;
 
 DataManager* Data() { return DataManager::Instance(); }
 
@@ -95,15 +95,13 @@ void SceneStoryBase::InitCharacter() {
 
 Common::Vector3 SceneStoryBase::GetPos(CharacterPosition _pos) const {
   switch (_pos) {
-    case CharacterPosition::Left:
-      return {-1.5f, -11.5f, 0};
-    case CharacterPosition::Right:
-      return {1.5f, -11.5f, 0};
+    case CharacterPosition::Left: return {-1.5f, -11.5f, 0};
+    case CharacterPosition::Right: return {1.5f, -11.5f, 0};
     case CharacterPosition::Center:
-      if (storyType == StoryType::CallNormal || storyType == StoryType::CallVideo) return Common::GameData::callPosition;
+      if (storyType == StoryType::CallNormal || storyType == StoryType::CallVideo)
+        return Common::GameData::callPosition;
       return {0, -11.5f, 0};
-    default:
-      return {0, 0, 0};
+    default: return {0, 0, 0};
   }
 }
 
@@ -190,7 +188,8 @@ void SceneStoryBase::StopCharacterAction() {
     CharacterSpine* ch = CharacterOf(standing->charId);
     if (!ch) continue;
     ch->StopActions();
-    if (storyType == StoryType::CallNormal || storyType == StoryType::CallVideo) ch->SetScale(Common::GameData::callScale);
+    if (storyType == StoryType::CallNormal || storyType == StoryType::CallVideo)
+      ch->SetScale(Common::GameData::callScale);
   }
 }
 
@@ -415,7 +414,8 @@ Sequence SceneStoryBase::IESetEffect() {
     if (actTrace) actTrace(storyIndex, "gate fail");
     toastStack.push([this] { ShowBranchToast(); });
   }
-  for (size_t i = 0; i < row.effectTypeList.size(); ++i) co_await SetEffect(row.effectTypeList[i], row.subEffectList[i]);
+  for (size_t i = 0; i < row.effectTypeList.size(); ++i)
+    co_await SetEffect(row.effectTypeList[i], row.subEffectList[i]);
 }
 
 Sequence SceneStoryBase::SetEffect(StoryEffectType _type, std::string _sub) {
@@ -427,15 +427,9 @@ Sequence SceneStoryBase::SetEffect(StoryEffectType _type, std::string _sub) {
     phoneCharacterHolder->SetActive(false);
   }
   switch (_type) {
-    case StoryEffectType::Minicut:
-      co_await IEActiveImage(minicutImage, "Images/UI/2_Story/4_Minicut/", _sub);
-      break;
-    case StoryEffectType::ItemImage:
-      co_await IEActiveItemImage("Images/UI/4_Thumbnail/Item_story/", _sub);
-      break;
-    case StoryEffectType::CameraEffect:
-      co_await IECameraEffect(_sub);
-      break;
+    case StoryEffectType::Minicut: co_await IEActiveImage(minicutImage, "Images/UI/2_Story/4_Minicut/", _sub); break;
+    case StoryEffectType::ItemImage: co_await IEActiveItemImage("Images/UI/4_Thumbnail/Item_story/", _sub); break;
+    case StoryEffectType::CameraEffect: co_await IECameraEffect(_sub); break;
     case StoryEffectType::Sephia:
       if (_sub == "0") {
         sephiaObj->SetActive(true);
@@ -446,9 +440,7 @@ Sequence SceneStoryBase::SetEffect(StoryEffectType _type, std::string _sub) {
         sephiaObj->SetActive(false);
       }
       break;
-    case StoryEffectType::TalkImage:
-      isTalkSprite = true;
-      break;
+    case StoryEffectType::TalkImage: isTalkSprite = true; break;
     case StoryEffectType::ShortParticle:
       CreateParticle(_sub, shortParticleTrans);
       co_await WaitForSeconds(1);
@@ -457,21 +449,14 @@ Sequence SceneStoryBase::SetEffect(StoryEffectType _type, std::string _sub) {
       if (_sub != "0") CreateParticle(_sub, keepParticleTrans);  // "0" only clears the kept layer
       co_await WaitForSeconds(1);
       break;
-    case StoryEffectType::Focusing:
-      focusingObj->SetActive(_sub == "0");
-      break;
+    case StoryEffectType::Focusing: focusingObj->SetActive(_sub == "0"); break;
     case StoryEffectType::Blinking:
       blinkTime_ = 0;
       blinkingObj->SetActive(true);
       break;
-    case StoryEffectType::BgShake:
-      shakeObj->SetActive(true);
-      break;
-    case StoryEffectType::Departure:
-      departureList.push_back(_sub);
-      break;
-    default:
-      break;
+    case StoryEffectType::BgShake: shakeObj->SetActive(true); break;
+    case StoryEffectType::Departure: departureList.push_back(_sub); break;
+    default: break;
   }
 }
 

@@ -23,15 +23,20 @@ std::vector<std::string> SplitQuoted(std::string_view line);
 // Records from CSV text: each non-empty data line is a row; empty cells and
 // "null" are skipped; other cells convert by column name. A row that raises a
 // data error ends the reading; the rows before it are kept.
-void ParseRows(std::string_view text, const RecordDescription& description,
-               const std::function<void*()>& newRow, const std::function<void()>& rowDone);
+void ParseRows(std::string_view text, const RecordDescription& description, const std::function<void*()>& newRow,
+               const std::function<void()>& rowDone);
 
 template <class T>
 std::vector<T> ParserText(std::string_view text) {
   std::vector<T> rows;
   T pending;
-  ParseRows(text, T::Description(), [&pending]() -> void* { pending = T(); return &pending; },
-            [&]() { rows.push_back(std::move(pending)); });
+  ParseRows(
+      text, T::Description(),
+      [&pending]() -> void* {
+        pending = T();
+        return &pending;
+      },
+      [&]() { rows.push_back(std::move(pending)); });
   return rows;
 }
 

@@ -54,12 +54,9 @@ bool SetValue(void* member, CellType type, MemberKind kind, std::string_view cel
   switch (type) {
     case CellType::Text: {
       std::string& text = *static_cast<std::string*>(member);
-      if (cell.empty())
-        text.clear();  // many cells are empty: no call into the string's replace
-      else if (kind == MemberKind::Field && HasEscapedBreak(cell))
-        text = FieldText(cell);
-      else
-        text.assign(cell);
+      if (cell.empty()) text.clear();  // many cells are empty: no call into the string's replace
+      else if (kind == MemberKind::Field && HasEscapedBreak(cell)) text = FieldText(cell);
+      else text.assign(cell);
       return true;
     }
     case CellType::Int32:
@@ -68,12 +65,9 @@ bool SetValue(void* member, CellType type, MemberKind kind, std::string_view cel
         return true;
       }
       return Common::TryParseInt(cell, *static_cast<int32_t*>(member));
-    case CellType::Bool:
-      return Common::TryParseBool(cell, *static_cast<bool*>(member));
-    case CellType::Float:
-      return Common::TryParseFloat(cell, *static_cast<float*>(member));
-    case CellType::Double:
-      return Common::TryParseDouble(cell, *static_cast<double*>(member));
+    case CellType::Bool: return Common::TryParseBool(cell, *static_cast<bool*>(member));
+    case CellType::Float: return Common::TryParseFloat(cell, *static_cast<float*>(member));
+    case CellType::Double: return Common::TryParseDouble(cell, *static_cast<double*>(member));
     case CellType::Decimal: {
       double v;
       if (!Common::TryParseDouble(cell, v)) return false;
@@ -95,12 +89,10 @@ bool SetValue(void* member, CellType type, MemberKind kind, std::string_view cel
       *static_cast<char32_t*>(member) = c;
       return true;
     }
-    case CellType::DateTime:
-      return Common::TryParseDateTime(cell, *static_cast<Common::DateTime*>(member));
+    case CellType::DateTime: return Common::TryParseDateTime(cell, *static_cast<Common::DateTime*>(member));
     case CellType::Derived:
     case CellType::IntList:
-    case CellType::FloatList:
-      return false;  // never filled from a cell
+    case CellType::FloatList: return false;  // never filled from a cell
   }
   return false;
 }

@@ -36,7 +36,7 @@ enum class CellType : uint8_t {
   DateTime,
   Decimal,
   Double,
-  IntList,    // only settings objects read these (list-cell rule)
+  IntList,  // only settings objects read these (list-cell rule)
   FloatList,
 };
 

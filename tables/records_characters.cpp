@@ -106,9 +106,7 @@ const RecordDescription& characterNotHaveWearEquipSpeechList::Description() {
   }();
   return d;
 }
-std::string characterNotHaveWearEquipSpeechList::textDescription() const {
-  return GetLocalization(textDescriptionId);
-}
+std::string characterNotHaveWearEquipSpeechList::textDescription() const { return GetLocalization(textDescriptionId); }
 
 const RecordDescription& characterWearEquipSpeechList::Description() {
   static const RecordDescription d = [] {

@@ -37,7 +37,7 @@ class wear : public ItemData {
 class wearList : public wear {
  public:
   std::string wearImageFileName;
-  int type = 0;  // WearType slot
+  int type = 0;                                             // WearType slot
   int isBaseWear = 0, isSetPartsWear = 0, isEventWear = 0;  // yes/no
 
   Common::Enum::WearType wearType() const { return static_cast<Common::Enum::WearType>(type); }
@@ -53,8 +53,8 @@ class wearSetList : public wear {
  public:
   std::string textEquipDescriptionId;
   std::string voiceEquipFileName;
-  std::string wearIdList;     // list cell of wearList ids
-  std::vector<int> wearIds;   // derived
+  std::string wearIdList;    // list cell of wearList ids
+  std::vector<int> wearIds;  // derived
 
   std::string textEquipDescription() const;
   void SetData() override;
@@ -82,8 +82,8 @@ class wearGradeList : public TableData {
 // A named outfit that scripts put on a character.
 class wearSettings : public TableData {
  public:
-  std::string wearList;          // list cell of wearList ids
-  std::vector<int> wearIdList;   // derived
+  std::string wearList;         // list cell of wearList ids
+  std::vector<int> wearIdList;  // derived
   void SetData() override;
   static constexpr const char* kClassName = "wearSettings";
   static const RecordDescription& Description();
@@ -263,10 +263,10 @@ class shoppingMallList : public TableData {
 // A daily window in which the sales settlement can be collected.
 class shoppingMallRewardSaleTimeList : public TableData {
  public:
-  std::string secondList;  // list cell: start and end, seconds after midnight
-  std::vector<int> seconds;               // derived
-  Common::TimeSpan beforeTime{0};         // derived: the start
-  Common::TimeSpan afterTime{0};          // derived: the end, plus a day across midnight
+  std::string secondList;          // list cell: start and end, seconds after midnight
+  std::vector<int> seconds;        // derived
+  Common::TimeSpan beforeTime{0};  // derived: the start
+  Common::TimeSpan afterTime{0};   // derived: the end, plus a day across midnight
 
   // "name_100007" filled with start hours, start minutes, end hours, end minutes (two digits each).
   std::string strTerm() const;

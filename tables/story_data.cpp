@@ -25,8 +25,7 @@ void CleanSlotPart(std::string_view part, std::string& out) {
   while (pos < part.size()) {
     const unsigned char byte = static_cast<unsigned char>(part[pos]);
     if (byte < 0x80) {  // the common case: no decoding
-      if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-          byte == '_')
+      if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '_')
         out += static_cast<char>(byte);
       ++pos;
       continue;

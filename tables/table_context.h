@@ -37,8 +37,7 @@ class TableContext {
 // `textNameId` texts in the display language) to their ids.
 class DefaultTableContext : public TableContext {
  public:
-  explicit DefaultTableContext(const TableStorage& storage, bool korean = true)
-      : storage_(storage), korean_(korean) {}
+  explicit DefaultTableContext(const TableStorage& storage, bool korean = true) : storage_(storage), korean_(korean) {}
 
   const TableStorage& table() const override { return storage_; }
   bool IsKorean() const override { return korean_; }

@@ -47,7 +47,10 @@ void globalList::SetData() { valueList = Common::GetListToInt(value); }
 const RecordDescription& globalList::Description() {
   static const RecordDescription d = [] {
     detail::Describer<globalList> b("globalList");
-    return b.Field("id", &globalList::id).Field("value", &globalList::value).Derived("valueList", &globalList::valueList).Build();
+    return b.Field("id", &globalList::id)
+        .Field("value", &globalList::value)
+        .Derived("valueList", &globalList::valueList)
+        .Build();
   }();
   return d;
 }

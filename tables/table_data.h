@@ -36,7 +36,7 @@ class IData {
 // Base of every table row.
 class TableData : public CellRow, public IData {
  public:
-  std::string id;     // the key column as text
+  std::string id;  // the key column as text
   bool isSetup = false;
 
   // `id` as a number, converted once (strict decimal). A non-numeric id is a
@@ -85,9 +85,9 @@ struct KeyValueData {
   std::string key, value;
   KeyValueData() = default;
   KeyValueData(std::string k, std::string v) : key(std::move(k)), value(std::move(v)) {}
-  int ToInt32() const;      // 0 when it does not parse
-  float ToFloat() const;    // 0 when it does not parse
-  bool ToBoolean() const;   // "True"/"False" leniently, false otherwise
+  int ToInt32() const;     // 0 when it does not parse
+  float ToFloat() const;   // 0 when it does not parse
+  bool ToBoolean() const;  // "True"/"False" leniently, false otherwise
   const std::string& ToString() const { return value; }
 };
 
@@ -95,9 +95,9 @@ struct KeyValueData {
 class globalList : public CellRow {
  public:
   std::string id, value;
-  std::vector<int> valueList;  // `value` as a list cell of integers, filled on load
-  int GetIntValue() const;     // 0 when `value` is not an integer
-  float GetFloatValue() const; // 0 when `value` is not a number
+  std::vector<int> valueList;   // `value` as a list cell of integers, filled on load
+  int GetIntValue() const;      // 0 when `value` is not an integer
+  float GetFloatValue() const;  // 0 when `value` is not a number
   void SetData();
   static const RecordDescription& Description();
 };

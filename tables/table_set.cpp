@@ -12,8 +12,8 @@ namespace hemline::tables {
 
 namespace fs = std::filesystem;
 
-bool ReadTableSetFolder(const std::string& dir, std::unordered_map<std::string, std::string>& set,
-                        std::string& error, std::unordered_map<std::string, TableSetFile>* files) {
+bool ReadTableSetFolder(const std::string& dir, std::unordered_map<std::string, std::string>& set, std::string& error,
+                        std::unordered_map<std::string, TableSetFile>* files) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
     error = dir + ": not a folder";

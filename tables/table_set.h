@@ -16,8 +16,8 @@ struct TableSetFile {
 
 // Adds every file to `set` (a later file of the same name replaces an earlier
 // one) and returns false with `error` when DIR cannot be read.
-bool ReadTableSetFolder(const std::string& dir, std::unordered_map<std::string, std::string>& set,
-                        std::string& error, std::unordered_map<std::string, TableSetFile>* files = nullptr);
+bool ReadTableSetFolder(const std::string& dir, std::unordered_map<std::string, std::string>& set, std::string& error,
+                        std::unordered_map<std::string, TableSetFile>* files = nullptr);
 
 // Reads DIR into the storage's downloaded set and loads it as the game does
 // (SetTextData, then Init). False with `error` on any failure.

@@ -55,8 +55,9 @@ struct Table {
 };
 
 #define HEMLINE_DICTIONARY(file, T, key) \
-  Table{{file, T::kClassName, false, key}, &ConvertDictionary<T>, &FinishDictionary<T>}
-#define HEMLINE_GROUP(file, T) Table{{file, T::kClassName, true, ""}, &ConvertGroup<T>, &FinishGroup<T>}
+  Table { {file, T::kClassName, false, key}, &ConvertDictionary<T>, &FinishDictionary<T> }
+#define HEMLINE_GROUP(file, T) \
+  Table { {file, T::kClassName, true, ""}, &ConvertGroup<T>, &FinishGroup<T> }
 
 // File names and record classes differ only for the social-network posts.
 const std::vector<Table>& Tables() {

@@ -105,8 +105,8 @@ class BaseStorage : public Storage {
   void Clear() override { listData.clear(); }
   size_t Count() const override { return listData.size(); }
   void Dump(nlohmann::json& out) const override {
-    detail::DumpRowArray(T::Description(), listData.size(), [this](size_t i) -> const void* { return &listData[i]; },
-                         out);
+    detail::DumpRowArray(
+        T::Description(), listData.size(), [this](size_t i) -> const void* { return &listData[i]; }, out);
   }
 };
 
@@ -223,7 +223,6 @@ class GroupStorage : public Storage {
         T::Description(), groupOrder, [this](const std::string& k) { return groupData.at(k).size(); },
         [this](const std::string& k, size_t i) -> const void* { return groupData.at(k)[i]; }, out);
   }
-
 };
 
 // One entry of the load order.

@@ -12,9 +12,9 @@
 namespace hemline::tools {
 
 struct ContentFile {
-  std::string path;           // as shown in reports, relative to the folder given
-  std::string text;           // the whole file
-  std::string parseError;     // empty when the file is a JSON document
+  std::string path;                  // as shown in reports, relative to the folder given
+  std::string text;                  // the whole file
+  std::string parseError;            // empty when the file is a JSON document
   std::vector<nlohmann::json> rows;  // the array's elements (empty unless it is an array)
   bool isArray = false;
 };
@@ -22,7 +22,7 @@ struct ContentFile {
 struct ContentFiles {
   std::string root;
   std::map<std::string, ContentFile> files;  // file name without ".json"
-  std::vector<std::string> shadowed;          // paths replaced by a later file of the same name
+  std::vector<std::string> shadowed;         // paths replaced by a later file of the same name
 
   const ContentFile* Find(const std::string& name) const;
 };

@@ -44,32 +44,64 @@ struct TableInfo {
   bool group;
 };
 constexpr TableInfo kTables[] = {
-    {"characterList", "id", false}, {"characterStoryList", "id", false},
-    {"characterPhoneCallList", "id", false}, {"characterSNSPostList", "id", false},
-    {"characterTouchSpeechList", "id", false}, {"characterIdleSpeechList", "id", false},
-    {"characterNotHaveWearEquipSpeechList", "id", false}, {"characterWearEquipSpeechList", "id", false},
-    {"characterFactorCommentList", "id", true}, {"questList", "id", false},
-    {"questMissionTypeList", "type", false}, {"randomObjectList", "id", false},
-    {"randomObjectGroupList", "randomObjectId", true}, {"randomObjectRewardList", "id", false},
-    {"resourceList", "id", false}, {"rewardTypeList", "id", false}, {"shopContentsList", "id", false},
-    {"shopPayPerViewList", "id", false}, {"shopPayPerViewMileageList", "id", false},
-    {"shopPackageDisplayList", "id", false}, {"shopCashMileageList", "id", true},
-    {"shopLandingList", "id", false}, {"iapList", "id", false}, {"shopGachaList", "id", false},
-    {"shopGachaLeverList", "id", false}, {"shoppingMallList", "id", false},
-    {"shoppingMallRewardSaleTimeList", "id", false}, {"speechBubblePosList", "id", false},
-    {"stageList", "id", false}, {"wearList", "id", false}, {"wearSetList", "id", false},
-    {"wearGradeList", "id", true}, {"wearSettings", "id", false}, {"eventList", "id", false},
-    {"eventEffectList", "id", false}, {"guideList", "id", false},
+    {"characterList", "id", false},
+    {"characterStoryList", "id", false},
+    {"characterPhoneCallList", "id", false},
+    {"characterSNSPostList", "id", false},
+    {"characterTouchSpeechList", "id", false},
+    {"characterIdleSpeechList", "id", false},
+    {"characterNotHaveWearEquipSpeechList", "id", false},
+    {"characterWearEquipSpeechList", "id", false},
+    {"characterFactorCommentList", "id", true},
+    {"questList", "id", false},
+    {"questMissionTypeList", "type", false},
+    {"randomObjectList", "id", false},
+    {"randomObjectGroupList", "randomObjectId", true},
+    {"randomObjectRewardList", "id", false},
+    {"resourceList", "id", false},
+    {"rewardTypeList", "id", false},
+    {"shopContentsList", "id", false},
+    {"shopPayPerViewList", "id", false},
+    {"shopPayPerViewMileageList", "id", false},
+    {"shopPackageDisplayList", "id", false},
+    {"shopCashMileageList", "id", true},
+    {"shopLandingList", "id", false},
+    {"iapList", "id", false},
+    {"shopGachaList", "id", false},
+    {"shopGachaLeverList", "id", false},
+    {"shoppingMallList", "id", false},
+    {"shoppingMallRewardSaleTimeList", "id", false},
+    {"speechBubblePosList", "id", false},
+    {"stageList", "id", false},
+    {"wearList", "id", false},
+    {"wearSetList", "id", false},
+    {"wearGradeList", "id", true},
+    {"wearSettings", "id", false},
+    {"eventList", "id", false},
+    {"eventEffectList", "id", false},
+    {"guideList", "id", false},
 };
 
 // Settings the game reads from "globalList".
 constexpr const char* kGlobalSettings[] = {
-    "maxNameLength", "maxSurLength", "characterSpeechOffTime", "idleDescriptionWaitSecond", "tipMentOffTime",
-    "maxAlarmOnCount", "noticeDelaySecond", "dailyBuyDataConservationDay", "landingRewardWaitSecond",
-    "reviewPopupOnStageId", "nightBGNumberList", "snsPostCommentChangeResourceId",
-    "snsPostCommentChangeResourceCount", "snsPostCommentDirectCheckResourceId",
-    "snsPostCommentDirectCheckResourceCount", "snsPostCommentDirectCheckStandardSecond",
-    "koreaServerFreeChargingOpenList", "globalServerFreeChargingOpenList",
+    "maxNameLength",
+    "maxSurLength",
+    "characterSpeechOffTime",
+    "idleDescriptionWaitSecond",
+    "tipMentOffTime",
+    "maxAlarmOnCount",
+    "noticeDelaySecond",
+    "dailyBuyDataConservationDay",
+    "landingRewardWaitSecond",
+    "reviewPopupOnStageId",
+    "nightBGNumberList",
+    "snsPostCommentChangeResourceId",
+    "snsPostCommentChangeResourceCount",
+    "snsPostCommentDirectCheckResourceId",
+    "snsPostCommentDirectCheckResourceCount",
+    "snsPostCommentDirectCheckStandardSecond",
+    "koreaServerFreeChargingOpenList",
+    "globalServerFreeChargingOpenList",
 };
 
 // Where the game loads each kind of picture or sound a table column names.
@@ -147,7 +179,8 @@ std::vector<int> IntList(const std::string& text) {
 // agree with every name, so it must be a token such as "(이)가". Returns the
 // particle found, or "".
 std::string BareParticleAfter(const std::string& text, const std::string& name) {
-  static const char* kParticles[] = {"으로", "이라", "이여", "이", "가", "을", "를", "은", "는", "와", "과", "아", "야", "로", "라", "여"};
+  static const char* kParticles[] = {"으로", "이라", "이여", "이", "가", "을", "를", "은",
+                                     "는",   "와",   "과",   "아", "야", "로", "라", "여"};
   for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
     const std::string rest = text.substr(at + name.size());
     for (const char* p : kParticles)
@@ -227,7 +260,8 @@ class Linter {
     tables::DefaultTableContext context(storage);
     tables::TableContext::SetCurrent(&context);
     try {
-      if (!storage.SetTextData()) Error("textNameList.json", 0, "the game's loader fails on the texts: " + storage.lastError());
+      if (!storage.SetTextData())
+        Error("textNameList.json", 0, "the game's loader fails on the texts: " + storage.lastError());
       if (!storage.Init()) Error("(tables)", 0, "the game's loader stops: " + storage.lastError());
     } catch (const std::exception& e) {
       Error("(tables)", 0, std::string("the game's loader stops: ") + e.what());
@@ -275,8 +309,9 @@ class Linter {
         if (!info.group) {
           auto [pos, inserted] = t.index.emplace(key, int(i));
           if (!inserted)
-            Error(file->path, int(i + 1), "duplicate key \"" + key + "\" (first at row " + std::to_string(pos->second + 1) +
-                                              "); the game stops loading");
+            Error(file->path, int(i + 1),
+                  "duplicate key \"" + key + "\" (first at row " + std::to_string(pos->second + 1) +
+                      "); the game stops loading");
         } else {
           t.index.emplace(key, int(i));
         }
@@ -306,12 +341,15 @@ class Linter {
         }
         for (const char* token : {"[Name]", "[FullName]", "[fullname]"})
           if (auto p = BareParticleAfter(Cell(file->rows[i], "Korean"), token); !p.empty())
-            Warn(file->path, int(i + 1), "\"" + key + "\": particle \"" + p + "\" after " + token + " does not follow the name; write it as a token like (이)가");
-        auto [pos, inserted] = texts_.emplace(key, TextRow{file->path, int(i + 1), Cell(file->rows[i], "Korean"),
-                                                           Cell(file->rows[i], "English")});
+            Warn(file->path, int(i + 1),
+                 "\"" + key + "\": particle \"" + p + "\" after " + token +
+                     " does not follow the name; write it as a token like (이)가");
+        auto [pos, inserted] = texts_.emplace(
+            key, TextRow{file->path, int(i + 1), Cell(file->rows[i], "Korean"), Cell(file->rows[i], "English")});
         if (!inserted) {
-          Warn(file->path, int(i + 1), "text \"" + key + "\" is given again (first in " + pos->second.file + " row " +
-                                           std::to_string(pos->second.row) + "); this one wins");
+          Warn(file->path, int(i + 1),
+               "text \"" + key + "\" is given again (first in " + pos->second.file + " row " +
+                   std::to_string(pos->second.row) + "); this one wins");
           pos->second = TextRow{file->path, int(i + 1), Cell(file->rows[i], "Korean"), Cell(file->rows[i], "English")};
         }
       }
@@ -352,15 +390,17 @@ class Linter {
 
   void CheckCharacters() {
     const auto& rows = Rows("characterList");
-    const std::pair<const char*, const char*> lists[] = {{"idleSpeechIdList", "characterIdleSpeechList"},
-                                                          {"wearEquipSpeechIdList", "characterWearEquipSpeechList"},
-                                                          {"notHaveWearEquipSpeechIdList", "characterNotHaveWearEquipSpeechList"}};
+    const std::pair<const char*, const char*> lists[] = {
+        {"idleSpeechIdList", "characterIdleSpeechList"},
+        {"wearEquipSpeechIdList", "characterWearEquipSpeechList"},
+        {"notHaveWearEquipSpeechIdList", "characterNotHaveWearEquipSpeechList"}};
     for (size_t i = 0; i < rows.size(); ++i)
       for (const auto& [column, target] : lists)
         for (int id : IntList(Cell(rows[i], column))) Ref("characterList", int(i + 1), column, target, id);
     for (const char* table : {"characterTouchSpeechList", "characterFactorCommentList"}) {
       const auto& r = Rows(table);
-      for (size_t i = 0; i < r.size(); ++i) Ref(table, int(i + 1), "characterId", "characterList", Int(Cell(r[i], "characterId")));
+      for (size_t i = 0; i < r.size(); ++i)
+        Ref(table, int(i + 1), "characterId", "characterList", Int(Cell(r[i], "characterId")));
     }
     const auto& comments = Rows("characterFactorCommentList");
     for (size_t i = 0; i < comments.size(); ++i)
@@ -380,8 +420,9 @@ class Linter {
     if (maxFactor_.empty()) maxFactor_ = MaxFactor();
     auto& max = maxFactor_;
     if (threshold > max[charId])
-      Error(file, row, what + " needs charm " + std::to_string(threshold) + " of character " + std::to_string(charId) +
-                           ", who can reach at most " + std::to_string(max[charId]));
+      Error(file, row,
+            what + " needs charm " + std::to_string(threshold) + " of character " + std::to_string(charId) +
+                ", who can reach at most " + std::to_string(max[charId]));
   }
 
   // ---------------------------------------------------------------- rewards and wear
@@ -393,16 +434,19 @@ class Linter {
     const std::string where = what + " (type " + std::to_string(type) + ", id " + std::to_string(ref) + ")";
     switch (type) {
       case 0: return;
-      case 10: case 11:
+      case 10:
+      case 11:
         if (!Has("wearList", ref)) Error(PathOf(table), row, where + ": no wearList row");
         break;
-      case 12: case 13:
+      case 12:
+      case 13:
         if (!Has("wearSetList", ref)) Error(PathOf(table), row, where + ": no wearSetList row");
         break;
       case 20:
         if (!Has("resourceList", ref)) Error(PathOf(table), row, where + ": no resourceList row");
         break;
-      case 30: case 31: break;
+      case 30:
+      case 31: break;
       case 40:
         if (!Has("characterStoryList", ref)) Error(PathOf(table), row, where + ": no characterStoryList row");
         break;
@@ -412,9 +456,7 @@ class Linter {
       case 60:
         if (!Has("characterSNSPostList", ref)) Error(PathOf(table), row, where + ": no characterSNSPostList row");
         break;
-      default:
-        Error(PathOf(table), row, where + ": unknown reward type");
-        return;
+      default: Error(PathOf(table), row, where + ": unknown reward type"); return;
     }
     if (count <= 0 && type >= 10 && type <= 20) Warn(PathOf(table), row, where + ": amount " + std::to_string(count));
     if (!Has("rewardTypeList", type) && type != 20)
@@ -427,11 +469,13 @@ class Linter {
     for (size_t i = 0; i < rows.size(); ++i) {
       auto t = IntList(Cell(rows[i], types)), r = IntList(Cell(rows[i], refs)), n = IntList(Cell(rows[i], counts));
       if (t.size() != r.size() || t.size() != n.size()) {
-        Error(PathOf(table), int(i + 1), std::string("unequal list cells: ") + types + " has " + std::to_string(t.size()) + ", " +
-                                             refs + " " + std::to_string(r.size()) + ", " + counts + " " + std::to_string(n.size()));
+        Error(PathOf(table), int(i + 1),
+              std::string("unequal list cells: ") + types + " has " + std::to_string(t.size()) + ", " + refs + " " +
+                  std::to_string(r.size()) + ", " + counts + " " + std::to_string(n.size()));
         continue;
       }
-      for (size_t k = 0; k < t.size(); ++k) Reward(table, int(i + 1), t[k], r[k], n[k], std::string(types) + "[" + std::to_string(k) + "]");
+      for (size_t k = 0; k < t.size(); ++k)
+        Reward(table, int(i + 1), t[k], r[k], n[k], std::string(types) + "[" + std::to_string(k) + "]");
     }
   }
 
@@ -450,16 +494,19 @@ class Linter {
       Ref(table, int(i + 1), "characterId", "characterList", Int(Cell(row, "characterId")));
       int grade = Int(Cell(row, "grade"));
       if (grade != 0 && !gradeRows.count({grade, isSet}))
-        Error(PathOf(table), int(i + 1), "grade " + std::to_string(grade) + " has no wearGradeList row for " + (isSet ? "sets" : "single items"));
+        Error(PathOf(table), int(i + 1),
+              "grade " + std::to_string(grade) + " has no wearGradeList row for " + (isSet ? "sets" : "single items"));
       for (int t : IntList(Cell(row, "unequipWearTypeList")))
         if (t < 1 || t > 6) Error(PathOf(table), int(i + 1), "unequipWearTypeList names slot " + std::to_string(t));
     };
     for (size_t i = 0; i < wear.size(); ++i) {
       checkItem("wearList", i, wear[i], false);
       int type = Int(Cell(wear[i], "type"));
-      if (type < 1 || type > 6) Error(PathOf("wearList"), int(i + 1), "type " + std::to_string(type) + " is not a wear slot");
+      if (type < 1 || type > 6)
+        Error(PathOf("wearList"), int(i + 1), "type " + std::to_string(type) + " is not a wear slot");
       if (Has("wearSetList", Cell(wear[i], "id")))
-        Error(PathOf("wearList"), int(i + 1), "id " + Cell(wear[i], "id") + " is also a wearSetList id; wear and sets share one id space");
+        Error(PathOf("wearList"), int(i + 1),
+              "id " + Cell(wear[i], "id") + " is also a wearSetList id; wear and sets share one id space");
     }
     for (size_t i = 0; i < sets.size(); ++i) {
       checkItem("wearSetList", i, sets[i], true);
@@ -497,31 +544,40 @@ class Linter {
       int pool = Int(Cell(prizes[i], "randomObjectId")), group = Int(Cell(prizes[i], "group"));
       Ref("randomObjectRewardList", int(i + 1), "randomObjectId", "randomObjectList", pool);
       if (!groups[pool].count(group))
-        Error(PathOf("randomObjectRewardList"), int(i + 1), "group " + std::to_string(group) + " has no randomObjectGroupList row in pool " + std::to_string(pool));
+        Error(PathOf("randomObjectRewardList"), int(i + 1),
+              "group " + std::to_string(group) + " has no randomObjectGroupList row in pool " + std::to_string(pool));
       int type = Int(Cell(prizes[i], "rewardType"));
-      if (type < 10 || type > 13) Error(PathOf("randomObjectRewardList"), int(i + 1), "a draw prize must be wear, a set or their pieces");
-      Reward("randomObjectRewardList", int(i + 1), type, Int(Cell(prizes[i], "rewardRefId")), Int(Cell(prizes[i], "rewardCount")), "prize");
+      if (type < 10 || type > 13)
+        Error(PathOf("randomObjectRewardList"), int(i + 1), "a draw prize must be wear, a set or their pieces");
+      Reward("randomObjectRewardList", int(i + 1), type, Int(Cell(prizes[i], "rewardRefId")),
+             Int(Cell(prizes[i], "rewardCount")), "prize");
       ++prizeCount[pool];
     }
     const auto& pools = Rows("randomObjectList");
     for (size_t i = 0; i < pools.size(); ++i) {
       int pool = Int(Cell(pools[i], "id"));
-      if (poolWeight[pool] <= 0) Error(PathOf("randomObjectList"), int(i + 1), "pool has no positive group weight; nothing can be drawn");
+      if (poolWeight[pool] <= 0)
+        Error(PathOf("randomObjectList"), int(i + 1), "pool has no positive group weight; nothing can be drawn");
       if (!prizeCount[pool]) Error(PathOf("randomObjectList"), int(i + 1), "pool has no prizes");
     }
     const auto& machines = Rows("shopGachaList");
     for (size_t i = 0; i < machines.size(); ++i)
-      for (int lever : IntList(Cell(machines[i], "leverIdList"))) Ref("shopGachaList", int(i + 1), "leverIdList", "shopGachaLeverList", lever);
+      for (int lever : IntList(Cell(machines[i], "leverIdList")))
+        Ref("shopGachaList", int(i + 1), "leverIdList", "shopGachaLeverList", lever);
     const auto& levers = Rows("shopGachaLeverList");
     for (size_t i = 0; i < levers.size(); ++i) {
-      for (int pool : IntList(Cell(levers[i], "randomObjectIdList"))) Ref("shopGachaLeverList", int(i + 1), "randomObjectIdList", "randomObjectList", pool);
-      Ref("shopGachaLeverList", int(i + 1), "buyResourceRefId", "resourceList", Int(Cell(levers[i], "buyResourceRefId")));
+      for (int pool : IntList(Cell(levers[i], "randomObjectIdList")))
+        Ref("shopGachaLeverList", int(i + 1), "randomObjectIdList", "randomObjectList", pool);
+      Ref("shopGachaLeverList", int(i + 1), "buyResourceRefId", "resourceList",
+          Int(Cell(levers[i], "buyResourceRefId")));
       int ppv = Int(Cell(levers[i], "shopPayPerViewId"));
       if (ppv) Ref("shopGachaLeverList", int(i + 1), "shopPayPerViewId", "shopPayPerViewList", ppv);
     }
     SingleReward("shopGachaLeverList", "rewardType", "rewardRefId", "rewardCount");
     for (int lever : {1, 2})
-      if (!Has("shopGachaLeverList", lever)) Error(PathOf("shopGachaLeverList"), 0, "lever " + std::to_string(lever) + " is missing; the draw screens address it by id");
+      if (!Has("shopGachaLeverList", lever))
+        Error(PathOf("shopGachaLeverList"), 0,
+              "lever " + std::to_string(lever) + " is missing; the draw screens address it by id");
   }
 
   // ---------------------------------------------------------------- store
@@ -531,10 +587,14 @@ class Linter {
     for (size_t i = 0; i < goods.size(); ++i) {
       const json& g = goods[i];
       int row = int(i + 1), tab = Int(Cell(g, "tab"));
-      if (tab < 1 || tab > 4) Error(PathOf("shopContentsList"), row, "tab " + std::to_string(tab) + " is neither a store tab (1-3) nor the fitting room (4)");
+      if (tab < 1 || tab > 4)
+        Error(PathOf("shopContentsList"), row,
+              "tab " + std::to_string(tab) + " is neither a store tab (1-3) nor the fitting room (4)");
       if (int iap = Int(Cell(g, "iapId"))) Ref("shopContentsList", row, "iapId", "iapList", iap);
-      if (int look = Int(Cell(g, "shopPackageDisplayId"))) Ref("shopContentsList", row, "shopPackageDisplayId", "shopPackageDisplayList", look);
-      if (int level = Int(Cell(g, "demandCashMileageId"))) Ref("shopContentsList", row, "demandCashMileageId", "shopCashMileageList", level);
+      if (int look = Int(Cell(g, "shopPackageDisplayId")))
+        Ref("shopContentsList", row, "shopPackageDisplayId", "shopPackageDisplayList", look);
+      if (int level = Int(Cell(g, "demandCashMileageId")))
+        Ref("shopContentsList", row, "demandCashMileageId", "shopCashMileageList", level);
       int price = Int(Cell(g, "buyResourceRefId"));
       if (price && !Has("resourceList", price)) Ref("shopContentsList", row, "buyResourceRefId", "resourceList", price);
       if (Int(Cell(g, "uiType")) == 3 && Int(Cell(g, "uiSubType")))
@@ -547,17 +607,21 @@ class Linter {
           Error(PathOf("shopContentsList"), row, "a store-only good needs uiSubType naming the package that holds it");
       }
       int level = Int(Cell(g, "demandShoppingMallLevel"));
-      if (level > 1 && !Has("shoppingMallList", level)) Ref("shopContentsList", row, "demandShoppingMallLevel", "shoppingMallList", level);
+      if (level > 1 && !Has("shoppingMallList", level))
+        Ref("shopContentsList", row, "demandShoppingMallLevel", "shoppingMallList", level);
     }
     RewardLists("shopContentsList", "rewardTypeList", "rewardRefIdList", "rewardCountList");
-    if (!Has("shopContentsList", 2001)) Error(PathOf("shopContentsList"), 0, "good 2001 is missing; the draw machine offers it when tickets run short");
+    if (!Has("shopContentsList", 2001))
+      Error(PathOf("shopContentsList"), 0, "good 2001 is missing; the draw machine offers it when tickets run short");
     SingleReward("iapList", "rewardType", "rewardRefId", "rewardCount");
     SingleReward("shopPayPerViewList", "rewardType", "rewardRefId", "rewardCount");
     SingleReward("shopLandingList", "rewardType", "rewardRefId", "rewardCount");
     const auto& ppv = Rows("shopPayPerViewList");
     for (size_t i = 0; i < ppv.size(); ++i)
-      if (int m = Int(Cell(ppv[i], "ppvMileageId"))) Ref("shopPayPerViewList", int(i + 1), "ppvMileageId", "shopPayPerViewMileageList", m);
-    if (!Has("shopPayPerViewList", 1201)) Error(PathOf("shopPayPerViewList"), 0, "offer 1201 is missing; the ad mission sheet shows it");
+      if (int m = Int(Cell(ppv[i], "ppvMileageId")))
+        Ref("shopPayPerViewList", int(i + 1), "ppvMileageId", "shopPayPerViewMileageList", m);
+    if (!Has("shopPayPerViewList", 1201))
+      Error(PathOf("shopPayPerViewList"), 0, "offer 1201 is missing; the ad mission sheet shows it");
     const auto& steps = Rows("shopPayPerViewMileageList");
     for (size_t i = 0; i < steps.size(); ++i) {
       size_t views = IntList(Cell(steps[i], "viewCountList")).size();
@@ -569,32 +633,43 @@ class Linter {
     const auto& mileage = Rows("shopCashMileageList");
     int last = -1;
     for (size_t i = 0; i < mileage.size(); ++i) {
-      if (int next = Int(Cell(mileage[i], "nextId"))) Ref("shopCashMileageList", int(i + 1), "nextId", "shopCashMileageList", next);
+      if (int next = Int(Cell(mileage[i], "nextId")))
+        Ref("shopCashMileageList", int(i + 1), "nextId", "shopCashMileageList", next);
       int point = Int(Cell(mileage[i], "demandMileagePoint"));
-      if (point <= last) Error(PathOf("shopCashMileageList"), int(i + 1), "demandMileagePoint must rise across the table; steps are claimed in table order");
+      if (point <= last)
+        Error(PathOf("shopCashMileageList"), int(i + 1),
+              "demandMileagePoint must rise across the table; steps are claimed in table order");
       last = point;
     }
-    if (!mileage.empty() && !Has("shopCashMileageList", 1001)) Error(PathOf("shopCashMileageList"), 0, "level 1001 is missing; every player starts there");
-    if (const json* points = Row("resourceList", 104); points && !mileage.empty() && Int(Cell(*points, "maxCount")) < last)
-      Error(PathOf("resourceList"), 0, "store points are capped below the last gift step (" + std::to_string(last) + ")");
+    if (!mileage.empty() && !Has("shopCashMileageList", 1001))
+      Error(PathOf("shopCashMileageList"), 0, "level 1001 is missing; every player starts there");
+    if (const json* points = Row("resourceList", 104);
+        points && !mileage.empty() && Int(Cell(*points, "maxCount")) < last)
+      Error(PathOf("resourceList"), 0,
+            "store points are capped below the last gift step (" + std::to_string(last) + ")");
   }
 
   void CheckMall() {
     const auto& levels = Rows("shoppingMallList");
     for (size_t i = 0; i < levels.size(); ++i) {
-      if (Cell(levels[i], "id") != std::to_string(i + 1)) Error(PathOf("shoppingMallList"), int(i + 1), "levels must be numbered 1, 2, 3, ... in table order");
+      if (Cell(levels[i], "id") != std::to_string(i + 1))
+        Error(PathOf("shoppingMallList"), int(i + 1), "levels must be numbered 1, 2, 3, ... in table order");
       bool lastRow = i + 1 == levels.size();
       if ((Int(Cell(levels[i], "maxExp")) == 0) != lastRow)
-        Error(PathOf("shoppingMallList"), int(i + 1), lastRow ? "the last level must have maxExp 0" : "maxExp 0 ends the levels early");
+        Error(PathOf("shoppingMallList"), int(i + 1),
+              lastRow ? "the last level must have maxExp 0" : "maxExp 0 ends the levels early");
       int guests = Int(Cell(levels[i], "guestCount"));
-      if (guests < 1 || guests > 4) Error(PathOf("shoppingMallList"), int(i + 1), "guestCount must be 1 to 4 (the record has four parcel slots)");
+      if (guests < 1 || guests > 4)
+        Error(PathOf("shoppingMallList"), int(i + 1), "guestCount must be 1 to 4 (the record has four parcel slots)");
     }
     SingleReward("shoppingMallList", "rewardType", "rewardRefId", "rewardNormalCount");
     const auto& windows = Rows("shoppingMallRewardSaleTimeList");
     for (size_t i = 0; i < windows.size(); ++i) {
       auto s = IntList(Cell(windows[i], "secondList"));
-      if (s.size() < 2) Error(PathOf("shoppingMallRewardSaleTimeList"), int(i + 1), "secondList needs a start and an end");
-      else if (s[0] < 0 || s[0] > 86400 || s[1] < 0 || s[1] > 86400) Error(PathOf("shoppingMallRewardSaleTimeList"), int(i + 1), "times must lie within one day (0-86400 s)");
+      if (s.size() < 2)
+        Error(PathOf("shoppingMallRewardSaleTimeList"), int(i + 1), "secondList needs a start and an end");
+      else if (s[0] < 0 || s[0] > 86400 || s[1] < 0 || s[1] > 86400)
+        Error(PathOf("shoppingMallRewardSaleTimeList"), int(i + 1), "times must lie within one day (0-86400 s)");
     }
   }
 
@@ -614,7 +689,8 @@ class Linter {
   }
 
   void CheckStories() {
-    if (!c_.Find("mainstory_0")) Error("mainstory_0.json", 0, "the prologue is missing; without it the game loads no script at all");
+    if (!c_.Find("mainstory_0"))
+      Error("mainstory_0.json", 0, "the prologue is missing; without it the game loads no script at all");
     else storyScripts_.insert("mainstory_0");
     const auto& stages = Rows("stageList");
     for (size_t i = 0; i < stages.size(); ++i) {
@@ -622,9 +698,12 @@ class Linter {
       Script("stageList", row, Cell(stages[i], "scriptFileName"), false);
       Script("stageList", row, Cell(stages[i], "noticeScriptFileName"), false);
       if (Cell(stages[i], "scriptFileName").empty()) Error(PathOf("stageList"), row, "stage names no script");
-      if (Cell(stages[i], "id") != std::to_string(i + 1)) Error(PathOf("stageList"), row, "stages must be numbered 1, 2, 3, ... in play order");
+      if (Cell(stages[i], "id") != std::to_string(i + 1))
+        Error(PathOf("stageList"), row, "stages must be numbered 1, 2, 3, ... in play order");
       int perfect = Int(Cell(stages[i], "perfectCompleteRewardType"));
-      if (perfect) Reward("stageList", row, perfect, Int(Cell(stages[i], "perfectCompleteRewardRefId")), Int(Cell(stages[i], "perfectCompleteRewardCount")), "perfect reward");
+      if (perfect)
+        Reward("stageList", row, perfect, Int(Cell(stages[i], "perfectCompleteRewardRefId")),
+               Int(Cell(stages[i], "perfectCompleteRewardCount")), "perfect reward");
       CheckChoiceCount(row, stages[i]);
     }
     RewardLists("stageList", "completeRewardTypeList", "completeRewardRefIdList", "completeRewardCountList");
@@ -635,14 +714,17 @@ class Linter {
         Ref(table, int(i + 1), "characterId", "characterList", Int(Cell(rows[i], "characterId")));
         Quest(table, int(i + 1), Int(Cell(rows[i], "questId")));
         int type = Int(Cell(rows[i], "buyResourceType"));
-        if (type) Reward(table, int(i + 1), type, Int(Cell(rows[i], "buyResourceRefId")), Int(Cell(rows[i], "buyResourceCount")), "price");
+        if (type)
+          Reward(table, int(i + 1), type, Int(Cell(rows[i], "buyResourceRefId")),
+                 Int(Cell(rows[i], "buyResourceCount")), "price");
       }
     }
     const auto& posts = Rows("characterSNSPostList");
     for (size_t i = 0; i < posts.size(); ++i) {
       Script("characterSNSPostList", int(i + 1), Cell(posts[i], "scriptFileName"), true);
       Ref("characterSNSPostList", int(i + 1), "characterId", "characterList", Int(Cell(posts[i], "characterId")));
-      if (int stage = Int(Cell(posts[i], "linkStageId"))) Ref("characterSNSPostList", int(i + 1), "linkStageId", "stageList", stage);
+      if (int stage = Int(Cell(posts[i], "linkStageId")))
+        Ref("characterSNSPostList", int(i + 1), "linkStageId", "stageList", stage);
     }
     const auto& quests = Rows("questList");
     std::set<int> types;
@@ -650,10 +732,13 @@ class Linter {
     for (size_t i = 0; i < quests.size(); ++i) {
       int row = int(i + 1), type = Int(Cell(quests[i], "missionType")), value = Int(Cell(quests[i], "missionValue")),
           count = Int(Cell(quests[i], "missionCount"));
-      if (!types.count(type)) Error(PathOf("questList"), row, "missionType " + std::to_string(type) + " has no questMissionTypeList row (no description)");
+      if (!types.count(type))
+        Error(PathOf("questList"), row,
+              "missionType " + std::to_string(type) + " has no questMissionTypeList row (no description)");
       if (type == 10 || type == 12) Ref("questList", row, "missionCount (episode)", "stageList", count);
       if (type == 12 || type == 30) Ref("questList", row, "missionValue (character)", "characterList", value);
-      if (type == 20 && !IsWear(count)) Error(PathOf("questList"), row, "missionCount " + std::to_string(count) + " names no wear item or set");
+      if (type == 20 && !IsWear(count))
+        Error(PathOf("questList"), row, "missionCount " + std::to_string(count) + " names no wear item or set");
       if (type == 21) Ref("questList", row, "missionCount (set)", "wearSetList", count);
       if (type == 30) Reachable(PathOf("questList"), row, value, count, "quest");
       if (type == 11) Warn(PathOf("questList"), row, "missionType 11 is always met");
@@ -661,13 +746,16 @@ class Linter {
     const auto& characters = Rows("characterList");
     for (size_t i = 0; i < characters.size(); ++i)
       if (Int(Cell(characters[i], "isHero")) == 1)
-        Reachable(PathOf("characterList"), int(i + 1), Int(Cell(characters[i], "id")), Int(Cell(characters[i], "demandHappyEndingFactor")), "happy ending");
+        Reachable(PathOf("characterList"), int(i + 1), Int(Cell(characters[i], "id")),
+                  Int(Cell(characters[i], "demandHappyEndingFactor")), "happy ending");
     const auto& comments = Rows("characterFactorCommentList");
     for (size_t i = 0; i < comments.size(); ++i)
-      Reachable(PathOf("characterFactorCommentList"), int(i + 1), Int(Cell(comments[i], "characterId")), Int(Cell(comments[i], "demandCharacterFactor")), "charm grade");
+      Reachable(PathOf("characterFactorCommentList"), int(i + 1), Int(Cell(comments[i], "characterId")),
+                Int(Cell(comments[i], "demandCharacterFactor")), "charm grade");
     const auto& touch = Rows("characterTouchSpeechList");
     for (size_t i = 0; i < touch.size(); ++i)
-      Reachable(PathOf("characterTouchSpeechList"), int(i + 1), Int(Cell(touch[i], "characterId")), Int(Cell(touch[i], "factor")), "touch line");
+      Reachable(PathOf("characterTouchSpeechList"), int(i + 1), Int(Cell(touch[i], "characterId")),
+                Int(Cell(touch[i], "factor")), "touch line");
     const auto& events = Rows("eventList");
     std::set<int> effectGroups;
     for (const auto& e : Rows("eventEffectList")) effectGroups.insert(Int(Cell(e, "group")));
@@ -689,8 +777,9 @@ class Linter {
     }
     int wanted = Int(Cell(stage, "totalConditionChoicesCount"));
     if (wanted > offered)
-      Error(PathOf("stageList"), row, "totalConditionChoicesCount " + std::to_string(wanted) + " exceeds the " +
-                                          std::to_string(offered) + " choices the script offers; 100 percent is unreachable");
+      Error(PathOf("stageList"), row,
+            "totalConditionChoicesCount " + std::to_string(wanted) + " exceeds the " + std::to_string(offered) +
+                " choices the script offers; 100 percent is unreachable");
   }
 
   // ---------------------------------------------------------------- texts and assets of tables
@@ -727,7 +816,8 @@ class Linter {
     return false;
   }
 
-  void Asset(const std::string& file, int row, const std::string& folder, const std::string& name, const std::string& what) {
+  void Asset(const std::string& file, int row, const std::string& folder, const std::string& name,
+             const std::string& what) {
     if (assets_.empty() || name.empty() || name == "0") return;
     std::string key = folder + name;
     auto [it, fresh] = missingAssets_.emplace(key, false);
@@ -747,14 +837,18 @@ class Linter {
   void CheckAssetColumns() {
     for (const auto& a : kAssetColumns) {
       const auto& rows = Rows(a.table);
-      for (size_t i = 0; i < rows.size(); ++i) Asset(PathOf(a.table), int(i + 1), a.folder, Cell(rows[i], a.column), a.column);
+      for (size_t i = 0; i < rows.size(); ++i)
+        Asset(PathOf(a.table), int(i + 1), a.folder, Cell(rows[i], a.column), a.column);
     }
     const auto& goods = Rows("shopContentsList");
     for (size_t i = 0; i < goods.size(); ++i) {
       int tab = Int(Cell(goods[i], "tab"));
-      if (tab == 2 || tab == 3) Asset(PathOf("shopContentsList"), int(i + 1), "Images/UI/3_item/", Cell(goods[i], "imageFileName"), "imageFileName");
+      if (tab == 2 || tab == 3)
+        Asset(PathOf("shopContentsList"), int(i + 1), "Images/UI/3_item/", Cell(goods[i], "imageFileName"),
+              "imageFileName");
       if (tab == 1 && !Int(Cell(goods[i], "shopPackageDisplayId")))
-        Asset(PathOf("shopContentsList"), int(i + 1), "Images/UI/1_Main/3_Store/Banner/", Cell(goods[i], "imageFileName"), "imageFileName");
+        Asset(PathOf("shopContentsList"), int(i + 1), "Images/UI/1_Main/3_Store/Banner/",
+              Cell(goods[i], "imageFileName"), "imageFileName");
     }
   }
 
@@ -799,7 +893,8 @@ class Linter {
           Error(file.path, row, std::string(slot) + " \"" + text + "\" names no character id");
           continue;
         }
-        if (!Has("characterList", parts[0])) Error(file.path, row, std::string(slot) + " names character " + parts[0] + ", no characterList row");
+        if (!Has("characterList", parts[0]))
+          Error(file.path, row, std::string(slot) + " names character " + parts[0] + ", no characterList row");
         if (parts.size() > 3 && !parts[3].empty() && parts[3] != "999" && !Has("wearSettings", parts[3]))
           Error(file.path, row, std::string(slot) + " wears outfit " + parts[3] + ", no wearSettings row");
       }
@@ -808,10 +903,13 @@ class Linter {
       // Texts on both servers.
       auto ko = SplitBar(Cell(r, "ment")), en = SplitBar(Cell(r, "ment_en"));
       if (ko.size() != en.size())
-        Error(file.path, row, "unequal list cells: ment has " + std::to_string(ko.size()) + " parts, ment_en " + std::to_string(en.size()));
+        Error(file.path, row,
+              "unequal list cells: ment has " + std::to_string(ko.size()) + " parts, ment_en " +
+                  std::to_string(en.size()));
       if (!Cell(r, "name").empty() && Cell(r, "name_en").empty()) Error(file.path, row, "speaker has no English name");
       if (auto p = BareParticleAfter(Cell(r, "ment"), "Name"); !p.empty())
-        Warn(file.path, row, "particle \"" + p + "\" after Name does not follow the player's name; write it as a token like (이)가");
+        Warn(file.path, row,
+             "particle \"" + p + "\" after Name does not follow the player's name; write it as a token like (이)가");
       if (auto pos = SplitBar(Cell(r, "talkPos")); !pos.empty() && !Has("speechBubblePosList", pos[0]))
         Error(file.path, row, "talkPos " + pos[0] + " names no speechBubblePosList row");
       // Effects, departures and arrivals.
@@ -831,13 +929,18 @@ class Linter {
           case 10: Asset(file.path, row, "Images/CH/2_Illust/", sub, "illustration"); break;
           case 11: Asset(file.path, row, "Particle/", sub, "particle"); break;
           case 12: Asset(file.path, row, "Particle/", sub, "particle"); break;
-          case 101: departures.push_back({row, sub}); rowDepartures.push_back(sub); break;
+          case 101:
+            departures.push_back({row, sub});
+            rowDepartures.push_back(sub);
+            break;
           case 102: arrivals.push_back({row, sub}); break;
           default: break;
         }
       }
       if (ko.size() > 1 && !rowDepartures.empty() && rowDepartures.size() != ko.size())
-        Error(file.path, row, "choice has " + std::to_string(ko.size()) + " options but " + std::to_string(rowDepartures.size()) + " departures");
+        Error(file.path, row,
+              "choice has " + std::to_string(ko.size()) + " options but " + std::to_string(rowDepartures.size()) +
+                  " departures");
       // Factor gates.
       for (const auto& item : SplitBar(Cell(r, "point"))) {
         size_t hash = item.find('#');
@@ -846,7 +949,9 @@ class Linter {
         auto it = max.find(who);
         int reach = it == max.end() ? 0 : it->second;
         if (threshold > reach)
-          Error(file.path, row, "factor gate " + item + " can never pass: character " + std::to_string(who) + " reaches at most " + std::to_string(reach));
+          Error(file.path, row,
+                "factor gate " + item + " can never pass: character " + std::to_string(who) + " reaches at most " +
+                    std::to_string(reach));
       }
       if (!Trim(Cell(r, "point")).empty() && Cell(r, "effect").empty())
         Warn(file.path, row, "point without effects is ignored by the story player");
@@ -863,11 +968,14 @@ class Linter {
     // Every departure needs an arrival at or after its row; otherwise the
     // player jumps back to the first row.
     for (const auto& d : departures) {
-      bool found = std::any_of(arrivals.begin(), arrivals.end(), [&](const Tag& a) { return a.tag == d.tag && a.row >= d.row; });
-      if (!found) Error(file.path, d.row, "departure \"" + d.tag + "\" has no arrival at or after it; the story would restart");
+      bool found =
+          std::any_of(arrivals.begin(), arrivals.end(), [&](const Tag& a) { return a.tag == d.tag && a.row >= d.row; });
+      if (!found)
+        Error(file.path, d.row, "departure \"" + d.tag + "\" has no arrival at or after it; the story would restart");
     }
     for (const auto& a : arrivals) {
-      bool reached = std::any_of(departures.begin(), departures.end(), [&](const Tag& d) { return d.tag == a.tag && d.row <= a.row; });
+      bool reached = std::any_of(departures.begin(), departures.end(),
+                                 [&](const Tag& d) { return d.tag == a.tag && d.row <= a.row; });
       if (!reached) Warn(file.path, a.row, "arrival \"" + a.tag + "\" is reached by no departure");
     }
   }
@@ -896,12 +1004,15 @@ class Linter {
       if (!Cell(r, "arrival").empty()) arrivals.insert(Cell(r, "arrival"));
       auto ko = SplitBar(Cell(r, "ment")), en = SplitBar(Cell(r, "ment_en"));
       if (ko.size() != en.size())
-        Error(file.path, row, "unequal list cells: ment has " + std::to_string(ko.size()) + " parts, ment_en " + std::to_string(en.size()));
+        Error(file.path, row,
+              "unequal list cells: ment has " + std::to_string(ko.size()) + " parts, ment_en " +
+                  std::to_string(en.size()));
       const std::string dep = Cell(r, "departure");
       if (dep.empty() || dep == "0") continue;
       auto tags = SplitBar(dep);
       if (tags.size() != std::max<size_t>(1, ko.size()))
-        Error(file.path, row, "reply has " + std::to_string(ko.size()) + " options but " + std::to_string(tags.size()) + " departures");
+        Error(file.path, row,
+              "reply has " + std::to_string(ko.size()) + " options but " + std::to_string(tags.size()) + " departures");
       for (const auto& t : tags) {
         departures.push_back({row, t});
         departed.insert(t);
@@ -917,14 +1028,16 @@ class Linter {
       for (size_t i = 0; i < file.rows.size(); ++i)
         if (Cell(file.rows[i], "arrival") == d.tag) {
           if (int(i + 1) <= d.row)
-            Error(file.path, d.row, "departure \"" + d.tag + "\" leads back to row " + std::to_string(i + 1) +
-                                        "; the thread would loop and end there");
+            Error(file.path, d.row,
+                  "departure \"" + d.tag + "\" leads back to row " + std::to_string(i + 1) +
+                      "; the thread would loop and end there");
           break;
         }
     }
     for (size_t i = 0; i < file.rows.size(); ++i) {
       const std::string a = Cell(file.rows[i], "arrival");
-      if (!a.empty() && !departed.count(a)) Warn(file.path, int(i + 1), "arrival \"" + a + "\" is reached by no departure");
+      if (!a.empty() && !departed.count(a))
+        Warn(file.path, int(i + 1), "arrival \"" + a + "\" is reached by no departure");
     }
   }
 
@@ -953,8 +1066,8 @@ class Linter {
   std::map<std::string, Table> tables_;
   std::map<std::string, TextRow> texts_;
   std::set<std::string> storyScripts_, commentScripts_;
-  std::map<std::string, bool> missingAssets_;  // resource -> missing
-  std::map<int, int> maxFactor_;                // character -> most charm reachable
+  std::map<std::string, bool> missingAssets_;                      // resource -> missing
+  std::map<int, int> maxFactor_;                                   // character -> most charm reachable
   std::map<std::string, std::pair<size_t, int>> missingReported_;  // file and resource -> (finding, repeats)
   std::vector<Finding> findings_;
 };
@@ -995,7 +1108,8 @@ int RunLint(const Args& args) {
       Print(std::cout, f);
       ++warnings;
     }
-  std::cout << (errors || warnings ? "\n" : "") << dir << ": " << errors << " error(s), " << warnings << " warning(s)\n";
+  std::cout << (errors || warnings ? "\n" : "") << dir << ": " << errors << " error(s), " << warnings
+            << " warning(s)\n";
   return errors ? 1 : 0;
 }
 

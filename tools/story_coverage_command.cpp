@@ -22,8 +22,8 @@ namespace hemline::tools {
 namespace {
 
 struct Seen {
-  std::set<int> rows;                   // 1-based row positions shown
-  std::map<int, std::set<int>> taken;   // row -> options taken there
+  std::set<int> rows;                  // 1-based row positions shown
+  std::map<int, std::set<int>> taken;  // row -> options taken there
 };
 
 struct Script {
@@ -137,13 +137,15 @@ int RunStoryCoverage(const Args& args) {
         file.rows[0].contains("talkType"))
       scripts.push_back({name, file.rows});
   // mainstory_2 before mainstory_10: the numbers in a name compare as numbers.
-  std::sort(scripts.begin(), scripts.end(), [](const Script& a, const Script& b) { return NaturalLess(a.name, b.name); });
+  std::sort(scripts.begin(), scripts.end(),
+            [](const Script& a, const Script& b) { return NaturalLess(a.name, b.name); });
   if (scripts.empty()) {
     std::cerr << "hemline-tool story coverage: no story scripts in " << content.root << "\n";
     return 1;
   }
   for (const auto& [name, s] : seen)
-    if (!content.Find(name)) std::cerr << "hemline-tool story coverage: warning: no script \"" << name << "\" in the content\n";
+    if (!content.Find(name))
+      std::cerr << "hemline-tool story coverage: warning: no script \"" << name << "\" in the content\n";
 
   const std::string require = FlagValue(args, "--require-all");
   bool missing = false;
@@ -203,8 +205,10 @@ int RunStoryCoverage(const Args& args) {
     body << "</table>\n";
   }
   std::cout << "all scripts: " << allShown << "/" << allRows << " rows shown\n";
-  page << "<p>" << allShown << " of " << allRows << " rows shown. Rows no run showed are marked red; options no run took are in red.</p>\n<ul>\n"
-       << index.str() << "</ul>\n" << body.str() << "</body></html>\n";
+  page << "<p>" << allShown << " of " << allRows
+       << " rows shown. Rows no run showed are marked red; options no run took are in red.</p>\n<ul>\n"
+       << index.str() << "</ul>\n"
+       << body.str() << "</body></html>\n";
   if (const std::string out = FlagValue(args, "--html"); !out.empty()) {
     std::ofstream f(out);
     f << page.str();

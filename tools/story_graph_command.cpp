@@ -95,7 +95,8 @@ int Arrival(const std::vector<Node>& nodes, const Node& from, const std::string&
 std::string Dot(const std::string& name, const std::vector<Node>& nodes) {
   std::ostringstream dot;
   dot << "digraph \"" << Label(name) << "\" {\n"
-      << "  rankdir=TB;\n  node [shape=box, style=\"rounded,filled\", fillcolor=\"#fff7f2\", fontname=\"NanumGothic\", fontsize=10];\n"
+      << "  rankdir=TB;\n  node [shape=box, style=\"rounded,filled\", fillcolor=\"#fff7f2\", fontname=\"NanumGothic\", "
+         "fontsize=10];\n"
       << "  edge [fontname=\"NanumGothic\", fontsize=9];\n";
   for (const auto& n : nodes) {
     std::string label = std::to_string(n.id);
@@ -119,7 +120,8 @@ std::string Dot(const std::string& name, const std::vector<Node>& nodes) {
       // Pass: the gated rows follow; fail: the departure leads past them.
       if (!last) dot << "  r" << n.id << " -> " << next << " [label=\"pass\", color=\"#2f7d32\"];\n";
       if (!n.departures.empty())
-        dot << "  r" << n.id << " -> r" << Arrival(nodes, n, n.departures.back()) << " [label=\"fail\", color=\"#c62828\", style=dashed];\n";
+        dot << "  r" << n.id << " -> r" << Arrival(nodes, n, n.departures.back())
+            << " [label=\"fail\", color=\"#c62828\", style=dashed];\n";
       continue;
     }
     if (!n.departures.empty()) {
@@ -193,7 +195,8 @@ int RunStory(const Args& args) {
     return 1;
   }
   if (!file->isArray) {
-    std::cerr << "hemline-tool story graph: " << file->path << " is not a script (" << (file->parseError.empty() ? "not an array" : file->parseError) << ")\n";
+    std::cerr << "hemline-tool story graph: " << file->path << " is not a script ("
+              << (file->parseError.empty() ? "not an array" : file->parseError) << ")\n";
     return 1;
   }
   const std::string dot = Dot(name, ReadNodes(*file, HasFlag(args, "--en")));
@@ -215,6 +218,9 @@ int RunStory(const Args& args) {
 
 }  // namespace
 
-HEMLINE_TOOL_COMMAND("story", "story graph SCRIPT --content DIR: branch structure as DOT or SVG; story coverage FILE...: rows and options reached", RunStory)
+HEMLINE_TOOL_COMMAND("story",
+                     "story graph SCRIPT --content DIR: branch structure as DOT or SVG; story coverage FILE...: rows "
+                     "and options reached",
+                     RunStory)
 
 }  // namespace hemline::tools

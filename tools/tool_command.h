@@ -10,8 +10,8 @@ namespace hemline::tools {
 using Args = std::vector<std::string>;
 
 struct ToolCommand {
-  std::string name;     // first word after "hemline-tool", e.g. "tables"
-  std::string summary;  // one line for the usage text
+  std::string name;                          // first word after "hemline-tool", e.g. "tables"
+  std::string summary;                       // one line for the usage text
   std::function<int(const Args& args)> run;  // args after the command word; returns the exit status
 };
 
@@ -40,5 +40,6 @@ int RunSubcommand(const Args& args, const char* usage, const std::vector<Subcomm
 
 #define HEMLINE_TOOL_CONCAT_INNER(a, b) a##b
 #define HEMLINE_TOOL_CONCAT(a, b) HEMLINE_TOOL_CONCAT_INNER(a, b)
-#define HEMLINE_TOOL_COMMAND(...) \
-  static ::hemline::tools::ToolCommandRegistration HEMLINE_TOOL_CONCAT(kToolCommand, __LINE__){::hemline::tools::ToolCommand{__VA_ARGS__}};
+#define HEMLINE_TOOL_COMMAND(...)                                       \
+  static ::hemline::tools::ToolCommandRegistration HEMLINE_TOOL_CONCAT( \
+      kToolCommand, __LINE__){::hemline::tools::ToolCommand{__VA_ARGS__}};

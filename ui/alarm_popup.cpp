@@ -8,8 +8,7 @@ namespace hemline {
 HEMLINE_REGISTER_COMPONENT(AlarmPopup);
 HEMLINE_BIND_TABLE(AlarmPopup, Optional(&AlarmPopup::titleText, "Title"), Optional(&AlarmPopup::descText, "Desc"),
                    Optional(&AlarmPopup::okText, "OK/Label"), Optional(&AlarmPopup::cancelText, "Cancel/Label"),
-                   Optional(&AlarmPopup::cancelObj, "Cancel"),
-                   OnClick(&AlarmPopup::DoOnClickOK, "OK", "DoOnClickOK"),
+                   Optional(&AlarmPopup::cancelObj, "Cancel"), OnClick(&AlarmPopup::DoOnClickOK, "OK", "DoOnClickOK"),
                    OnClick(&AlarmPopup::DoOnClickCancel, "Cancel", "DoOnClickCancel"))
 
 void AlarmPopup::Set(const std::string& _title, const std::string& _desc, std::function<void()> _callback) {

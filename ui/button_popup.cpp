@@ -119,8 +119,7 @@ void ButtonPopup::SetNotice(const std::string& _title, const std::string& _desc,
 
 void ButtonPopup::SetBuyItem(const std::string& _title, const std::string& _desc,
                              const std::vector<ItemData>* _itemDataList,
-                             const std::vector<ResourceData>* _resourceDataList, Callback _actOK,
-                             Callback _actCancle) {
+                             const std::vector<ResourceData>* _resourceDataList, Callback _actOK, Callback _actCancle) {
   SetNotice(_title, _desc, _itemDataList, std::move(_actOK), std::move(_actCancle));
   resourceDataList = _resourceDataList ? *_resourceDataList : std::vector<ResourceData>{};
   if (_resourceDataList) CreateResource(*_resourceDataList);

@@ -45,6 +45,4 @@ void TextHyperLink::OnPointerClick(PointerEvent& e) {
 
 void TextHyperLink::ReadProperties(PropertyReader& props) { props.Get("url", url); }
 
-
 }  // namespace hemline
-

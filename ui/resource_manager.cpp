@@ -91,8 +91,8 @@ void AudioScript::PlayFadeInOut(bool _in, float _duration, std::function<void()>
   if (!audioSource) return;
   if (_in) {
     if (!audioSource->isPlaying()) audioSource->Play();
-    fade_ = engine().StartSequence(gameObject(), IEFadeInOut(_in && !resumeFade_ ? 0.f : audioSource->volume(), vol,
-                                                             _duration, std::move(_fun)));
+    fade_ = engine().StartSequence(
+        gameObject(), IEFadeInOut(_in && !resumeFade_ ? 0.f : audioSource->volume(), vol, _duration, std::move(_fun)));
   } else {
     fade_ = engine().StartSequence(gameObject(),
                                    IEFadeInOut(audioSource->volume(), 0.f, _duration, [this] { Inactive(); }));
@@ -186,7 +186,8 @@ std::shared_ptr<const void> ResourceManager::LoadFromPackage(std::type_index typ
   ++packageLoads_;
   // Names from downloaded scripts reach here: one check for every kind, before any file is opened.
   if (!IsContentPath(path)) {
-    if (!path.empty()) std::fprintf(stderr, "hemline: resource refused (outside the content folder): %s\n", path.c_str());
+    if (!path.empty())
+      std::fprintf(stderr, "hemline: resource refused (outside the content folder): %s\n", path.c_str());
     return nullptr;
   }
   if (type == typeid(Sprite)) return LoadSpriteFromContent(path);
@@ -357,8 +358,7 @@ AudioScript* ResourceManager::CreateAudio(TYPE_AUDIO _type, const std::string& _
 }
 
 void ResourceManager::Forget(AudioScript* script) {
-  for (auto& [type, players] : dicAudio)
-    std::erase_if(players, [script](const auto& p) { return p.second == script; });
+  for (auto& [type, players] : dicAudio) std::erase_if(players, [script](const auto& p) { return p.second == script; });
 }
 
 void ResourceManager::PlayAudio(TYPE_AUDIO _type, const std::string& _name, bool _isOverlap, float _timer) {
@@ -416,7 +416,9 @@ Sequence ResourceManager::IEPlayAudio(TYPE_AUDIO _type, std::string _name, float
   self->FadeIn(nullptr, std::move(done));
 }
 
-bool ResourceManager::IsPlaying(TYPE_AUDIO _type, const std::string& _name) { return FindPlaying(_type, _name) != nullptr; }
+bool ResourceManager::IsPlaying(TYPE_AUDIO _type, const std::string& _name) {
+  return FindPlaying(_type, _name) != nullptr;
+}
 
 AudioScript* ResourceManager::FindPlaying(TYPE_AUDIO _type, const std::string& _name) {
   auto ch = dicAudio.find(_type);

@@ -19,7 +19,7 @@ class TopUIUpdater : public Component {
  public:
   Text* goldText = nullptr;
   Text* ticketText = nullptr;
-  int gold = 0;    // what the labels show once their count ends
+  int gold = 0;  // what the labels show once their count ends
   int ticket = 0;
 
   // Stores both values and shows them at once (stopping any count).

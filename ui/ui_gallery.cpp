@@ -136,9 +136,7 @@ GalleryResult RunUiGallery(Engine& engine, const std::string& contentDir, const 
          ui->ShowNormalToast(L("desc_900005"));
        },
        0.5f},
-      {"toast_sns", "a social-network toast",
-       [&] { ui->ShowSNSToast(1); },
-       0.8f},
+      {"toast_sns", "a social-network toast", [&] { ui->ShowSNSToast(1); }, 0.8f},
       {"spinner", "buffer-loading spinner", [&] { ui->StartBufferLoading(); }, 0.4f},
       {"loading", "loading cover",
        [&] {
@@ -152,9 +150,11 @@ GalleryResult RunUiGallery(Engine& engine, const std::string& contentDir, const 
   // Every popup of the catalogue, with example data where the player has none.
   for (const CatalogPopup& entry : PopupCatalog()) {
     const std::string name = entry.name;
-    shots.push_back({name, entry.what, [name] {
+    shots.push_back({name, entry.what,
+                     [name] {
                        std::string message;
-                       if (!OpenCatalogPopup(name, true, message)) std::fprintf(stderr, "hemline: gallery: %s\n", message.c_str());
+                       if (!OpenCatalogPopup(name, true, message))
+                         std::fprintf(stderr, "hemline: gallery: %s\n", message.c_str());
                      },
                      1.2f});
   }

@@ -29,7 +29,8 @@ HEMLINE_REGISTER_COMPONENT(LoadingCover);
 HEMLINE_BIND_TABLE(UIManager, Optional(&UIManager::topUIObj, "TopUI"), Optional(&UIManager::blockObj, "Block"),
                    Optional(&UIManager::popupTrans, "Popups"), Optional(&UIManager::baseTopUI, "BaseTopUI"),
                    Optional(&UIManager::textTopUI, "TextTopUI"), Optional(&UIManager::baseBackObj, "BaseBack"),
-                   Optional(&UIManager::textBackObj, "TextBack"), Optional(&UIManager::textBackText, "TopUI/TopBar/LeftAnchor/TextBack/Text"),
+                   Optional(&UIManager::textBackObj, "TextBack"),
+                   Optional(&UIManager::textBackText, "TopUI/TopBar/LeftAnchor/TextBack/Text"),
                    Optional(&UIManager::leftAnchor, "LeftAnchor"), Optional(&UIManager::rightAnchor, "RightAnchor"),
                    Optional(&UIManager::baseTopUIObj, "BaseTopUI"), Optional(&UIManager::textTopUIObj, "TextTopUI"),
                    Optional(&UIManager::loadingCanvasGroup, "Loading"),
@@ -64,13 +65,12 @@ void LoadingCover::ReadProperties(PropertyReader& props) {
   props.Get("alpha", alpha);
 }
 
-void LoadingCover::OnInstantiated(const Component& source) {
-  alpha = static_cast<const LoadingCover&>(source).alpha;
-}
+void LoadingCover::OnInstantiated(const Component& source) { alpha = static_cast<const LoadingCover&>(source).alpha; }
 
 void LoadingCover::Draw(DrawContext& ctx) {
   const float a = std::clamp(alpha, 0.f, 1.f);
-  if (a > 0 && ctx.renderer && color.a > 0) ctx.renderer->FillRect(ctx.worldRect, color.WithAlpha(color.a * a * ctx.opacity));
+  if (a > 0 && ctx.renderer && color.a > 0)
+    ctx.renderer->FillRect(ctx.worldRect, color.WithAlpha(color.a * a * ctx.opacity));
   // What the cover holds (art, spinner, label) fades with it.
   ctx.opacity *= a;
 }
@@ -294,7 +294,8 @@ GameObject* UIManager::CreateSNSToast(int charId, std::function<void()> onClick)
       text->SetText(Common::Format(Localized("desc_120004"), {row ? row->textNickName() : std::string()}));
   if (auto* button = toast->GetComponent<Button>()) button->AddClickListener(std::move(onClick));
   snsToastObjList.push_back(toast);
-  if (!coSnsToast || !engine().IsRunning(coSnsToast)) coSnsToast = engine().StartSequence(gameObject(), IESnsToastQueue());
+  if (!coSnsToast || !engine().IsRunning(coSnsToast))
+    coSnsToast = engine().StartSequence(gameObject(), IESnsToastQueue());
   return toast;
 }
 
@@ -326,7 +327,8 @@ Sequence UIManager::IEPlaySnsToast(GameObject* toast) {
   }
   toast->SetActive(true);
   AnimationPlayer* ani = toast->GetComponent<AnimationPlayer>();
-  if (ani && ani->Play("SNSToastOn")) co_await WaitWhile([this, toast, ani] { return IsLiveSnsToast(toast) && ani->IsPlaying(); });
+  if (ani && ani->Play("SNSToastOn"))
+    co_await WaitWhile([this, toast, ani] { return IsLiveSnsToast(toast) && ani->IsPlaying(); });
   co_await WaitForSecondsRealtime(2.0);
   if (IsLiveSnsToast(toast) && ani && ani->Play("SNSToastOff"))
     co_await WaitWhile([this, toast, ani] { return IsLiveSnsToast(toast) && ani->IsPlaying(); });

@@ -56,8 +56,8 @@ class UIPopup : public Component {
 
 class UISliderPopup : public UIPopup {
  public:
-  bool isSliderClose = false;  // a close of the sheet has begun (separate from isClose)
-  bool isButton = true;        // the sheet follows drags; false while it moves by itself
+  bool isSliderClose = false;           // a close of the sheet has begun (separate from isClose)
+  bool isButton = true;                 // the sheet follows drags; false while it moves by itself
   RectTransform* parentRect = nullptr;  // the UI manager's root
   RectTransform* thisRect = nullptr;    // child "BG", the sheet
   float maxYPos = 0;                    // the sheet's anchored y when fully open

@@ -53,9 +53,9 @@ struct Options {
   std::string dataDir;
   std::string contentDir = HEMLINE_DEFAULT_CONTENT_DIR;
   std::string script;
-  std::string gallery;  // --gallery: draw the UI gallery into this folder and exit
-  bool bindPopup = false;  // --bind-popup: open the account-binding popup once in the game
-  bool cheats = false;     // --cheats: the lobby shows its developer panel button
+  std::string gallery;      // --gallery: draw the UI gallery into this folder and exit
+  bool bindPopup = false;   // --bind-popup: open the account-binding popup once in the game
+  bool cheats = false;      // --cheats: the lobby shows its developer panel button
   bool adsOffline = false;  // --ads-offline: no ad service at all
   hemline::DesktopVideoOptions video;
   // --story: the writer's preview of one script.
@@ -135,7 +135,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.video.neverReady = true;
     } else if (a == "--ad-seconds") {
       std::string seconds;
-      if (!value(seconds) || std::sscanf(seconds.c_str(), "%lf", &o.video.clipSeconds) != 1 || o.video.clipSeconds < 0) {
+      if (!value(seconds) || std::sscanf(seconds.c_str(), "%lf", &o.video.clipSeconds) != 1 ||
+          o.video.clipSeconds < 0) {
         std::fprintf(stderr, "hemline: --ad-seconds wants a number of seconds\n");
         return false;
       }
@@ -209,8 +210,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
   }
   o.dataDirGiven = !o.dataDir.empty();
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
-  if (o.story.story.empty() && (o.story.row >= 0 || !o.story.choices.empty() || !o.story.factors.empty() ||
-                                !o.traceFile.empty())) {
+  if (o.story.story.empty() &&
+      (o.story.row >= 0 || !o.story.choices.empty() || !o.story.factors.empty() || !o.traceFile.empty())) {
     std::fprintf(stderr, "hemline: --row, --choices, --factor and --trace go with --story\n");
     return false;
   }
@@ -268,7 +269,9 @@ void InstallAdServices(const Options& o) {
     return;
   }
   RewardedVideoService::SetCurrent(OpenDesktopRewardedVideo(o.video));
-  auto headers = [] { return HttpNetworkManager::HasInstance() ? HttpNetworkManager::Instance()->RequestHeaders() : HttpHeaders{}; };
+  auto headers = [] {
+    return HttpNetworkManager::HasInstance() ? HttpNetworkManager::Instance()->RequestHeaders() : HttpHeaders{};
+  };
   for (OfferwallProvider p : {OfferwallProvider::Tnk, OfferwallProvider::Tapjoy})
     OfferwallService::SetCurrent(p, OpenDesktopOfferwall(p, NetSettings::Current().ServerAddr(), headers));
 }
@@ -358,8 +361,7 @@ int main(int argc, char** argv) {
     GalleryResult gallery;
     if (!root.MakeDataManager(error) || !root.MakeResourceManager(error) || !root.MakeUIManager(error))
       gallery.error = error;
-    else
-      gallery = RunUiGallery(engine, opt.contentDir, opt.gallery);
+    else gallery = RunUiGallery(engine, opt.contentDir, opt.gallery);
     if (!gallery.ok) std::fprintf(stderr, "hemline: gallery: %s\n", gallery.error.c_str());
     else std::printf("hemline: %d pictures in %s\n", gallery.pictures, opt.gallery.c_str());
     return gallery.ok ? 0 : 1;
@@ -435,21 +437,21 @@ int main(int argc, char** argv) {
 
     if (!commands.empty()) {
       const std::string outDir = std::filesystem::current_path().string();
-      BotRunner bot(engine, opt.headless ? std::function<void()>([&] {
-                                           engine.Step(kFixedStep);
-                                           bindPopup.Poll();
-                                           if (preview) preview->Poll();
-                                         })
-                                         : std::function<void()>([&] {
-                                             pump();
-                                             engine.Step(kFixedStep);
-                                             bindPopup.Poll();
-                                             if (preview) preview->Poll();
-                                           }),
+      BotRunner bot(engine,
+                    opt.headless ? std::function<void()>([&] {
+                      engine.Step(kFixedStep);
+                      bindPopup.Poll();
+                      if (preview) preview->Poll();
+                    })
+                                 : std::function<void()>([&] {
+                                     pump();
+                                     engine.Step(kFixedStep);
+                                     bindPopup.Poll();
+                                     if (preview) preview->Poll();
+                                   }),
                     outDir);
-      bot.SetOpenHandler([](const std::string& name, std::string& message) {
-        return OpenCatalogPopup(name, false, message);
-      });
+      bot.SetOpenHandler(
+          [](const std::string& name, std::string& message) { return OpenCatalogPopup(name, false, message); });
       bot.SetClockShift([](double seconds) {
         if (DataManager* dm = DataManager::Instance()) dm->debugClockOffset += seconds;
       });

@@ -59,8 +59,10 @@ int main(int argc, char** argv) {
     AccessLog log(config.accessLog);
     ApiService api(config, *storage, &metrics, &log);
     if (config.testSignin)
-      std::fprintf(stderr, "hemline-server: WARNING: test_signin is on: anyone reaching /testprovider/signin can sign in as any "
-                           "account; for local play and tests only\n");
+      std::fprintf(
+          stderr,
+          "hemline-server: WARNING: test_signin is on: anyone reaching /testprovider/signin can sign in as any "
+          "account; for local play and tests only\n");
     const std::string engine = storage->Engine();
     // The operators' console: its own port and threads, the same storage. Started first
     // so a console that cannot listen stops the server before it takes players.
@@ -73,13 +75,14 @@ int main(int argc, char** argv) {
       auto listening = started.get_future();
       consoleThread = std::thread([&] {
         bool reported = false;
-        RunHttpHandler(consoleConfig, [&](const HttpRequest& request) { return consoleService->Handle(request); }, nullptr,
-                       [&](uint16_t port) {
-                         std::fprintf(stderr, "hemline-server: console at %s:%u\n", consoleConfig.ListenHost().c_str(), port);
-                         std::fflush(stderr);
-                         reported = true;
-                         started.set_value(true);
-                       });
+        RunHttpHandler(
+            consoleConfig, [&](const HttpRequest& request) { return consoleService->Handle(request); }, nullptr,
+            [&](uint16_t port) {
+              std::fprintf(stderr, "hemline-server: console at %s:%u\n", consoleConfig.ListenHost().c_str(), port);
+              std::fflush(stderr);
+              reported = true;
+              started.set_value(true);
+            });
         if (!reported) started.set_value(false);
       });
       if (!listening.get()) {
@@ -94,7 +97,8 @@ int main(int argc, char** argv) {
       consoleThread.join();
     };
     int status = RunHttpServer(config, api, &metrics, [&](uint16_t port) {
-      std::fprintf(stderr, "hemline-server: listening on %s:%u (%s storage)\n", config.ListenHost().c_str(), port, engine.c_str());
+      std::fprintf(stderr, "hemline-server: listening on %s:%u (%s storage)\n", config.ListenHost().c_str(), port,
+                   engine.c_str());
       std::fflush(stderr);
     });
     // A signal stopped both; a server that failed to listen still has a console to stop.

@@ -17,8 +17,8 @@ namespace hemline {
 class AudioClip {
  public:
   virtual ~AudioClip() = default;
-  std::string path;    // resource path it was loaded from
-  float length = 0;    // seconds
+  std::string path;  // resource path it was loaded from
+  float length = 0;  // seconds
 };
 
 // One voice of the device: one clip at a time, played once or looped.

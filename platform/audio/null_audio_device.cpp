@@ -38,7 +38,8 @@ float WavLength(const std::vector<unsigned char>& b) {
 
 float OggLength(const std::vector<unsigned char>& b) {
   static const unsigned char kIdent[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
-  auto ident = std::search(b.begin(), b.begin() + std::min<size_t>(b.size(), 4096), std::begin(kIdent), std::end(kIdent));
+  auto ident =
+      std::search(b.begin(), b.begin() + std::min<size_t>(b.size(), 4096), std::begin(kIdent), std::end(kIdent));
   if (ident == b.end() || static_cast<size_t>(ident - b.begin()) + 16 > b.size()) return -1;
   const uint32_t rate = Le32(&*(ident + 12));
   if (rate == 0) return -1;

@@ -11,10 +11,8 @@ std::string ApplyBindings(Component& controller) {
   const std::string owner = controller.typeName().empty() ? std::string("controller") : controller.typeName();
   for (const BindingEntry& e : table->entries) {
     GameObject* found = nullptr;
-    if (e.objectName.find('/') != std::string::npos)
-      found = self->Find(e.objectName);
-    else
-      found = self->name() == e.objectName ? self : self->FindChildObject(e.objectName);
+    if (e.objectName.find('/') != std::string::npos) found = self->Find(e.objectName);
+    else found = self->name() == e.objectName ? self : self->FindChildObject(e.objectName);
     const std::string where = self->Path() + "/" + e.objectName;
     if (!found) {
       if (e.optional) continue;

@@ -106,12 +106,11 @@ std::string ApplyBindings(Component& controller);
 
 }  // namespace hemline
 
-#define HEMLINE_BINDINGS(Class) \
-  const ::hemline::BindingTable* Bindings() const override;
+#define HEMLINE_BINDINGS(Class) const ::hemline::BindingTable* Bindings() const override;
 
-#define HEMLINE_BIND_TABLE(Class, ...)                                              \
-  const ::hemline::BindingTable* Class::Bindings() const {                          \
-    using namespace ::hemline;                                                      \
-    static const BindingTable table{{__VA_ARGS__}};                                 \
-    return &table;                                                                  \
+#define HEMLINE_BIND_TABLE(Class, ...)                     \
+  const ::hemline::BindingTable* Class::Bindings() const { \
+    using namespace ::hemline;                             \
+    static const BindingTable table{{__VA_ARGS__}};        \
+    return &table;                                         \
   }

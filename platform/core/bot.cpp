@@ -47,7 +47,8 @@ bool ParseBotScript(const std::string& text, std::vector<BotCommand>& out, std::
     } else if (c.verb == "clock") {
       char* end = nullptr;
       c.number = std::strtod(arg.c_str(), &end);
-      if (arg.empty() || !end || *end != '\0' || !std::isfinite(c.number)) return fail("clock needs a number of seconds");
+      if (arg.empty() || !end || *end != '\0' || !std::isfinite(c.number))
+        return fail("clock needs a number of seconds");
     } else if (c.verb == "until") {
       const size_t sp = arg.find_first_of(" \t");
       c.arg = arg.substr(0, sp);
@@ -89,8 +90,8 @@ BotResult BotRunner::Run(const std::vector<BotCommand>& commands) {
     if (!RunOne(c, message)) {
       result.ok = false;
       result.failedLine = c.line;
-      result.message = "line " + std::to_string(c.line) + ": " + c.verb + (c.arg.empty() ? "" : " " + c.arg) +
-                       ": " + message;
+      result.message =
+          "line " + std::to_string(c.line) + ": " + c.verb + (c.arg.empty() ? "" : " " + c.arg) + ": " + message;
       return result;
     }
     if (engine_.quitRequested()) {

@@ -32,7 +32,7 @@ struct BotCommand {
 
 struct BotResult {
   bool ok = true;
-  bool quit = false;   // the script said quit
+  bool quit = false;  // the script said quit
   int failedLine = 0;
   std::string message;
 };

@@ -30,8 +30,8 @@ class PropertyReader {
   bool Get(const std::string& key, int& out);
   bool Get(const std::string& key, float& out);
   bool Get(const std::string& key, std::string& out);
-  bool Get(const std::string& key, Vec2& out);      // [x, y]
-  bool Get(const std::string& key, Color& out);     // [r, g, b(, a)] in 0..1, or "#rrggbb(aa)"
+  bool Get(const std::string& key, Vec2& out);   // [x, y]
+  bool Get(const std::string& key, Color& out);  // [r, g, b(, a)] in 0..1, or "#rrggbb(aa)"
   bool Get(const std::string& key, std::vector<std::string>& out);
 
   void Error(const std::string& message) { errors_.push_back(message); }
@@ -72,4 +72,4 @@ class ComponentRegistry {
 }  // namespace hemline
 
 #define HEMLINE_REGISTER_COMPONENT(Type) \
-  static const ::hemline::ComponentRegistry::Registrar<Type> hemline_registrar_##Type{#Type}
+  static const ::hemline::ComponentRegistry::Registrar<Type> hemline_registrar_##Type { #Type }

@@ -150,10 +150,8 @@ void Engine::RunUpdate(bool late, float dt) {
     for (auto& root : scene->roots_) CollectUpdatable(*root, list);
   for (Component* c : list) {
     if (!c->started_ || !c->isActiveAndEnabled() || c->gameObject()->isDestroyed()) continue;
-    if (late)
-      c->LateUpdate(dt);
-    else
-      c->Update(dt);
+    if (late) c->LateUpdate(dt);
+    else c->Update(dt);
   }
   updateList_.swap(list);
 }
@@ -510,8 +508,7 @@ GameObject* Engine::FindActiveObject(const std::string& pathSuffix) const {
   if (parts.empty()) return nullptr;
   GameObject* found = nullptr;
   VisitObjects([&](GameObject& o) {
-    if (!o.isDestroyed() && o.name() == parts.back() && o.activeInHierarchy() && PathEndsWith(o, parts))
-      found = &o;
+    if (!o.isDestroyed() && o.name() == parts.back() && o.activeInHierarchy() && PathEndsWith(o, parts)) found = &o;
     return found == nullptr;
   });
   return found;
@@ -610,7 +607,8 @@ GameObject* RaycastTree(GameObject& o, const RectTransform::Frame& parent, Vec2 
 }  // namespace
 
 GameObject* Engine::Raycast(Vec2 p) const {
-  const RectTransform::Frame canvas{{kCanvasWidth * 0.5f, kCanvasHeight * 0.5f}, {1, 1}, {kCanvasWidth, kCanvasHeight}, 0};
+  const RectTransform::Frame canvas{
+      {kCanvasWidth * 0.5f, kCanvasHeight * 0.5f}, {1, 1}, {kCanvasWidth, kCanvasHeight}, 0};
   auto roots = DrawOrder(scenes_);
   for (auto it = roots.rbegin(); it != roots.rend(); ++it)
     if (GameObject* hit = RaycastTree(**it, canvas, p)) return hit;
@@ -727,7 +725,8 @@ void Engine::DrawFrame() {
   renderer_->BeginFrame(options_.clearColor);
   DrawContext ctx;
   ctx.renderer = renderer_;
-  const RectTransform::Frame canvas{{kCanvasWidth * 0.5f, kCanvasHeight * 0.5f}, {1, 1}, {kCanvasWidth, kCanvasHeight}, 0};
+  const RectTransform::Frame canvas{
+      {kCanvasWidth * 0.5f, kCanvasHeight * 0.5f}, {1, 1}, {kCanvasWidth, kCanvasHeight}, 0};
   for (GameObject* root : DrawOrder(scenes_)) DrawObject(*root, canvas, ctx);
   renderer_->EndFrame();
 }

@@ -26,8 +26,8 @@ class Renderer;
 class SequenceScheduler;
 
 struct EngineOptions {
-  std::string contentRoot;         // the built content folder (layouts/, art/, ...)
-  bool drawEveryFrame = true;      // false: draw only frames that are captured
+  std::string contentRoot;     // the built content folder (layouts/, art/, ...)
+  bool drawEveryFrame = true;  // false: draw only frames that are captured
   Color clearColor{0, 0, 0, 1};
 };
 
@@ -51,9 +51,9 @@ class Engine {
   // --- time
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
-  double time() const { return time_; }                  // game time, scaled
+  double time() const { return time_; }  // game time, scaled
   double unscaledTime() const { return unscaledTime_; }
-  float deltaTime() const { return deltaTime_; }          // this frame, scaled
+  float deltaTime() const { return deltaTime_; }  // this frame, scaled
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   uint64_t frameCount() const { return frameCount_; }
 
@@ -74,8 +74,7 @@ class Engine {
   LayoutLibrary& layouts() { return *layouts_; }
   // Builds and activates a scene at once (the base scene at start-up).
   LayoutScene* LoadScene(const std::string& name, std::string* error = nullptr);
-  std::shared_ptr<SceneOperation> LoadSceneAsync(const std::string& name,
-                                                 SceneLoadMode mode = SceneLoadMode::Additive);
+  std::shared_ptr<SceneOperation> LoadSceneAsync(const std::string& name, SceneLoadMode mode = SceneLoadMode::Additive);
   std::shared_ptr<SceneOperation> UnloadSceneAsync(const std::string& name);
   LayoutScene* GetSceneByName(const std::string& name) const;
   LayoutScene* activeScene() const { return activeScene_; }

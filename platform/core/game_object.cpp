@@ -56,8 +56,14 @@ Rect RectTransform::FrameRect(const Frame& f, Vec2 pivot) {
   float w = f.size.x * f.scale.x, h = f.size.y * f.scale.y;
   float x = f.pivot.x - pivot.x * w;
   float y = f.pivot.y - (1 - pivot.y) * h;
-  if (w < 0) { x += w; w = -w; }
-  if (h < 0) { y += h; h = -h; }
+  if (w < 0) {
+    x += w;
+    w = -w;
+  }
+  if (h < 0) {
+    y += h;
+    h = -h;
+  }
   return {x, y, w, h};
 }
 
@@ -72,9 +78,7 @@ float RectTransform::WorldRotation() const { return ComputeFrame().rotation; }
 RectTransform& Component::rectTransform() const { return object_->rectTransform(); }
 Engine& Component::engine() const { return object_->engine(); }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !removed_ && object_ && object_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !removed_ && object_ && object_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -304,7 +308,8 @@ std::string GameObject::Path() const {
 // Deep copy: objects, rects and every registered component, rebuilt from its
 // layout properties and then told about its source.
 namespace {
-std::unique_ptr<GameObject> CloneTree(const GameObject& src, std::vector<std::pair<Component*, const Component*>>& made) {
+std::unique_ptr<GameObject> CloneTree(const GameObject& src,
+                                      std::vector<std::pair<Component*, const Component*>>& made) {
   auto o = LayoutBuilder::NewObject(src.engine(), src.name());
   LayoutBuilder::CopyFlags(*o, src);
   for (auto& c : src.components()) {

@@ -38,7 +38,7 @@ class RectTransform {
   Vec2 anchoredPosition{0, 0};  // pivot offset from the anchor reference point, y up
   Vec2 sizeDelta{100, 100};     // size minus the anchors' span
   Vec2 localScale{1, 1};
-  float localRotation = 0;      // degrees, clockwise on screen; drawing only, not hit tests
+  float localRotation = 0;  // degrees, clockwise on screen; drawing only, not hit tests
 
   // Anchors 0..1 on both axes with no inset: the rect fills its parent.
   void SetStretch();
@@ -57,9 +57,9 @@ class RectTransform {
   // Placement on the canvas, computed from a parent's placement (used by the
   // frame loop's tree walks so each rect is computed once per walk).
   struct Frame {
-    Vec2 pivot;        // world pivot
-    Vec2 scale;        // world scale
-    Vec2 size;         // local size
+    Vec2 pivot;  // world pivot
+    Vec2 scale;  // world scale
+    Vec2 size;   // local size
     float rotation = 0;
   };
   Frame ComputeFrame() const;
@@ -77,9 +77,9 @@ class RectTransform {
 // (opacity groups, clip masks) edit `ctx` in Draw and restore in DrawAfterChildren.
 struct DrawContext {
   Renderer* renderer = nullptr;
-  float opacity = 1;         // product of every group's opacity above
+  float opacity = 1;  // product of every group's opacity above
   Rect clip{0, 0, kCanvasWidth, kCanvasHeight};
-  Rect worldRect;            // the object's rectangle on the canvas
+  Rect worldRect;  // the object's rectangle on the canvas
   Vec2 worldPivot;
   Vec2 worldScale{1, 1};
   float worldRotation = 0;
@@ -169,9 +169,9 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool enableSent_ = false;  // OnEnable delivered and OnDisable not yet
-  bool removed_ = false;     // DestroyComponent called
-  bool startQueued_ = false; // waiting in the engine's Start list
+  bool enableSent_ = false;                      // OnEnable delivered and OnDisable not yet
+  bool removed_ = false;                         // DestroyComponent called
+  bool startQueued_ = false;                     // waiting in the engine's Start list
   std::shared_ptr<const nlohmann::json> props_;  // layout properties, for Instantiate
 };
 
@@ -214,9 +214,9 @@ class GameObject {
   void SetSortOrder(int order) { sortOrder_ = order; }
 
   // Lookups skip objects that are being destroyed.
-  GameObject* FindChild(std::string_view name) const;               // direct child
-  GameObject* Find(std::string_view slashPath) const;                // "A/B/C" below this
-  GameObject* FindChildObject(std::string_view name) const;          // deep, depth first
+  GameObject* FindChild(std::string_view name) const;        // direct child
+  GameObject* Find(std::string_view slashPath) const;        // "A/B/C" below this
+  GameObject* FindChildObject(std::string_view name) const;  // deep, depth first
   // Names from the scene root down to this object, joined with '/'.
   std::string Path() const;
 
@@ -273,7 +273,7 @@ class GameObject {
   std::string name_;
   bool activeSelf_ = true;
   bool destroyed_ = false;
-  bool persistent_ = false;      // survives the unload of its scene (DontDestroyOnLoad)
+  bool persistent_ = false;  // survives the unload of its scene (DontDestroyOnLoad)
   int sortOrder_ = 0;
   RectTransform rect_;
   GameObject* parent_ = nullptr;

@@ -15,7 +15,8 @@ bool Input::GetKey(int key) const { return Contains(keysHeld_, key); }
 void Input::BeginFrame() {
   keysDown_.clear();
   keysUp_.clear();
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -23,7 +24,8 @@ void Input::BeginFrame() {
 }
 
 void Input::Apply(const InputEvent& e) {
-  auto touch = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.pointerId; });
+  auto touch =
+      std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.pointerId; });
   switch (e.type) {
     case InputEvent::Type::PointerDown:
       if (touch == touches_.end()) touches_.push_back({e.pointerId, e.position, {}, TouchPhase::Began});

@@ -15,7 +15,7 @@ class GameObject;
 // Key codes the game cares about; hosts map their own codes onto these.
 enum Key : int {
   KeyUnknown = 0,
-  KeyBack = 1,       // Escape on the desktop, the system back button on phones
+  KeyBack = 1,  // Escape on the desktop, the system back button on phones
   KeyBackspace = 2,
   KeyDelete = 3,
   KeyEnter = 4,
@@ -29,14 +29,24 @@ enum Key : int {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, TextInput, TextEditing, Scroll };
+  enum class Type {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    PointerCancel,
+    KeyDown,
+    KeyUp,
+    TextInput,
+    TextEditing,
+    Scroll
+  };
   Type type = Type::PointerMove;
   Vec2 position;      // canvas units, pointer events (Scroll: where the pointer is)
   int pointerId = 0;  // 0 for the mouse / first finger
   int key = KeyUnknown;
-  std::string text;   // TextInput: committed text; TextEditing: the composition
-  int cursor = 0;     // TextEditing: cursor inside the composition
-  Vec2 scroll;        // Scroll: the move a drag would give the content, canvas units
+  std::string text;  // TextInput: committed text; TextEditing: the composition
+  int cursor = 0;    // TextEditing: cursor inside the composition
+  Vec2 scroll;       // Scroll: the move a drag would give the content, canvas units
 
   static InputEvent Down(Vec2 p, int id = 0) { return {Type::PointerDown, p, id}; }
   static InputEvent Move(Vec2 p, int id = 0) { return {Type::PointerMove, p, id}; }
@@ -57,12 +67,12 @@ struct InputEvent {
 };
 
 struct PointerEvent {
-  Vec2 position;         // canvas units
-  Vec2 pressPosition;    // where the press began
-  Vec2 delta;            // movement since the last event
+  Vec2 position;       // canvas units
+  Vec2 pressPosition;  // where the press began
+  Vec2 delta;          // movement since the last event
   int pointerId = 0;
   GameObject* pressed = nullptr;  // the object that received the press
-  bool used = false;     // a handler may mark the event consumed
+  bool used = false;              // a handler may mark the event consumed
 };
 
 struct Touch {

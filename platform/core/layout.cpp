@@ -22,7 +22,8 @@ struct LayoutLibrary::Cache {
   std::map<std::string, std::shared_ptr<const json>> files;
 };
 
-LayoutLibrary::LayoutLibrary(std::string contentRoot) : root_(std::move(contentRoot)), cache_(std::make_shared<Cache>()) {}
+LayoutLibrary::LayoutLibrary(std::string contentRoot)
+    : root_(std::move(contentRoot)), cache_(std::make_shared<Cache>()) {}
 
 void LayoutLibrary::SetContentRoot(std::string root) {
   root_ = std::move(root);
@@ -123,7 +124,8 @@ std::unique_ptr<GameObject> BuildNested(const std::string& layoutPath, BuildCont
 std::unique_ptr<GameObject> BuildNode(const std::shared_ptr<const json>& file, const json& node, BuildContext& ctx,
                                       const std::string& parentPath) {
   if (!node.is_object()) {
-    ctx.error = ctx.file + ": " + (parentPath.empty() ? "(root)" : parentPath) + ": an object node must be a JSON object";
+    ctx.error =
+        ctx.file + ": " + (parentPath.empty() ? "(root)" : parentPath) + ": an object node must be a JSON object";
     return nullptr;
   }
   const std::string name = node.value("name", std::string());
@@ -144,7 +146,8 @@ std::unique_ptr<GameObject> BuildNode(const std::shared_ptr<const json>& file, c
     }
     o = LayoutBuilder::NewObject(ctx.engine, name);
   }
-  if (auto a = node.find("active"); a != node.end()) LayoutBuilder::SetActiveFlag(*o, a->is_boolean() && a->get<bool>());
+  if (auto a = node.find("active"); a != node.end())
+    LayoutBuilder::SetActiveFlag(*o, a->is_boolean() && a->get<bool>());
   if (auto so = node.find("sortOrder"); so != node.end() && so->is_number_integer()) o->SetSortOrder(so->get<int>());
   if (!ReadRect(node, o->rectTransform(), ctx, path)) return nullptr;
 

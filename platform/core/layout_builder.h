@@ -49,5 +49,4 @@ struct LayoutBuilder {
   }
 };
 
-
 }  // namespace hemline

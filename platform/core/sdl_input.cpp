@@ -100,10 +100,8 @@ bool TranslateSdlEvent(const SDL_Event& e, Engine& engine, SDL_Window* window) {
 void ConnectSdlTextInput(Engine& engine) {
   SDL_StopTextInput();
   engine.onTextInputWanted = [](bool wanted) {
-    if (wanted)
-      SDL_StartTextInput();
-    else
-      SDL_StopTextInput();
+    if (wanted) SDL_StartTextInput();
+    else SDL_StopTextInput();
   };
 }
 

@@ -68,9 +68,7 @@ WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
 WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame}; }
 WaitAwaiter WaitForSeconds(double seconds) { return {WaitKind::GameTime, seconds}; }
 WaitAwaiter WaitForSecondsRealtime(double seconds) { return {WaitKind::RealTime, seconds}; }
-WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-  return {WaitKind::Predicate, 0, std::move(predicate)};
-}
+WaitAwaiter WaitUntil(std::function<bool()> predicate) { return {WaitKind::Predicate, 0, std::move(predicate)}; }
 WaitAwaiter WaitWhile(std::function<bool()> predicate) {
   return {WaitKind::Predicate, 0, [p = std::move(predicate)] { return !p(); }};
 }
@@ -116,8 +114,8 @@ bool SequenceScheduler::IsRunning(uint64_t id) const {
 }
 
 int SequenceScheduler::count() const {
-  return static_cast<int>(std::count_if(byId_.begin(), byId_.end(),
-                                        [](auto& kv) { return !kv.second->done && !kv.second->stopped; }));
+  return static_cast<int>(
+      std::count_if(byId_.begin(), byId_.end(), [](auto& kv) { return !kv.second->done && !kv.second->stopped; }));
 }
 
 bool SequenceScheduler::Ready(const SequenceTask& t, Phase phase) const {
@@ -156,8 +154,7 @@ void SequenceScheduler::LogStoppedSequence(const SequenceTask& t, std::exception
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
     what = e.what();
-  } catch (...) {
-  }
+  } catch (...) {}
   const std::string owner = t.owner ? t.owner->Path() : std::string("(no owner)");
   std::fprintf(stderr, "hemline: a sequence of %s stopped: %s\n", owner.c_str(), what.c_str());
   ++stoppedByError_;
@@ -191,10 +188,8 @@ void SequenceScheduler::RunPhase(Phase phase) {
       if (it == byId_.end()) continue;
       SequenceTask* t = it->second;
       if (t->done || t->stopped || t->running || t->wait != WaitKind::EndOfFrame) continue;
-      if (Ready(*t, phase))
-        Resume(*t);
-      else
-        endOfFrame_.push_back(id);  // waits for a later frame's end
+      if (Ready(*t, phase)) Resume(*t);
+      else endOfFrame_.push_back(id);  // waits for a later frame's end
     }
     inEndOfFrame_ = false;
     if (needsCompact_ && depth_ == 0) Compact();

@@ -44,8 +44,8 @@ struct SequenceHandle {
 class [[nodiscard]] Sequence {
  public:
   struct promise_type {
-    SequenceTask* task = nullptr;           // the started sequence this frame runs in
-    std::coroutine_handle<> continuation;   // the awaiting parent, if a child
+    SequenceTask* task = nullptr;          // the started sequence this frame runs in
+    std::coroutine_handle<> continuation;  // the awaiting parent, if a child
     std::exception_ptr error;
 
     Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }

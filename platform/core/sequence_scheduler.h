@@ -20,7 +20,7 @@ struct SequenceTask {
   std::coroutine_handle<> leaf;  // the innermost suspended frame
   WaitKind wait = WaitKind::None;
   double deadline = 0;
-  uint64_t frame = 0;            // frame at which the wait began (EndOfFrame: frame to resume in)
+  uint64_t frame = 0;  // frame at which the wait began (EndOfFrame: frame to resume in)
   std::function<bool()> predicate;
   uint64_t other = 0;
   bool running = false;

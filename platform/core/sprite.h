@@ -16,8 +16,8 @@ namespace hemline {
 
 struct Sprite {
   std::shared_ptr<Texture> texture;
-  Rect rect;              // pixels inside the texture; w == 0: the whole texture
-  SliceBorder border;     // nine-slice borders in pixels
+  Rect rect;           // pixels inside the texture; w == 0: the whole texture
+  SliceBorder border;  // nine-slice borders in pixels
   float pixelsPerUnit = 1;
   uint64_t rendererId = 0;  // Renderer::instanceId() of the texture's renderer; 0: any
 

@@ -28,7 +28,8 @@ Font::Font(TTF_Font* font, std::string file, int size, bool bold)
   height_ = TTF_FontHeight(font_);
   ascent_ = TTF_FontAscent(font_);
   for (const char* pair : {"AV", "To", "Wa", "LT", "Yo", "P."})
-    if (TTF_GetFontKerningSizeGlyphs32(font_, static_cast<unsigned char>(pair[0]), static_cast<unsigned char>(pair[1])) != 0)
+    if (TTF_GetFontKerningSizeGlyphs32(font_, static_cast<unsigned char>(pair[0]),
+                                       static_cast<unsigned char>(pair[1])) != 0)
       kerning_ = true;
 }
 

@@ -47,9 +47,8 @@ const AtlasGlyph& GlyphAtlas::Get(uint32_t codepoint) {
   auto it = glyphs_.find(codepoint);
   if (it != glyphs_.end()) return it->second;
   AtlasGlyph glyph;
-  const SurfacePtr s(codepoint > ' '
-                         ? TTF_RenderGlyph32_Blended(font_->handle(), codepoint, SDL_Color{255, 255, 255, 255})
-                         : nullptr);
+  const SurfacePtr s(
+      codepoint > ' ' ? TTF_RenderGlyph32_Blended(font_->handle(), codepoint, SDL_Color{255, 255, 255, 255}) : nullptr);
   const SurfacePtr rgba = ToRgba(s.get());
   int page = 0, x = 0, y = 0;
   if (rgba && rgba->w > 0 && rgba->h > 0 && Place(rgba->w, rgba->h, page, x, y)) {
@@ -61,7 +60,8 @@ const AtlasGlyph& GlyphAtlas::Get(uint32_t codepoint) {
     p.dirtyTop = std::min(p.dirtyTop, y);
     p.dirtyBottom = std::max(p.dirtyBottom, y + rgba->h);
     glyph.page = page;
-    glyph.src = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(rgba->w), static_cast<float>(rgba->h)};
+    glyph.src = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(rgba->w),
+                 static_cast<float>(rgba->h)};
     const float k = 1.f / kPageSize;
     glyph.uv = {glyph.src.x * k, glyph.src.y * k, glyph.src.w * k, glyph.src.h * k};
   }

@@ -15,9 +15,9 @@ namespace hemline {
 class Font;
 
 struct AtlasGlyph {
-  int page = -1;     // -1: nothing to draw (spaces, missing glyphs)
-  Rect src;          // pixels in the page
-  Rect uv;           // the same in 0..1
+  int page = -1;  // -1: nothing to draw (spaces, missing glyphs)
+  Rect src;       // pixels in the page
+  Rect uv;        // the same in 0..1
 };
 
 class GlyphAtlas {

@@ -59,16 +59,15 @@ class Renderer {
 
   virtual void FillRect(const Rect& r, Color c) = 0;
   // Draws `src` (in texture pixels; w == 0 means the whole texture) into `dst`, tinted by `tint`.
-  virtual void DrawTexture(Texture& tex, const Rect& src, const Rect& dst, Color tint,
-                           float rotationDegrees = 0, Vec2 pivot = {0.5f, 0.5f}) = 0;
+  virtual void DrawTexture(Texture& tex, const Rect& src, const Rect& dst, Color tint, float rotationDegrees = 0,
+                           Vec2 pivot = {0.5f, 0.5f}) = 0;
   // Textured triangles (nine-slice, fills, skeletal meshes): xy in canvas units, uv in 0..1.
   struct Vertex {
     Vec2 position;
     Color color;
     Vec2 uv;
   };
-  virtual void DrawGeometry(Texture* tex, const std::vector<Vertex>& vertices,
-                            const std::vector<int>& indices) = 0;
+  virtual void DrawGeometry(Texture* tex, const std::vector<Vertex>& vertices, const std::vector<int>& indices) = 0;
 
   // Clipping stack in canvas units (clip masks, scroll views).
   virtual void PushClip(const Rect& r) = 0;

@@ -197,7 +197,8 @@ void SdlRenderer::ApplyClip() {
   if (!impl_->renderer) return;
   // The canvas sits centred in the output; nothing may spill into the bars beside it.
   const int w = impl_->Width(), h = impl_->Height();
-  const int bx = std::max(0, static_cast<int>(std::lround(offset_.x))), by = std::max(0, static_cast<int>(std::lround(offset_.y)));
+  const int bx = std::max(0, static_cast<int>(std::lround(offset_.x))),
+            by = std::max(0, static_cast<int>(std::lround(offset_.y)));
   SDL_Rect bounds{bx, by, w - 2 * bx, h - 2 * by};
   const bool letterboxed = bx > 0 || by > 0;
   if (clips_.empty()) {
@@ -220,8 +221,8 @@ void SdlRenderer::ApplyClip() {
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& bitmap) {
   if (bitmap.width <= 0 || bitmap.height <= 0) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     bitmap.width, bitmap.height);
+  SDL_Texture* t =
+      SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, bitmap.rgba.data(), bitmap.width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -258,8 +259,7 @@ Bitmap SdlRenderer::Capture() {
   return out;
 }
 
-std::unique_ptr<SdlRenderer> CreateWindowRenderer(const std::string& title, int width, int height,
-                                                  std::string* error) {
+std::unique_ptr<SdlRenderer> CreateWindowRenderer(const std::string& title, int width, int height, std::string* error) {
   auto fail = [&](const char* what) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
     return nullptr;
@@ -274,8 +274,8 @@ std::unique_ptr<SdlRenderer> CreateWindowRenderer(const std::string& title, int 
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return fail("window");
   }
-  impl->renderer = SDL_CreateRenderer(impl->window, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  impl->renderer = SDL_CreateRenderer(
+      impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!impl->renderer) {
     SDL_DestroyWindow(impl->window);

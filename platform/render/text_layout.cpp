@@ -38,13 +38,32 @@ uint32_t DecodeAt(std::string_view s, size_t i) {
 // exists and a long run is cut by force.
 bool IsClosingPunctuation(uint32_t cp) {
   switch (cp) {
-    case '.': case ',': case '!': case '?': case ')': case ']': case '}': case ':': case ';':
-    case 0x3001: case 0x3002: case 0x300D: case 0x300F: case 0x3011: case 0x3009: case 0x300B:
-    case 0xFF09: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0x2019: case 0x201D:
-    case 0x2026: case '~':
-      return true;
-    default:
-      return false;
+    case '.':
+    case ',':
+    case '!':
+    case '?':
+    case ')':
+    case ']':
+    case '}':
+    case ':':
+    case ';':
+    case 0x3001:
+    case 0x3002:
+    case 0x300D:
+    case 0x300F:
+    case 0x3011:
+    case 0x3009:
+    case 0x300B:
+    case 0xFF09:
+    case 0xFF0C:
+    case 0xFF0E:
+    case 0xFF01:
+    case 0xFF1F:
+    case 0x2019:
+    case 0x201D:
+    case 0x2026:
+    case '~': return true;
+    default: return false;
   }
 }
 
@@ -58,7 +77,10 @@ bool ParseHexColor(std::string_view hex, Color& out) {
   if (hex.size() != 6 && hex.size() != 8) return false;
   uint32_t v = 0;
   for (char ch : hex) {
-    int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+    int d = ch >= '0' && ch <= '9'   ? ch - '0'
+            : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+            : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                     : -1;
     if (d < 0) return false;
     v = v * 16 + static_cast<uint32_t>(d);
   }
@@ -385,10 +407,10 @@ bool NeedsShaping(std::string_view s) {
   for (size_t i = 0; i < s.size(); i = NextChar(s, i)) {
     if (static_cast<unsigned char>(s[i]) < 0xCC) continue;  // below U+0300: nothing contextual
     uint32_t c = DecodeAt(s, i);
-    if ((c >= 0x0300 && c <= 0x036F) ||   // combining marks
-        (c >= 0x0590 && c <= 0x0DFF) ||   // Hebrew, Arabic, Indic scripts
-        (c >= 0x0E00 && c <= 0x0EFF) ||   // Thai, Lao
-        (c >= 0x1100 && c <= 0x11FF) ||   // conjoining Hangul jamo
+    if ((c >= 0x0300 && c <= 0x036F) ||  // combining marks
+        (c >= 0x0590 && c <= 0x0DFF) ||  // Hebrew, Arabic, Indic scripts
+        (c >= 0x0E00 && c <= 0x0EFF) ||  // Thai, Lao
+        (c >= 0x1100 && c <= 0x11FF) ||  // conjoining Hangul jamo
         (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
         (c >= 0xA960 && c <= 0xA97F) || (c >= 0xD7B0 && c <= 0xD7FF) ||  // more jamo
         (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0xFE70 && c <= 0xFEFF) ||

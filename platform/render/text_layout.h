@@ -22,29 +22,29 @@ enum class TextAlignH { Left, Center, Right };
 enum class TextAlignV { Top, Middle, Bottom };
 
 struct TextStyle {
-  std::string family;        // empty: the default family
-  int size = 28;             // canvas units
+  std::string family;  // empty: the default family
+  int size = 28;       // canvas units
   bool bold = false;
   TextAlignH alignH = TextAlignH::Left;
   TextAlignV alignV = TextAlignV::Top;
-  float lineSpacing = 1;     // multiple of the font's line distance
+  float lineSpacing = 1;  // multiple of the font's line distance
   bool wrap = true;
   bool richText = true;
 };
 
 // A piece of one line in one colour.
 struct TextRun {
-  size_t begin = 0, end = 0;   // bytes into TextLayout::plain
+  size_t begin = 0, end = 0;  // bytes into TextLayout::plain
   int firstChar = 0, charCount = 0;
-  float x = 0, width = 0;      // relative to the line
+  float x = 0, width = 0;  // relative to the line
   Color color;
-  bool tinted = false;         // true: `color` replaces the label's colour
+  bool tinted = false;  // true: `color` replaces the label's colour
 };
 
 struct TextLine {
-  float x = 0, y = 0;          // top-left of the line inside the box
+  float x = 0, y = 0;  // top-left of the line inside the box
   float width = 0;
-  size_t begin = 0, end = 0;   // bytes into plain, trailing spaces excluded
+  size_t begin = 0, end = 0;  // bytes into plain, trailing spaces excluded
   int firstChar = 0, charCount = 0;
   std::vector<TextRun> runs;
 };
@@ -54,10 +54,10 @@ struct TextLayout {
   TextStyle style;             // size is the size used (after best fit)
   std::shared_ptr<Font> font;  // null when no font could be opened
   std::vector<TextLine> lines;
-  float width = 0, height = 0; // extent of the text block
-  float lineHeight = 0;        // distance between line tops
-  int charCount = 0;           // characters of `plain`
-  bool fits = true;            // the block fits the box
+  float width = 0, height = 0;  // extent of the text block
+  float lineHeight = 0;         // distance between line tops
+  int charCount = 0;            // characters of `plain`
+  bool fits = true;             // the block fits the box
   // True when the text has characters that need shaping (combining marks,
   // conjoining jamo, complex scripts): widths then come from HarfBuzz and the
   // text is drawn run by run; otherwise from the glyphs' advances, drawn from the atlas.

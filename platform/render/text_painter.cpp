@@ -60,10 +60,8 @@ void TextPainter::Draw(Renderer& renderer, const TextLayout& layout, Vec2 origin
   }
   int limit = visibleChars < 0 ? layout.charCount : std::min(visibleChars, layout.charCount);
   if (!layout.font || limit <= 0) return;
-  if (layout.shaped)
-    DrawShaped(renderer, layout, origin, color, limit, scale);
-  else
-    DrawGlyphs(renderer, layout, origin, color, limit, scale);
+  if (layout.shaped) DrawShaped(renderer, layout, origin, color, limit, scale);
+  else DrawGlyphs(renderer, layout, origin, color, limit, scale);
 }
 
 void TextPainter::DrawGlyphs(Renderer& renderer, const TextLayout& layout, Vec2 origin, Color color, int limit,

@@ -67,7 +67,7 @@ class FakeRewardedVideo : public RewardedVideoService {
 enum class OfferwallProvider { Tnk = 0, Tapjoy = 1 };
 
 struct OfferwallReceipt {
-  int id = 0;      // the provider's receipt of one spend
+  int id = 0;  // the provider's receipt of one spend
   int points = 0;
 };
 
@@ -122,8 +122,7 @@ class FakeOfferwall : public OfferwallService {
     ++shows;
     dismissed = std::move(done);
   }
-  void QueryBalance(const std::vector<int>& granted,
-                    std::function<void(bool, const OfferwallBalance&)> done) override;
+  void QueryBalance(const std::vector<int>& granted, std::function<void(bool, const OfferwallBalance&)> done) override;
   void Spend(int amount, std::function<void(bool, const OfferwallReceipt&)> done) override;
 };
 

@@ -18,7 +18,7 @@ class Device {
   virtual std::string ApplicationVersion() = 0;     // "0.1.0"
   virtual bool IsNetworkReachable() = 0;
   virtual void OpenURL(const std::string& url) = 0;
-  virtual std::string TemporaryCachePath() = 0;     // a writable folder, no trailing '/'
+  virtual std::string TemporaryCachePath() = 0;  // a writable folder, no trailing '/'
   virtual void SetClipboardText(const std::string& text) = 0;
   // This application's page in the platform's app store: the store's link
   // (a build setting) followed by the application identifier.

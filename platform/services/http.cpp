@@ -280,8 +280,8 @@ void FakeHttpClient::Pump() {
 }
 
 int FakeHttpClient::inFlight() const {
-  return static_cast<int>(std::count_if(exchanges.begin(), exchanges.end(),
-                                        [](const Exchange& e) { return !e.response->isDone; }));
+  return static_cast<int>(
+      std::count_if(exchanges.begin(), exchanges.end(), [](const Exchange& e) { return !e.response->isDone; }));
 }
 
 void FakeHttpClient::On(const std::string& suffix, std::function<Reply(const HttpRequest&)> reply) {

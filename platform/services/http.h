@@ -21,7 +21,7 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 struct HttpRequest {
   std::string method = "GET";  // "GET" or "POST"
   std::string url;
-  HttpHeaders headers;         // sent in this order
+  HttpHeaders headers;  // sent in this order
   std::string body;
 };
 
@@ -30,8 +30,8 @@ struct HttpResponse {
   bool isNetworkError = false;  // no connection, timeout, refused
   bool isHttpError = false;     // the server answered with a status of 400 or more
   long status = 0;
-  std::string error;            // what went wrong, for logs
-  std::string body;             // the bytes received
+  std::string error;  // what went wrong, for logs
+  std::string body;   // the bytes received
   // Response headers in arrival order; "STATUS" holds the status line ("HTTP/1.1 200 OK").
   HttpHeaders headers;
   // Download progress: bytes so far and the announced total (0 when unknown).

@@ -149,7 +149,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int trackIndex, const s
   return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int trackIndex, const std::string& name, bool loop, float delay) {
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int trackIndex, const std::string& name, bool loop,
+                                                         float delay) {
   const Animation* animation = data_->FindAnimation(name);
   if (!animation) return nullptr;
   Track& track = TrackAt(trackIndex);

@@ -26,9 +26,9 @@ struct TrackEntry {
   const Animation* animation = nullptr;  // null: the empty animation (keys nothing)
   int track = 0;
   bool loop = false;
-  float trackTime = 0;   // seconds since the entry started, scaled
+  float trackTime = 0;  // seconds since the entry started, scaled
   float timeScale = 1;
-  float delay = 0;       // queued entries: start once the previous entry's trackTime reaches this
+  float delay = 0;  // queued entries: start once the previous entry's trackTime reaches this
   float mixDuration = 0;
   float mixTime = 0;
   std::shared_ptr<TrackEntry> mixingFrom;  // the entry being mixed out (itself maybe mixing); null once done

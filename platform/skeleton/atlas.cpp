@@ -25,14 +25,16 @@ struct LineError {
 int ToInt(const std::string& s, const std::string& key) {
   int value = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) throw LineError{"\"" + key + "\" expects whole numbers, got \"" + s + "\""};
+  if (ec != std::errc() || end != s.data() + s.size())
+    throw LineError{"\"" + key + "\" expects whole numbers, got \"" + s + "\""};
   return value;
 }
 
 // Reads exactly `count` integers of a "key:a,b,..." value.
 std::vector<int> Ints(const std::vector<std::string>& values, size_t count, const std::string& key) {
   if (values.size() != count)
-    throw LineError{"\"" + key + "\" expects " + std::to_string(count) + " values, got " + std::to_string(values.size())};
+    throw LineError{"\"" + key + "\" expects " + std::to_string(count) + " values, got " +
+                    std::to_string(values.size())};
   std::vector<int> out;
   for (const auto& v : values) out.push_back(ToInt(v, key));
   return out;
@@ -91,8 +93,7 @@ void ReadRegionKey(AtlasRegion& r, const std::string& key, const std::vector<std
     if (s == "true") r.degrees = 90;
     else if (s == "false") r.degrees = 0;
     else r.degrees = ToInt(s, key);
-    if (r.degrees != 0 && r.degrees != 90)
-      throw LineError{"\"rotate\" supports 0 or 90 degrees, got " + s};
+    if (r.degrees != 0 && r.degrees != 90) throw LineError{"\"rotate\" supports 0 or 90 degrees, got " + s};
   } else if (key == "index") {
     r.index = ToInt(values.empty() ? "" : values[0], key);
   }
@@ -135,7 +136,7 @@ std::shared_ptr<Atlas> ParseAtlas(const std::string& text, const std::string& fi
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
-  AtlasPage* page = nullptr;     // the page being read; null after a blank line
+  AtlasPage* page = nullptr;      // the page being read; null after a blank line
   AtlasRegion* region = nullptr;  // the region being read
   bool regionHasOrig = false;
   auto finishRegion = [&] {

@@ -24,12 +24,12 @@ struct AtlasPage {
 
 struct AtlasRegion {
   std::string name;
-  int page = 0;             // index into Atlas::pages
-  int x = 0, y = 0;         // top-left of the packed rectangle on the page, pixels
-  int width = 0, height = 0;  // the region as shown (before any packing rotation)
+  int page = 0;                  // index into Atlas::pages
+  int x = 0, y = 0;              // top-left of the packed rectangle on the page, pixels
+  int width = 0, height = 0;     // the region as shown (before any packing rotation)
   int offsetX = 0, offsetY = 0;  // trim: where the kept part sits in the original, from bottom-left
   int originalWidth = 0, originalHeight = 0;
-  int degrees = 0;          // 0 or 90: packed rotated 90 degrees counter-clockwise
+  int degrees = 0;  // 0 or 90: packed rotated 90 degrees counter-clockwise
   int index = -1;
   // Texture coordinates of the packed rectangle (0..1, v down).
   float u = 0, v = 0, u2 = 0, v2 = 0;

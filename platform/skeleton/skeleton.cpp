@@ -171,7 +171,8 @@ void Skeleton::UpdateWorldTransform() {
           s = -s;
         const float r = static_cast<float>(M_PI) / 2 + std::atan2(zc, za);
         const float zb = std::cos(r) * s, zd = std::sin(r) * s;
-        const float la = CosDeg(shx) * sx, lb = CosDeg(90 + shy) * sy, lc = SinDeg(shx) * sx, ld = SinDeg(90 + shy) * sy;
+        const float la = CosDeg(shx) * sx, lb = CosDeg(90 + shy) * sy, lc = SinDeg(shx) * sx,
+                    ld = SinDeg(90 + shy) * sy;
         bone.a = za * la + zb * lc;
         bone.b = za * lb + zb * ld;
         bone.c = zc * la + zd * lc;

@@ -63,7 +63,8 @@ int HexDigit(char c) {
 // "rrggbbaa" (or "rrggbb" when `withAlpha` is false).
 Color HexColor(const std::string& hex, bool withAlpha, const std::string& path) {
   size_t want = withAlpha ? 8 : 6;
-  if (hex.size() != want) throw ReadError{path, "expects a colour of " + std::to_string(want) + " hex digits, got \"" + hex + "\""};
+  if (hex.size() != want)
+    throw ReadError{path, "expects a colour of " + std::to_string(want) + " hex digits, got \"" + hex + "\""};
   float c[4] = {1, 1, 1, 1};
   for (size_t i = 0; i < want / 2; ++i) {
     int hi = HexDigit(hex[i * 2]), lo = HexDigit(hex[i * 2 + 1]);
@@ -110,7 +111,8 @@ void ReadBones(const json& root, SkeletonData& data) {
     if (!parent.empty()) {
       // Parents come before their children, so the pose is computed in file order.
       bone.parent = data.FindBone(parent);
-      if (bone.parent < 0) throw ReadError{Member(path, "parent"), "unknown bone \"" + parent + "\" (parents must come first)"};
+      if (bone.parent < 0)
+        throw ReadError{Member(path, "parent"), "unknown bone \"" + parent + "\" (parents must come first)"};
     } else if (!data.bones.empty()) {
       throw ReadError{path, "only the first bone may have no parent"};
     }
@@ -240,7 +242,8 @@ void ReadSkins(const json& root, SkeletonData& data, const Atlas* atlas) {
       std::string path = Item("skins", i);
       const json& s = RequireObject((*it)[i], path);
       Skin& skin = newSkin(RequireStr(s, "name", path));
-      if (auto a = s.find("attachments"); a != s.end()) ReadSkinAttachments(*a, skin, data, atlas, Member(path, "attachments"));
+      if (auto a = s.find("attachments"); a != s.end())
+        ReadSkinAttachments(*a, skin, data, atlas, Member(path, "attachments"));
     }
   } else if (it->is_object()) {
     // Older exports keep skins as an object keyed by skin name.

@@ -67,9 +67,9 @@ struct CurveTimeline {
   enum class Curve : unsigned char { Linear, Stepped, Bezier };
   int channels = 1;
   std::vector<float> times;
-  std::vector<float> values;   // times.size() * channels
-  std::vector<Curve> curves;   // per key: the curve from that key to the next
-  std::vector<float> bezier;   // per key: 4 * channels control values (cx1, cy1, cx2, cy2), absolute time and value
+  std::vector<float> values;  // times.size() * channels
+  std::vector<Curve> curves;  // per key: the curve from that key to the next
+  std::vector<float> bezier;  // per key: 4 * channels control values (cx1, cy1, cx2, cy2), absolute time and value
 
   // Writes the `channels` values at `time` into `out`. False before the first key.
   bool Sample(float time, float* out) const;
@@ -109,8 +109,8 @@ struct Animation {
   DrawOrderTimeline drawOrder;
   // What the animation keys, so a mix can ease what only the old animation keyed.
   std::vector<std::array<bool, kBoneChannels>> keyedBone;  // per bone
-  std::vector<std::array<bool, 4>> keyedColor;              // per slot
-  std::vector<bool> keyedAttachment;                        // per slot
+  std::vector<std::array<bool, 4>> keyedColor;             // per slot
+  std::vector<bool> keyedAttachment;                       // per slot
 };
 
 struct SkeletonData {

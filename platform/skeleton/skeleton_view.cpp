@@ -47,9 +47,7 @@ void SkeletonView::ResetToSetupPose() {
   if (skeleton_) skeleton_->SetToSetupPose();
 }
 
-bool SkeletonView::HasSlot(const std::string& slot) const {
-  return skeleton_ && skeleton_->data().FindSlot(slot) >= 0;
-}
+bool SkeletonView::HasSlot(const std::string& slot) const { return skeleton_ && skeleton_->data().FindSlot(slot) >= 0; }
 
 bool SkeletonView::HasAttachment(const std::string& slot, const std::string& attachment) const {
   return skeleton_ && skeleton_->GetAttachment(slot, attachment) != nullptr;
@@ -65,7 +63,9 @@ std::string SkeletonView::SlotAttachmentName(const std::string& slot) const {
   return a ? a->name : std::string();
 }
 
-bool SkeletonView::SetSlotColor(const std::string& slot, Color c) { return skeleton_ && skeleton_->SetSlotColor(slot, c); }
+bool SkeletonView::SetSlotColor(const std::string& slot, Color c) {
+  return skeleton_ && skeleton_->SetSlotColor(slot, c);
+}
 
 std::optional<Color> SkeletonView::SlotColor(const std::string& slot) const {
   if (!skeleton_) return std::nullopt;

@@ -52,8 +52,8 @@ int Components(AnimProperty p) {
 
 bool ParseProperty(const std::string& s, AnimProperty& out) {
   static const std::pair<const char*, AnimProperty> kNames[] = {
-      {"position", AnimProperty::Position}, {"size", AnimProperty::Size},       {"scale", AnimProperty::Scale},
-      {"rotation", AnimProperty::Rotation}, {"color", AnimProperty::Color},     {"opacity", AnimProperty::Opacity},
+      {"position", AnimProperty::Position},     {"size", AnimProperty::Size},     {"scale", AnimProperty::Scale},
+      {"rotation", AnimProperty::Rotation},     {"color", AnimProperty::Color},   {"opacity", AnimProperty::Opacity},
       {"fillAmount", AnimProperty::FillAmount}, {"active", AnimProperty::Active}, {"sprite", AnimProperty::Sprite}};
   for (auto& [name, p] : kNames)
     if (s == name) {
@@ -186,8 +186,7 @@ std::shared_ptr<const AnimationClip> ParseAnimationClip(std::string_view text, s
     clip->tracks.push_back(std::move(track));
   }
   clip->length = lastKey;
-  if (auto it = doc.find("length"); it != doc.end() && it->is_number())
-    clip->length = std::max(0.f, it->get<float>());
+  if (auto it = doc.find("length"); it != doc.end() && it->is_number()) clip->length = std::max(0.f, it->get<float>());
   return clip;
 }
 
@@ -225,8 +224,8 @@ void SampleClip(const AnimationClip& clip, GameObject& root, float time) {
     if (!target || track.keys.empty()) continue;
     const auto& keys = track.keys;
     // The last key at or before `time`, and the one after it.
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const AnimationKey& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const AnimationKey& k) { return t < k.time; });
     if (next == keys.begin()) {
       Apply(track, *target, keys.front().value, &keys.front().text);
       continue;
@@ -327,7 +326,8 @@ void AnimationPlayer::OnInstantiated(const Component& source) {
 }
 
 void AnimationPlayer::Start() {
-  if (playAutomatically && !playing_ && !firstClip_.empty()) Play(clips_.count(firstClip_) ? firstClip_ : clips_.begin()->first);
+  if (playAutomatically && !playing_ && !firstClip_.empty())
+    Play(clips_.count(firstClip_) ? firstClip_ : clips_.begin()->first);
 }
 
 }  // namespace hemline

@@ -31,7 +31,9 @@ void Button::Click() {
 void Button::ReadProperties(PropertyReader& props) {
   props.Get("interactable", interactable);
   ui_props::GetEnum(props, "transition", transition,
-                    {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}, {"Scale", Transition::Scale},
+                    {{"None", Transition::None},
+                     {"ColorTint", Transition::ColorTint},
+                     {"Scale", Transition::Scale},
                      {"Both", Transition::Both}});
   props.Get("pressedColor", pressedColor);
   props.Get("disabledColor", disabledColor);
@@ -52,10 +54,8 @@ void Button::ApplyTint() {
   auto* image = gameObject()->GetComponent<Image>();
   if (!image) return;
   bool tint = transition == Transition::ColorTint || transition == Transition::Both;
-  if (!IsInteractable())
-    image->stateTint = tint ? disabledColor : Color{1, 1, 1, 1};
-  else
-    image->stateTint = lookPressed_ && tint ? pressedColor : Color{1, 1, 1, 1};
+  if (!IsInteractable()) image->stateTint = tint ? disabledColor : Color{1, 1, 1, 1};
+  else image->stateTint = lookPressed_ && tint ? pressedColor : Color{1, 1, 1, 1};
 }
 
 void Button::SetPressedLook(bool pressed) {

@@ -41,8 +41,6 @@ void ClipMask::DrawAfterChildren(DrawContext& ctx) {
   pushed_ = false;
 }
 
-bool ClipMask::AllowsChildRaycast(Vec2 canvasPoint) const {
-  return rectTransform().WorldRect().Contains(canvasPoint);
-}
+bool ClipMask::AllowsChildRaycast(Vec2 canvasPoint) const { return rectTransform().WorldRect().Contains(canvasPoint); }
 
 }  // namespace hemline

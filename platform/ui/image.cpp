@@ -53,17 +53,21 @@ void Image::ReadProperties(PropertyReader& props) {
   }
   props.Get("color", color);
   // "type" names the component in a layout, so the image kind is "imageType".
-  ui_props::GetEnum(props, "imageType", type, {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
+  ui_props::GetEnum(props, "imageType", type,
+                    {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
   props.Get("preserveAspect", preserveAspect);
   props.Get("raycastTarget", raycastTarget);
   props.Get("pixelsPerUnit", pixelsPerUnit);
   float b[4];
   if (ui_props::GetFloat4(props, "border", b)) border = {b[0], b[1], b[2], b[3]};
   ui_props::GetEnum(props, "fillMethod", fillMethod,
-                    {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
+                    {{"Horizontal", FillMethod::Horizontal},
+                     {"Vertical", FillMethod::Vertical},
                      {"Radial360", FillMethod::Radial360}});
   ui_props::GetEnum(props, "fillOrigin", fillOrigin,
-                    {{"Left", FillOrigin::Left}, {"Right", FillOrigin::Right}, {"Bottom", FillOrigin::Bottom},
+                    {{"Left", FillOrigin::Left},
+                     {"Right", FillOrigin::Right},
+                     {"Bottom", FillOrigin::Bottom},
                      {"Top", FillOrigin::Top}});
   props.Get("fillAmount", fillAmount);
   props.Get("fillClockwise", fillClockwise);
@@ -95,8 +99,7 @@ void Image::Draw(DrawContext& ctx) {
     sprite_ = LoadSprite(spritePath_);
   }
   if (!plainColor_ && !sprite_) return;
-  Color c{color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,
-          color.a * stateTint.a * ctx.opacity};
+  Color c{color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a * ctx.opacity};
   if (c.a <= 0) return;
   Rect dst = ctx.worldRect;
   if (dst.w <= 0 || dst.h <= 0) return;
@@ -132,11 +135,10 @@ void Image::Draw(DrawContext& ctx) {
   }
   mesh_.Clear();
   if (sliced)
-    AppendNineSlice(mesh_, dst, uv, px, b, c, pixelsPerUnit / std::max(ctx.worldScale.x, 1e-4f));  // corners scale with the object
-  else if (filled)
-    AppendFilled(mesh_, dst, uv, c, fillMethod, fillOrigin, fillAmount, fillClockwise);
-  else
-    AppendQuad(mesh_, dst, uv, c);
+    AppendNineSlice(mesh_, dst, uv, px, b, c,
+                    pixelsPerUnit / std::max(ctx.worldScale.x, 1e-4f));  // corners scale with the object
+  else if (filled) AppendFilled(mesh_, dst, uv, c, fillMethod, fillOrigin, fillAmount, fillClockwise);
+  else AppendQuad(mesh_, dst, uv, c);
   RotateMesh(mesh_, ctx.worldPivot, ctx.worldRotation);
   if (!mesh_.indices.empty()) r.DrawGeometry(tex, mesh_.vertices, mesh_.indices);
 }

@@ -224,7 +224,8 @@ void InputField::Draw(DrawContext& ctx) {
   if (shown.empty()) {
     float h = static_cast<float>(fontSize) * 1.2f;
     caretRect_ = {inner.x, inner.y + (inner.h - h) / 2, 2, h};
-    if (focused && std::fmod(engine().unscaledTime(), 1.06) < 0.53) r.FillRect(caretRect_, color.WithAlpha(ctx.opacity));
+    if (focused && std::fmod(engine().unscaledTime(), 1.06) < 0.53)
+      r.FillRect(caretRect_, color.WithAlpha(ctx.opacity));
   }
   r.PopClip();
 }
@@ -235,8 +236,10 @@ void InputField::ReadProperties(PropertyReader& props) {
   props.Get("placeholder", placeholder);
   props.Get("characterLimit", characterLimit);
   ui_props::GetEnum(props, "contentType", contentType,
-                    {{"Standard", ContentType::Standard}, {"IntegerNumber", ContentType::IntegerNumber},
-                     {"DecimalNumber", ContentType::DecimalNumber}, {"Alphanumeric", ContentType::Alphanumeric},
+                    {{"Standard", ContentType::Standard},
+                     {"IntegerNumber", ContentType::IntegerNumber},
+                     {"DecimalNumber", ContentType::DecimalNumber},
+                     {"Alphanumeric", ContentType::Alphanumeric},
                      {"Password", ContentType::Password}});
   props.Get("interactable", interactable);
   props.Get("font", font);

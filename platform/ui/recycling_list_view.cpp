@@ -73,10 +73,8 @@ void RecyclingListView::SetScrollOffset(float offset) {
   if (!content) return;
   offset = std::clamp(offset, 0.f, std::max(0.f, length_ - ViewLength()));
   Vec2 p = content->rectTransform().anchoredPosition;
-  if (isVertical())
-    p.y = offset;
-  else
-    p.x = -offset;
+  if (isVertical()) p.y = offset;
+  else p.x = -offset;
   s->StopMovement();
   s->SetContentPosition(p);  // notifies us through the scroll listener
   Refresh(false);

@@ -251,7 +251,8 @@ void ScrollView::ReadProperties(PropertyReader& props) {
   props.Get("horizontal", horizontal);
   props.Get("vertical", vertical);
   ui_props::GetEnum(props, "movementType", movementType,
-                    {{"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic},
+                    {{"Unrestricted", MovementType::Unrestricted},
+                     {"Elastic", MovementType::Elastic},
                      {"Clamped", MovementType::Clamped}});
   props.Get("elasticity", elasticity);
   props.Get("inertia", inertia);

@@ -89,5 +89,4 @@ HEMLINE_BIND_TABLE(TestProviderSignInDialog, Optional(&TestProviderSignInDialog:
                    OnClick(&TestProviderSignInDialog::DoOnClickOK, "OK", "DoOnClickOK"),
                    OnClick(&TestProviderSignInDialog::DoOnClickCancel, "Cancel", "DoOnClickCancel"))
 
-
 }  // namespace hemline

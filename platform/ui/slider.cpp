@@ -77,8 +77,10 @@ void Slider::ReadProperties(PropertyReader& props) {
   props.Get("wholeNumbers", wholeNumbers);
   props.Get("interactable", interactable);
   ui_props::GetEnum(props, "direction", direction,
-                    {{"LeftToRight", Direction::LeftToRight}, {"RightToLeft", Direction::RightToLeft},
-                     {"BottomToTop", Direction::BottomToTop}, {"TopToBottom", Direction::TopToBottom}});
+                    {{"LeftToRight", Direction::LeftToRight},
+                     {"RightToLeft", Direction::RightToLeft},
+                     {"BottomToTop", Direction::BottomToTop},
+                     {"TopToBottom", Direction::TopToBottom}});
   props.Get("fill", fillName);
   props.Get("handle", handleName);
   float v = value_;

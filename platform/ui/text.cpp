@@ -16,10 +16,10 @@ void ReadTextAlignment(PropertyReader& props, TextAlignH& h, TextAlignV& v) {
     TextAlignH h;
     TextAlignV v;
   } kNames[] = {
-      {"UpperLeft", TextAlignH::Left, TextAlignV::Top},       {"UpperCenter", TextAlignH::Center, TextAlignV::Top},
-      {"UpperRight", TextAlignH::Right, TextAlignV::Top},     {"MiddleLeft", TextAlignH::Left, TextAlignV::Middle},
+      {"UpperLeft", TextAlignH::Left, TextAlignV::Top},         {"UpperCenter", TextAlignH::Center, TextAlignV::Top},
+      {"UpperRight", TextAlignH::Right, TextAlignV::Top},       {"MiddleLeft", TextAlignH::Left, TextAlignV::Middle},
       {"MiddleCenter", TextAlignH::Center, TextAlignV::Middle}, {"MiddleRight", TextAlignH::Right, TextAlignV::Middle},
-      {"LowerLeft", TextAlignH::Left, TextAlignV::Bottom},    {"LowerCenter", TextAlignH::Center, TextAlignV::Bottom},
+      {"LowerLeft", TextAlignH::Left, TextAlignV::Bottom},      {"LowerCenter", TextAlignH::Center, TextAlignV::Bottom},
       {"LowerRight", TextAlignH::Right, TextAlignV::Bottom},
   };
   for (const auto& n : kNames)
@@ -28,8 +28,10 @@ void ReadTextAlignment(PropertyReader& props, TextAlignH& h, TextAlignV& v) {
       v = n.v;
       return;
     }
-  props.Error("\"alignment\" must be UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, "
-              "LowerLeft, LowerCenter or LowerRight (got \"" + s + "\")");
+  props.Error(
+      "\"alignment\" must be UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, "
+      "LowerLeft, LowerCenter or LowerRight (got \"" +
+      s + "\")");
 }
 
 TextStyle Text::Style() const {
@@ -46,8 +48,8 @@ TextStyle Text::Style() const {
 }
 
 static bool SameStyle(const TextStyle& a, const TextStyle& b) {
-  return a.family == b.family && a.size == b.size && a.bold == b.bold && a.alignH == b.alignH &&
-         a.alignV == b.alignV && a.lineSpacing == b.lineSpacing && a.wrap == b.wrap && a.richText == b.richText;
+  return a.family == b.family && a.size == b.size && a.bold == b.bold && a.alignH == b.alignH && a.alignV == b.alignV &&
+         a.lineSpacing == b.lineSpacing && a.wrap == b.wrap && a.richText == b.richText;
 }
 
 const TextLayout& Text::layout() {

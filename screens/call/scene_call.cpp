@@ -28,8 +28,9 @@ HEMLINE_BIND_TABLE(SceneCallItem, Bind(&SceneCallItem::callIconImage, "Icon"), B
                    OnClick(&SceneCallItem::DoOnClick, "Row", "DoOnClick"),
                    OnClick(&SceneCallItem::DoOnClickBuy, "Price", "DoOnClickBuy"),
                    OnClick(&SceneCallItem::DoOnClickReceive, "Receive", "DoOnClickReceive"))
-HEMLINE_BIND_TABLE(SceneCall, Bind(&SceneCall::scroller, "Notch/List"), Bind(&SceneCall::callItem, "Notch/CallItemTemplate"),
-                   Bind(&SceneCall::notchTrans, "Notch"), Bind(&SceneCall::emptyObj, "Notch/Empty"))
+HEMLINE_BIND_TABLE(SceneCall, Bind(&SceneCall::scroller, "Notch/List"),
+                   Bind(&SceneCall::callItem, "Notch/CallItemTemplate"), Bind(&SceneCall::notchTrans, "Notch"),
+                   Bind(&SceneCall::emptyObj, "Notch/Empty"))
 
 namespace {
 DataManager* DM() { return DataManager::Instance(); }
@@ -154,7 +155,8 @@ void SceneCall::Init(int _charId) {
   if (auto* ui = UIManager::Instance()) {
     ui->ApplySafeAreaPosition(notchTrans);
     // The text-back bar carries the screen's name.
-    if (const DataManager* dm = DM()) ui->ActiveTopUI(UIManager::TopUIType::TextBack, true, false, dm->GetLocalization("name_940029"));
+    if (const DataManager* dm = DM())
+      ui->ActiveTopUI(UIManager::TopUIType::TextBack, true, false, dm->GetLocalization("name_940029"));
   }
   callItem->SetActive(false);
   toggles.clear();

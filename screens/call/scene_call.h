@@ -38,7 +38,9 @@ class SceneCallItem : public Component {
   // The state of a call: its mission done, plus owned, plus read (0 locked .. 3 read).
   static int StepOf(const DataManager& _dm, const tables::characterPhoneCallList& _call);
   void SetItem(const tables::characterPhoneCallList& _call);
-  void Refresh() { if (data) SetItem(*data); }
+  void Refresh() {
+    if (data) SetItem(*data);
+  }
   void DoOnClick();
   void DoOnClickBuy();
   void DoOnClickReceive();

@@ -17,7 +17,8 @@ namespace hemline {
 
 HEMLINE_REGISTER_COMPONENT(EndingBackPopup);
 HEMLINE_REGISTER_COMPONENT(SceneEndingStory);
-HEMLINE_BIND_TABLE(EndingBackPopup, Bind(&EndingBackPopup::titleText, "BG/Title"), Bind(&EndingBackPopup::descText, "BG/Desc"),
+HEMLINE_BIND_TABLE(EndingBackPopup, Bind(&EndingBackPopup::titleText, "BG/Title"),
+                   Bind(&EndingBackPopup::descText, "BG/Desc"),
                    OnClick(&EndingBackPopup::DoOnClickOK, "BG/OK", "DoOnClickOK"),
                    OnClick(&EndingBackPopup::DoOnClickCancel, "BG/Cancel", "DoOnClickCancel"))
 HEMLINE_BIND_TABLE(SceneEndingStory, Bind(&SceneEndingStory::characterHolder, "Stage/Character"),

@@ -25,8 +25,7 @@ void FittingCharItem::Equip(const WearData& _wear) {
   const WearData* record = dm->GetWearData(_wear.id);
   const bool owned = record && record->getCount > 0;
   if (const auto* set = dm->table.GetData<tables::wearSetList>(_wear.id)) {
-    const bool allShown =
-        std::all_of(set->wearIds.begin(), set->wearIds.end(), [this](int id) { return IsEquip(id); });
+    const bool allShown = std::all_of(set->wearIds.begin(), set->wearIds.end(), [this](int id) { return IsEquip(id); });
     if (allShown) charSpine->AllUndress(true);
     else charSpine->PullOn(_wear, true, owned);
     return;

@@ -75,8 +75,8 @@ WearCellView ComputeWearCell(DataManager& dm, const shopContentsList& row) {
   const bool cash = row.isCash();
   v.plateSprite = cash ? "Fitting__thum_plate_2" : "Fitting__thum_plate_1";
   if (IsGraded(g)) {
-    v.getCntText = Common::Format(L("name_150008"), {std::to_string(g.wear.getCount),
-                                                     std::to_string(g.grade->demandSoldoutCount)});
+    v.getCntText = Common::Format(L("name_150008"),
+                                  {std::to_string(g.wear.getCount), std::to_string(g.grade->demandSoldoutCount)});
     v.pieceCntText = L("name_150021") + "\n" + std::to_string(pieces);
   }
   if (row.buyResourceCount == 0 && !cash) {
@@ -211,8 +211,9 @@ FittingCatalogue BuildFittingCatalogue(const DataManager& dm, std::vector<const 
   }
   for (auto& [charId, tabs] : out)
     for (auto& list : tabs)
-      std::stable_sort(list.begin(), list.end(),
-                       [](const shopContentsList* a, const shopContentsList* b) { return a->sortNumber > b->sortNumber; });
+      std::stable_sort(list.begin(), list.end(), [](const shopContentsList* a, const shopContentsList* b) {
+        return a->sortNumber > b->sortNumber;
+      });
   return out;
 }
 

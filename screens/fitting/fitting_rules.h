@@ -23,8 +23,8 @@ int MileagePrice(int pieces, int pieceCompleteCount, int price, bool graded);
 
 // Everything one goods cell shows, from the current player data.
 struct WearCellView {
-  std::string plateSprite;  // under kFittingSpritePath
-  std::string btnSprite;    // under kFittingSpritePath
+  std::string plateSprite;                        // under kFittingSpritePath
+  std::string btnSprite;                          // under kFittingSpritePath
   std::string btnText, moveBtnText, soldoutText;  // localized
   std::string getCntText, pieceCntText;           // empty for a wear without grade
   bool showSetLabel = false, showEventLabel = false;
@@ -40,8 +40,8 @@ enum class WearBuyAction {
   ToastShopLevel,     // "desc_150007"
   ToastMileageLevel,  // "desc_870003" with the mileage level
   Nothing,
-  JumpToSet,          // jump the fitting room to `setId`
-  ToastEventOnly,     // "desc_150011"
+  JumpToSet,       // jump the fitting room to `setId`
+  ToastEventOnly,  // "desc_150011"
   SellPieces,
   GotoStore,          // the store package of the good
   ToastMileageShort,  // "desc_150006"

@@ -22,22 +22,21 @@ namespace hemline {
 using tables::shopContentsList;
 
 HEMLINE_REGISTER_COMPONENT(FittingWearItem);
-HEMLINE_BIND_TABLE(FittingWearItem, Bind(&FittingWearItem::bgImage, "Plate"),
-                   Bind(&FittingWearItem::wearImage, "Plate/Wear"), Bind(&FittingWearItem::gradeImage, "Plate/Grade"),
-                   Bind(&FittingWearItem::charImage, "Plate/Char"), Bind(&FittingWearItem::factorText, "Plate/Char/Factor"),
-                   Bind(&FittingWearItem::btnImage, "Button"), Bind(&FittingWearItem::btnText, "Button/Text"),
-                   Bind(&FittingWearItem::moveBtnText, "Button/MoveText"),
-                   Bind(&FittingWearItem::soldoutText, "Button/SoldOutText"),
-                   Bind(&FittingWearItem::labelImage, "Plate/Label"), Bind(&FittingWearItem::labelText, "Plate/Label/Text"),
-                   Bind(&FittingWearItem::resourceIconImage, "Resource/Icon"),
-                   Bind(&FittingWearItem::resourceText, "Resource/Text"), Bind(&FittingWearItem::getCntText, "Counts/Get"),
-                   Bind(&FittingWearItem::pieceCntText, "Counts/Piece"), Bind(&FittingWearItem::selectObj, "Plate/Select"),
-                   Bind(&FittingWearItem::getTagObj, "Plate/GetTag"), Bind(&FittingWearItem::pieceTagObj, "Plate/PieceTag"),
-                   Bind(&FittingWearItem::reddotObj, "Plate/RedDot"), Bind(&FittingWearItem::nameText, "Name"),
-                   OnClick(&FittingWearItem::DoOnClickThumnail, "Plate", "DoOnClickThumnail"),
-                   OnClick(&FittingWearItem::DoOnClickBuy, "Button", "DoOnClickBuy"),
-                   OnClick(&FittingWearItem::DoOnClickCountLabel, "Counts", "DoOnClickCountLabel"),
-                   OnClick(&FittingWearItem::DoOnClickPieceTagLabel, "Plate/PieceTag", "DoOnClickPieceTagLabel"))
+HEMLINE_BIND_TABLE(
+    FittingWearItem, Bind(&FittingWearItem::bgImage, "Plate"), Bind(&FittingWearItem::wearImage, "Plate/Wear"),
+    Bind(&FittingWearItem::gradeImage, "Plate/Grade"), Bind(&FittingWearItem::charImage, "Plate/Char"),
+    Bind(&FittingWearItem::factorText, "Plate/Char/Factor"), Bind(&FittingWearItem::btnImage, "Button"),
+    Bind(&FittingWearItem::btnText, "Button/Text"), Bind(&FittingWearItem::moveBtnText, "Button/MoveText"),
+    Bind(&FittingWearItem::soldoutText, "Button/SoldOutText"), Bind(&FittingWearItem::labelImage, "Plate/Label"),
+    Bind(&FittingWearItem::labelText, "Plate/Label/Text"), Bind(&FittingWearItem::resourceIconImage, "Resource/Icon"),
+    Bind(&FittingWearItem::resourceText, "Resource/Text"), Bind(&FittingWearItem::getCntText, "Counts/Get"),
+    Bind(&FittingWearItem::pieceCntText, "Counts/Piece"), Bind(&FittingWearItem::selectObj, "Plate/Select"),
+    Bind(&FittingWearItem::getTagObj, "Plate/GetTag"), Bind(&FittingWearItem::pieceTagObj, "Plate/PieceTag"),
+    Bind(&FittingWearItem::reddotObj, "Plate/RedDot"), Bind(&FittingWearItem::nameText, "Name"),
+    OnClick(&FittingWearItem::DoOnClickThumnail, "Plate", "DoOnClickThumnail"),
+    OnClick(&FittingWearItem::DoOnClickBuy, "Button", "DoOnClickBuy"),
+    OnClick(&FittingWearItem::DoOnClickCountLabel, "Counts", "DoOnClickCountLabel"),
+    OnClick(&FittingWearItem::DoOnClickPieceTagLabel, "Plate/PieceTag", "DoOnClickPieceTagLabel"))
 
 namespace {
 DataManager& DM() { return *DataManager::Instance(); }
@@ -118,7 +117,9 @@ void FittingWearItem::DoOnClickBuy() {
     case WearBuyAction::Refresh: UpdateUI(); break;
     case WearBuyAction::Nothing: break;
     case WearBuyAction::ToastShopLevel: Toast(L("desc_150007")); break;
-    case WearBuyAction::ToastMileageLevel: Toast(Common::Format(L("desc_870003"), {std::to_string(d.mileageLevel)})); break;
+    case WearBuyAction::ToastMileageLevel:
+      Toast(Common::Format(L("desc_870003"), {std::to_string(d.mileageLevel)}));
+      break;
     case WearBuyAction::ToastEventOnly: Toast(L("desc_150011")); break;
     case WearBuyAction::ToastMileageShort: Toast(L("desc_150006")); break;
     case WearBuyAction::ToastGoldShort: Toast(L("desc_900001")); break;
@@ -136,11 +137,12 @@ void FittingWearItem::DoOnClickBuy() {
     case WearBuyAction::Purchase: {
       auto* popup = UIManager::Instance()->GetPopup<ButtonPopup>();
       if (!popup) break;
-      const std::vector<ItemData> items = {
-          ItemData(shopData->rewardTypes.empty() ? 10 : shopData->rewardTypes[0], shopData->rewardRefIds[0],
-                   shopData->rewardCounts.empty() ? 1 : shopData->rewardCounts[0])};
+      const std::vector<ItemData> items = {ItemData(shopData->rewardTypes.empty() ? 10 : shopData->rewardTypes[0],
+                                                    shopData->rewardRefIds[0],
+                                                    shopData->rewardCounts.empty() ? 1 : shopData->rewardCounts[0])};
       // An empty cancel keeps the two-button form; the popup pays once and grants on OK.
-      popup->SetBuyItem(L("name_110002"), L(d.descKey), &items, &d.costs, [this] { BuyWearCallback(); }, [] {});
+      popup->SetBuyItem(
+          L("name_110002"), L(d.descKey), &items, &d.costs, [this] { BuyWearCallback(); }, [] {});
       popup->SetButtonText(L("name_110002"), L("name_900001"));
       popup->Open(true);
       break;

@@ -42,9 +42,9 @@ class FittingWearItem : public Component {
   Text* nameText = nullptr;
   const tables::shopContentsList* shopData = nullptr;
   WearData wearData;
-  std::function<void(int)> actClick;   // Equip(shop row id)
-  std::function<void()> buyCallback;   // the screen's UpdateUI
-  std::function<bool(int)> isEquipWear;  // the screen's IsEquipWear
+  std::function<void(int)> actClick;        // Equip(shop row id)
+  std::function<void()> buyCallback;        // the screen's UpdateUI
+  std::function<bool(int)> isEquipWear;     // the screen's IsEquipWear
   std::function<void(int, int, int)> jump;  // the screen's Jump(character, tab, wear)
 
   void SetItem(const tables::shopContentsList* _shopData, std::function<void(int)> _clickCallback,

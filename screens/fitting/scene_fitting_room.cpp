@@ -34,7 +34,8 @@ HEMLINE_BIND_TABLE(SceneFittingRoom, Bind(&SceneFittingRoom::charNameText, "Notc
                    Bind(&SceneFittingRoom::scriptText, "Notch/Balloon/Text"),
                    Bind(&SceneFittingRoom::wearScroller, "Notch/Panel/List"),
                    Bind(&SceneFittingRoom::wearCell, "Notch/Panel/List/Content/Cell"),
-                   Bind(&SceneFittingRoom::charItem, "Notch/CharacterHolder"), Bind(&SceneFittingRoom::notchTrans, "Notch"),
+                   Bind(&SceneFittingRoom::charItem, "Notch/CharacterHolder"),
+                   Bind(&SceneFittingRoom::notchTrans, "Notch"),
                    OnClick(&SceneFittingRoom::DoOnClickGacha, "Notch/GachaButton", "DoOnClickGacha"),
                    OnClick(&SceneFittingRoom::DoOnClickTab0, "Notch/Panel/Tabs/Tab0", "DoOnClickTab0"),
                    OnClick(&SceneFittingRoom::DoOnClickTab1, "Notch/Panel/Tabs/Tab1", "DoOnClickTab1"),
@@ -50,7 +51,9 @@ HEMLINE_BIND_TABLE(SceneFittingRoom, Bind(&SceneFittingRoom::charNameText, "Notc
 
 namespace {
 DataManager& DM() { return *DataManager::Instance(); }
-int FirstRewardId(const shopContentsList* row) { return row && !row->rewardRefIds.empty() ? row->rewardRefIds.front() : 0; }
+int FirstRewardId(const shopContentsList* row) {
+  return row && !row->rewardRefIds.empty() ? row->rewardRefIds.front() : 0;
+}
 }  // namespace
 
 void SceneFittingRoom::Awake() {
@@ -107,7 +110,8 @@ void SceneFittingRoom::SetFitting(int _charId, int _tabId) {
   DataManager& dm = DM();
   if (moveWearId != 0) {
     for (const shopContentsList* row : allShopContentsDataList) {
-      if (std::find(row->rewardRefIds.begin(), row->rewardRefIds.end(), moveWearId) == row->rewardRefIds.end()) continue;
+      if (std::find(row->rewardRefIds.begin(), row->rewardRefIds.end(), moveWearId) == row->rewardRefIds.end())
+        continue;
       Equip(row->nId());
       break;
     }
@@ -249,7 +253,8 @@ GameObject* SceneFittingRoom::GetCell(RecyclingListView& list, int index) {
   if (auto* item = cell->GetComponent<FittingWearItem>()) {
     item->isEquipWear = [this](int id) { return IsEquipWear(id); };
     item->jump = [this](int c, int t, int w) { Jump(c, t, w); };
-    item->SetItem(wearDataList[index], [this](int shopId) { Equip(shopId); }, [this] { UpdateUI(); });
+    item->SetItem(
+        wearDataList[index], [this](int shopId) { Equip(shopId); }, [this] { UpdateUI(); });
   }
   return cell;
 }
@@ -299,7 +304,8 @@ Sequence SceneFittingRoom::IESpeech(std::string text, std::string voice) {
   float voiceLength = 0;
   if (auto* rm = ResourceManager::Instance(); rm && !voice.empty()) {
     rm->PlayAudio(TYPE_AUDIO::VOICE, voice);
-    if (auto clip = rm->LoadObject<AudioClip>(ResourceManager::SoundPath(TYPE_AUDIO::VOICE, voice))) voiceLength = clip->length;
+    if (auto clip = rm->LoadObject<AudioClip>(ResourceManager::SoundPath(TYPE_AUDIO::VOICE, voice)))
+      voiceLength = clip->length;
   }
   speechTime = 0;
   // The balloon stays while the voice plays, then the global pause after it.

@@ -30,8 +30,8 @@ class SceneFittingRoom : public Scene, public IFittingRoomScene, public Recyclin
   Text* scriptText = nullptr;
   GameObject* scriptObj = nullptr;
   std::vector<GameObject*> touchGroupObj;  // per character (index = id - 1): its touch zones
-  std::vector<GameObject*> tabObjArray;  // 7 highlights
-  std::vector<GameObject*> reddotObjs;   // 7 red dots
+  std::vector<GameObject*> tabObjArray;    // 7 highlights
+  std::vector<GameObject*> reddotObjs;     // 7 red dots
   RecyclingListView* wearScroller = nullptr;
   GameObject* wearCell = nullptr;
   FittingCharItem* charItem = nullptr;

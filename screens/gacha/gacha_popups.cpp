@@ -28,7 +28,8 @@ HEMLINE_BIND_TABLE(GachaPercentPopup, Optional(&GachaPercentPopup::titleText, "T
                    Bind(&GachaPercentPopup::percentCell, "BG/List/Content/Cell"),
                    OnClick(&GachaPercentPopup::DoOnClickClose, "BG/Close", "DoOnClickClose"))
 HEMLINE_BIND_TABLE(GachaDetailPopup, Bind(&GachaDetailPopup::blurBgObj, "Blur"), Bind(&GachaDetailPopup::bgObj, "Dim"),
-                   Bind(&GachaDetailPopup::resultItem, "BG/Result"), Bind(&GachaDetailPopup::stateText, "BG/StateBadge/State"),
+                   Bind(&GachaDetailPopup::resultItem, "BG/Result"),
+                   Bind(&GachaDetailPopup::stateText, "BG/StateBadge/State"),
                    Bind(&GachaDetailPopup::wearDescText, "BG/Desc"),
                    OnClick(&GachaDetailPopup::DoOnClickClose, "BG/Close", "DoOnClickClose"))
 

@@ -18,9 +18,9 @@ HEMLINE_BIND_TABLE(GachaResultItem, Bind(&GachaResultItem::bgImage, "BG"), Bind(
                    Bind(&GachaResultItem::gradeImage, "BG/Grade"), Bind(&GachaResultItem::charImage, "BG/Char"),
                    Bind(&GachaResultItem::pieceObj, "BG/Piece"), Optional(&GachaResultItem::getObj, "BG/Get"),
                    Optional(&GachaResultItem::newObj, "BG/New"), Optional(&GachaResultItem::soldOutObj, "BG/SoldOut"),
-                   Optional(&GachaResultItem::particleObj, "Particle"),
-                   Bind(&GachaResultItem::factorText, "BG/Factor"), Bind(&GachaResultItem::nameText, "Name"),
-                   Optional(&GachaResultItem::countText, "BG/Count"), Optional(&GachaResultItem::getText, "GetText"),
+                   Optional(&GachaResultItem::particleObj, "Particle"), Bind(&GachaResultItem::factorText, "BG/Factor"),
+                   Bind(&GachaResultItem::nameText, "Name"), Optional(&GachaResultItem::countText, "BG/Count"),
+                   Optional(&GachaResultItem::getText, "GetText"),
                    OnClick(&GachaResultItem::DoOnClickItem, "BG", "DoOnClickItem"))
 
 namespace {
@@ -73,8 +73,8 @@ void GachaResultItem::SetItem(const tables::randomObjectRewardList* _prize, int 
     const bool graded = wear->grade > 0 && !isPiece && _count > 0;
     getText->gameObject()->SetActive(graded);
     if (graded)
-      getText->SetText(Common::Format(dm->GetLocalization("name_150008"),
-                                      {std::to_string(_count), std::to_string(soldOutCount)}));
+      getText->SetText(
+          Common::Format(dm->GetLocalization("name_150008"), {std::to_string(_count), std::to_string(soldOutCount)}));
   }
 }
 

@@ -21,13 +21,13 @@ class randomObjectRewardList;
 class GachaResultItem : public Component {
  public:
   std::vector<std::string> bgSprites = {"Images/UI/1_Main/9_Gacha/Gacha_result_bg_0",
-                                       "Images/UI/1_Main/9_Gacha/Gacha_result_bg_1"};  // 0 pieces, 1 whole wear
+                                        "Images/UI/1_Main/9_Gacha/Gacha_result_bg_1"};  // 0 pieces, 1 whole wear
   Image* bgImage = nullptr;
   Image* mainImage = nullptr;
   Image* gradeImage = nullptr;
   Image* charImage = nullptr;
   GameObject* pieceObj = nullptr;
-  GameObject* getObj = nullptr;      // optional parts below may be missing in a layout
+  GameObject* getObj = nullptr;  // optional parts below may be missing in a layout
   GameObject* newObj = nullptr;
   GameObject* soldOutObj = nullptr;
   GameObject* particleObj = nullptr;

@@ -106,9 +106,9 @@ std::vector<GachaChance> GachaChanceTable(const tables::TableStorage& table) {
   // Pools share group numbers, so the groups are always taken within one pool.
   const auto groups = table.GetGroupList<randomObjectGroupList>();
   const auto rows = table.GetDataList<randomObjectRewardList>();
-  std::map<int, double> poolTotal;                     // pool -> sum of its group rates
-  std::map<std::pair<int, int>, double> groupRate;     // (pool, group) -> first group row's rate
-  std::map<std::pair<int, int>, double> rowTotal;      // (pool, group) -> sum of its row rates
+  std::map<int, double> poolTotal;                  // pool -> sum of its group rates
+  std::map<std::pair<int, int>, double> groupRate;  // (pool, group) -> first group row's rate
+  std::map<std::pair<int, int>, double> rowTotal;   // (pool, group) -> sum of its row rates
   for (const auto* g : groups) {
     poolTotal[g->randomObjectId] += g->rate;
     groupRate.try_emplace({g->randomObjectId, g->group}, g->rate);

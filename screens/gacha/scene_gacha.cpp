@@ -123,8 +123,8 @@ void SceneGacha::SetButton() {
   adImage->color = dm->CanAdView(FirstLeverAdId()) ? Color{1, 1, 1, 1} : Color{0.55f, 0.55f, 0.55f, 1};
   adText1->SetText(Common::Format(L("name_140005"), {maxViews}));
   adText2->SetText(Common::Format(L("desc_140007"), {maxViews}));
-  tipText->SetText(Common::Format(
-      L("desc_140001"), {std::to_string(gachaLeverData.empty() ? 0 : gachaLeverData[0]->rewardCount)}));
+  tipText->SetText(
+      Common::Format(L("desc_140001"), {std::to_string(gachaLeverData.empty() ? 0 : gachaLeverData[0]->rewardCount)}));
   UpdateReddot();
 }
 
@@ -133,8 +133,10 @@ void SceneGacha::UpdateReddot() {
   const int tickets = dm->userData ? dm->userData->Ticket() : 0;
   auto price = [this](size_t i) { return i < gachaLeverData.size() ? gachaLeverData[i]->buyResourceCount : 0; };
   adReddot->SetActive(CanDrawAnyLever(*dm) && dm->CanAdView(FirstLeverAdId()));
-  oneGachaReddot->SetActive(gachaLeverData.size() > 0 && CanDrawLever(*dm, gachaLeverData[0]->nId()) && tickets >= price(0));
-  tenGachaReddot->SetActive(gachaLeverData.size() > 1 && CanDrawLever(*dm, gachaLeverData[1]->nId()) && tickets >= price(1));
+  oneGachaReddot->SetActive(gachaLeverData.size() > 0 && CanDrawLever(*dm, gachaLeverData[0]->nId()) &&
+                            tickets >= price(0));
+  tenGachaReddot->SetActive(gachaLeverData.size() > 1 && CanDrawLever(*dm, gachaLeverData[1]->nId()) &&
+                            tickets >= price(1));
 }
 
 void SceneGacha::OnOffPercentPopup() {

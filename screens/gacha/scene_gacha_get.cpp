@@ -21,16 +21,18 @@ namespace hemline {
 using tables::shopGachaLeverList;
 
 HEMLINE_REGISTER_COMPONENT(SceneGachaGet);
-HEMLINE_BIND_TABLE(SceneGachaGet, Bind(&SceneGachaGet::boxImage, "Notch/Box"), Bind(&SceneGachaGet::boxAni, "Notch/Box"),
-                   Bind(&SceneGachaGet::mileageGetObj, "Notch/Mileage/Get"),
+HEMLINE_BIND_TABLE(SceneGachaGet, Bind(&SceneGachaGet::boxImage, "Notch/Box"),
+                   Bind(&SceneGachaGet::boxAni, "Notch/Box"), Bind(&SceneGachaGet::mileageGetObj, "Notch/Mileage/Get"),
                    Bind(&SceneGachaGet::mileageCntText, "Notch/Mileage/Count"),
                    Bind(&SceneGachaGet::mileageGetText, "Notch/Mileage/Get/Text"),
-                   Bind(&SceneGachaGet::buttonGroupObj, "Notch/Buttons"), Bind(&SceneGachaGet::mileageObj, "Notch/Mileage"),
-                   Bind(&SceneGachaGet::skipObj, "Notch/Skip"), Bind(&SceneGachaGet::particleGroupObj, "Notch/Particles"),
+                   Bind(&SceneGachaGet::buttonGroupObj, "Notch/Buttons"),
+                   Bind(&SceneGachaGet::mileageObj, "Notch/Mileage"), Bind(&SceneGachaGet::skipObj, "Notch/Skip"),
+                   Bind(&SceneGachaGet::particleGroupObj, "Notch/Particles"),
                    Bind(&SceneGachaGet::oneGachaReddot, "Notch/Buttons/OneButton/RedDot"),
                    Bind(&SceneGachaGet::tenGachaReddot, "Notch/Buttons/TenButton/RedDot"),
                    Bind(&SceneGachaGet::notchTrans, "Notch"), Bind(&SceneGachaGet::resultPopup, "Notch/Result"),
-                   Bind(&SceneGachaGet::oneResultObj, "Notch/Result/One"), Bind(&SceneGachaGet::tenResultObj, "Notch/Result/Ten"),
+                   Bind(&SceneGachaGet::oneResultObj, "Notch/Result/One"),
+                   Bind(&SceneGachaGet::tenResultObj, "Notch/Result/Ten"),
                    Bind(&SceneGachaGet::oneResult, "Notch/Result/One/Item"),
                    OnClick(&SceneGachaGet::DoOnClickOne, "Notch/Buttons/OneButton", "DoOnClickOne"),
                    OnClick(&SceneGachaGet::DoOnClickTen, "Notch/Buttons/TenButton", "DoOnClickTen"),
@@ -94,8 +96,8 @@ void SceneGachaGet::Init(int _leverId, bool _isAd) {
   const ItemData bonus(lever->rewardType, lever->rewardRefId, lever->rewardCount);
   dm->GetReward(lever->rewardType, lever->rewardRefId, lever->rewardCount, false);
   dm->InsertLog("가챠", bonus, "가챠 마일리지 획득");
-  mileageCntText->SetText(Common::Format(
-      L("name_140008"), {Common::GetTextMoneyFromInt(dm->userData ? dm->userData->gachaMileage : 0)}));
+  mileageCntText->SetText(
+      Common::Format(L("name_140008"), {Common::GetTextMoneyFromInt(dm->userData ? dm->userData->gachaMileage : 0)}));
   mileageGetText->SetText(Common::Format(L("name_140015"), {std::to_string(lever->rewardCount)}));
   const auto levers = dm->table.GetDataList<shopGachaLeverList>();
   for (size_t i = 0; i < levers.size() && i < gachaResourceIcon.size(); ++i) {

@@ -32,42 +32,46 @@ bool SceneMain::cheatsEnabled = false;
 
 HEMLINE_REGISTER_COMPONENT(SceneMain);
 HEMLINE_REGISTER_COMPONENT(LobbyDragArea);
-HEMLINE_BIND_TABLE(
-    SceneMain, Bind(&SceneMain::envirTrans, "Envir"), Bind(&SceneMain::officeTrans, "Envir/Office"),
-    Bind(&SceneMain::officeBGTrans, "Envir/Office/OfficeBG"), Bind(&SceneMain::officeBGImage, "Envir/Office/OfficeBG"),
-    Bind(&SceneMain::weatherTrans, "Envir/Office/WindowView/Weather"), Bind(&SceneMain::weatherBGImage, "Envir/Office/WindowView/Weather/Window"),
-    Bind(&SceneMain::weatherParticleObj, "Envir/Office/WindowView/Weather/Particles"), Bind(&SceneMain::charTrans, "Envir/Char"),
-    Bind(&SceneMain::characterHolder, "Envir/Char/Standing"), Bind(&SceneMain::deskTrans, "Envir/Desk"),
-    Bind(&SceneMain::speechTrans, "Envir/IdleSpeech"), Bind(&SceneMain::idleSpeechObj, "Envir/IdleSpeech"),
-    Bind(&SceneMain::idleSpeechText, "Envir/IdleSpeech/Text"), Bind(&SceneMain::UICanvas, "UICanvas"),
-    Bind(&SceneMain::charSelectUI, "CharSelectUI"), Bind(&SceneMain::tagCanvasGroup, "Tags"),
-    Bind(&SceneMain::eventBannerObj, "EventButton"), Bind(&SceneMain::eventBannerTermText, "UICanvas/EventButton/Term"),
-    Bind(&SceneMain::offerwallObj, "OfferwallButton"), Bind(&SceneMain::cheatGroupObj, "CheatGroup"),
-    Bind(&SceneMain::moneyPopup, "CheatGroup/MoneyPopup"), Bind(&SceneMain::goldInput, "CheatGroup/MoneyPopup/Gold"),
-    Bind(&SceneMain::ticketInput, "CheatGroup/MoneyPopup/Ticket"),
-    Bind(&SceneMain::mileageInput, "CheatGroup/MoneyPopup/Mileage"),
-    OnClick(&SceneMain::DoOnClickMainStory, "MainStoryButton", "DoOnClickMainStory"),
-    OnClick(&SceneMain::DoOnClickSideStory, "SideStoryButton", "DoOnClickSideStory"),
-    OnClick(&SceneMain::DoOnClickFittingRoom, "FittingRoomButton", "DoOnClickFittingRoom"),
-    OnClick(&SceneMain::DoOnClickGacha, "GachaButton", "DoOnClickGacha"),
-    OnClick(&SceneMain::DoOnClickSNS, "SNSButton", "DoOnClickSNS"),
-    OnClick(&SceneMain::DoOnClickCall, "CallButton", "DoOnClickCall"),
-    OnClick(&SceneMain::DoOnClickManagement, "ManagementButton", "DoOnClickManagement"),
-    OnClick(&SceneMain::DoOnClickStore, "StoreButton", "DoOnClickStore"),
-    OnClick(&SceneMain::DoOnClickSettings, "SettingsButton", "DoOnClickSettings"),
-    OnClick(&SceneMain::DoOnClickPost, "PostButton", "DoOnClickPost"),
-    OnClick(&SceneMain::DoOnClickSettlement, "SettlementButton", "DoOnClickSettlement"),
-    OnClick(&SceneMain::DoOnClickAd, "AdButton", "DoOnClickAd"),
-    OnClick(&SceneMain::DoOnClickOfferwall, "OfferwallButton", "DoOnClickOfferwall"),
-    OnClick(&SceneMain::DoOnClickReview, "ReviewButton", "DoOnClickReview"),
-    OnClick(&SceneMain::DoOnClickTutorial, "TutorialButton", "DoOnClickTutorial"),
-    OnClick(&SceneMain::DoOnClickEventButton, "EventButton", "DoOnClickEventButton"),
-    OnClick(&SceneMain::DoOnClickCheat, "CheatGroup/CheatButton", "DoOnClickCheat"),
-    OnClick(&SceneMain::DoOnClickCheatGrant, "CheatGroup/MoneyPopup/Grant", "DoOnClickCheatGrant"),
-    OnClick(&SceneMain::DoOnClickCheatUnlockStories, "CheatGroup/MoneyPopup/UnlockStories",
-            "DoOnClickCheatUnlockStories"),
-    OnClick(&SceneMain::DoOnClickCheatClose, "CheatGroup/MoneyPopup/Close", "DoOnClickCheatClose"),
-    OnClick(&SceneMain::DoOnClickCheatEnding, "CheatGroup/MoneyPopup/Ending", "DoOnClickCheatEnding"))
+HEMLINE_BIND_TABLE(SceneMain, Bind(&SceneMain::envirTrans, "Envir"), Bind(&SceneMain::officeTrans, "Envir/Office"),
+                   Bind(&SceneMain::officeBGTrans, "Envir/Office/OfficeBG"),
+                   Bind(&SceneMain::officeBGImage, "Envir/Office/OfficeBG"),
+                   Bind(&SceneMain::weatherTrans, "Envir/Office/WindowView/Weather"),
+                   Bind(&SceneMain::weatherBGImage, "Envir/Office/WindowView/Weather/Window"),
+                   Bind(&SceneMain::weatherParticleObj, "Envir/Office/WindowView/Weather/Particles"),
+                   Bind(&SceneMain::charTrans, "Envir/Char"), Bind(&SceneMain::characterHolder, "Envir/Char/Standing"),
+                   Bind(&SceneMain::deskTrans, "Envir/Desk"), Bind(&SceneMain::speechTrans, "Envir/IdleSpeech"),
+                   Bind(&SceneMain::idleSpeechObj, "Envir/IdleSpeech"),
+                   Bind(&SceneMain::idleSpeechText, "Envir/IdleSpeech/Text"), Bind(&SceneMain::UICanvas, "UICanvas"),
+                   Bind(&SceneMain::charSelectUI, "CharSelectUI"), Bind(&SceneMain::tagCanvasGroup, "Tags"),
+                   Bind(&SceneMain::eventBannerObj, "EventButton"),
+                   Bind(&SceneMain::eventBannerTermText, "UICanvas/EventButton/Term"),
+                   Bind(&SceneMain::offerwallObj, "OfferwallButton"), Bind(&SceneMain::cheatGroupObj, "CheatGroup"),
+                   Bind(&SceneMain::moneyPopup, "CheatGroup/MoneyPopup"),
+                   Bind(&SceneMain::goldInput, "CheatGroup/MoneyPopup/Gold"),
+                   Bind(&SceneMain::ticketInput, "CheatGroup/MoneyPopup/Ticket"),
+                   Bind(&SceneMain::mileageInput, "CheatGroup/MoneyPopup/Mileage"),
+                   OnClick(&SceneMain::DoOnClickMainStory, "MainStoryButton", "DoOnClickMainStory"),
+                   OnClick(&SceneMain::DoOnClickSideStory, "SideStoryButton", "DoOnClickSideStory"),
+                   OnClick(&SceneMain::DoOnClickFittingRoom, "FittingRoomButton", "DoOnClickFittingRoom"),
+                   OnClick(&SceneMain::DoOnClickGacha, "GachaButton", "DoOnClickGacha"),
+                   OnClick(&SceneMain::DoOnClickSNS, "SNSButton", "DoOnClickSNS"),
+                   OnClick(&SceneMain::DoOnClickCall, "CallButton", "DoOnClickCall"),
+                   OnClick(&SceneMain::DoOnClickManagement, "ManagementButton", "DoOnClickManagement"),
+                   OnClick(&SceneMain::DoOnClickStore, "StoreButton", "DoOnClickStore"),
+                   OnClick(&SceneMain::DoOnClickSettings, "SettingsButton", "DoOnClickSettings"),
+                   OnClick(&SceneMain::DoOnClickPost, "PostButton", "DoOnClickPost"),
+                   OnClick(&SceneMain::DoOnClickSettlement, "SettlementButton", "DoOnClickSettlement"),
+                   OnClick(&SceneMain::DoOnClickAd, "AdButton", "DoOnClickAd"),
+                   OnClick(&SceneMain::DoOnClickOfferwall, "OfferwallButton", "DoOnClickOfferwall"),
+                   OnClick(&SceneMain::DoOnClickReview, "ReviewButton", "DoOnClickReview"),
+                   OnClick(&SceneMain::DoOnClickTutorial, "TutorialButton", "DoOnClickTutorial"),
+                   OnClick(&SceneMain::DoOnClickEventButton, "EventButton", "DoOnClickEventButton"),
+                   OnClick(&SceneMain::DoOnClickCheat, "CheatGroup/CheatButton", "DoOnClickCheat"),
+                   OnClick(&SceneMain::DoOnClickCheatGrant, "CheatGroup/MoneyPopup/Grant", "DoOnClickCheatGrant"),
+                   OnClick(&SceneMain::DoOnClickCheatUnlockStories, "CheatGroup/MoneyPopup/UnlockStories",
+                           "DoOnClickCheatUnlockStories"),
+                   OnClick(&SceneMain::DoOnClickCheatClose, "CheatGroup/MoneyPopup/Close", "DoOnClickCheatClose"),
+                   OnClick(&SceneMain::DoOnClickCheatEnding, "CheatGroup/MoneyPopup/Ending", "DoOnClickCheatEnding"))
 
 namespace {
 
@@ -130,8 +134,10 @@ bool SceneMain::IsNight(bool _storyNight, double _secondsSinceMidnight) {
 void SceneMain::SetWindow() {
   const DataManager* dm = DataManager::Instance();
   const bool night = IsNight(Common::Pref::GetBool("MainSceneIsNight", false), dm ? dm->SecondsSinceMidnight() : 43200);
-  weatherBGImage->SetSprite(std::string(night ? "Images/BG/1_Main/Main_bg_window_night" : "Images/BG/1_Main/Main_bg_window_day"));
-  officeBGImage->SetSprite(std::string(night ? "Images/BG/1_Main/Main_bg_office_night" : "Images/BG/1_Main/Main_bg_office"));
+  weatherBGImage->SetSprite(
+      std::string(night ? "Images/BG/1_Main/Main_bg_window_night" : "Images/BG/1_Main/Main_bg_window_day"));
+  officeBGImage->SetSprite(
+      std::string(night ? "Images/BG/1_Main/Main_bg_office_night" : "Images/BG/1_Main/Main_bg_office"));
   weatherParticleObj->SetActive(!night);
 }
 
@@ -170,7 +176,8 @@ Sequence SceneMain::IEIdleSpeech() {
       else idleSpeechTimer += engine().deltaTime();
       co_await NextFrame();
     }
-    const auto* row = dm ? dm->table.GetData<tables::characterList>(Common::Pref::GetInt(standingCharPref, 1)) : nullptr;
+    const auto* row =
+        dm ? dm->table.GetData<tables::characterList>(Common::Pref::GetInt(standingCharPref, 1)) : nullptr;
     const auto lines = row ? row->GetIdleSpeechDataList() : std::vector<const tables::characterIdleSpeechList*>{};
     if (lines.empty()) {
       // Nothing to say: wait the full time again (a frame at least, whatever the setting).

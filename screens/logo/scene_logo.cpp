@@ -11,9 +11,9 @@ namespace hemline {
 
 HEMLINE_REGISTER_COMPONENT(SceneLogo);
 HEMLINE_BIND_TABLE(SceneLogo, Bind(&SceneLogo::logoBGObj, "LogoBG"), Bind(&SceneLogo::gradeObj, "Grade"),
-                   Bind(&SceneLogo::gradeCG, "Grade"), Optional(&SceneLogo::safeAreaObj, "SafeArea"), Bind(&SceneLogo::tavrelObj, "MakerLogo"),
-                   Bind(&SceneLogo::tavrelCG, "MakerLogo"), Bind(&SceneLogo::veskObj, "SecondLogo"),
-                   Bind(&SceneLogo::veskCG, "SecondLogo"))
+                   Bind(&SceneLogo::gradeCG, "Grade"), Optional(&SceneLogo::safeAreaObj, "SafeArea"),
+                   Bind(&SceneLogo::tavrelObj, "MakerLogo"), Bind(&SceneLogo::tavrelCG, "MakerLogo"),
+                   Bind(&SceneLogo::veskObj, "SecondLogo"), Bind(&SceneLogo::veskCG, "SecondLogo"))
 
 namespace {
 // Adds up frame times until `seconds` have passed.

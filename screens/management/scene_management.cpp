@@ -141,17 +141,17 @@ void ParcelItem::DoOnClickParcelButton() {
 
 // ---------------------------------------------------------------- SceneManagement
 
-HEMLINE_BIND_TABLE(SceneManagement, Bind(&SceneManagement::shoppingMallLvSlider, "Notch/Header/ExpGauge"),
-                   Bind(&SceneManagement::shoppingMallLvText, "Notch/Header/Level"),
-                   Bind(&SceneManagement::shoppingMallExpText, "Notch/Header/Exp"),
-                   Bind(&SceneManagement::parcelStateText, "Notch/Header/ParcelState"),
-                   Optional(&SceneManagement::expCheatObj, "Notch/ExpCheat"),
-                   Bind(&SceneManagement::notchTrans, "Notch"),
-                   Bind(&SceneManagement::adButtonObj, "Notch/Header/AdButton"),
-                   OnClick(&SceneManagement::DoOnClickAutoUploadWear1, "Notch/AutoFill/Grade1", "DoOnClickAutoUploadWear"),
-                   OnClick(&SceneManagement::DoOnClickAutoUploadWear2, "Notch/AutoFill/Grade2", "DoOnClickAutoUploadWear"),
-                   OnClick(&SceneManagement::DoOnClickAutoUploadWear3, "Notch/AutoFill/Grade3", "DoOnClickAutoUploadWear"),
-                   OnClick(&SceneManagement::DoOnClickAdPopup, "Notch/Header/AdButton", "DoOnClickAdPopup"))
+HEMLINE_BIND_TABLE(
+    SceneManagement, Bind(&SceneManagement::shoppingMallLvSlider, "Notch/Header/ExpGauge"),
+    Bind(&SceneManagement::shoppingMallLvText, "Notch/Header/Level"),
+    Bind(&SceneManagement::shoppingMallExpText, "Notch/Header/Exp"),
+    Bind(&SceneManagement::parcelStateText, "Notch/Header/ParcelState"),
+    Optional(&SceneManagement::expCheatObj, "Notch/ExpCheat"), Bind(&SceneManagement::notchTrans, "Notch"),
+    Bind(&SceneManagement::adButtonObj, "Notch/Header/AdButton"),
+    OnClick(&SceneManagement::DoOnClickAutoUploadWear1, "Notch/AutoFill/Grade1", "DoOnClickAutoUploadWear"),
+    OnClick(&SceneManagement::DoOnClickAutoUploadWear2, "Notch/AutoFill/Grade2", "DoOnClickAutoUploadWear"),
+    OnClick(&SceneManagement::DoOnClickAutoUploadWear3, "Notch/AutoFill/Grade3", "DoOnClickAutoUploadWear"),
+    OnClick(&SceneManagement::DoOnClickAdPopup, "Notch/Header/AdButton", "DoOnClickAdPopup"))
 
 void SceneManagement::Awake() {
   for (int i = 0; i < kSlotCount; ++i) {
@@ -303,8 +303,9 @@ void SceneManagement::DoOnClickAdPopup() {
 // ---------------------------------------------------------------- LvUpMailPopup
 
 HEMLINE_BIND_TABLE(LvUpMailWearItem, Bind(&LvUpMailWearItem::thumbnailImage, "Thumbnail"),
-                   Bind(&LvUpMailWearItem::characterImage, "Character"), Bind(&LvUpMailWearItem::priceIcon, "PriceIcon"),
-                   Bind(&LvUpMailWearItem::priceText, "Price"), Optional(&LvUpMailWearItem::nameText, "Name"))
+                   Bind(&LvUpMailWearItem::characterImage, "Character"),
+                   Bind(&LvUpMailWearItem::priceIcon, "PriceIcon"), Bind(&LvUpMailWearItem::priceText, "Price"),
+                   Optional(&LvUpMailWearItem::nameText, "Name"))
 
 void LvUpMailWearItem::SetItem(const shopContentsList& row) {
   ResourceManager* rm = ResourceManager::Instance();
@@ -312,8 +313,8 @@ void LvUpMailWearItem::SetItem(const shopContentsList& row) {
   if (auto sprite = rm->GetWearThumbnail(wearId)) thumbnailImage->SetSprite(sprite);
   const tables::wear* wear = WearOf(wearId);
   if (auto sprite = wear ? rm->GetCharacterSNSImage(wear->characterId) : nullptr) characterImage->SetSprite(sprite);
-  priceIcon->SetSprite(ResourceManager::RewardImagePath(static_cast<int>(Common::Enum::RewardType::Resource),
-                                                        row.buyResourceRefId));
+  priceIcon->SetSprite(
+      ResourceManager::RewardImagePath(static_cast<int>(Common::Enum::RewardType::Resource), row.buyResourceRefId));
   priceText->SetText(Common::GetTextMoneyFromInt(row.buyResourceCount));
   if (nameText) nameText->SetText(wear ? wear->textName() : row.textName());
 }
@@ -327,7 +328,8 @@ HEMLINE_BIND_TABLE(LvUpMailPopup, Optional(&LvUpMailPopup::titleText, "BG/Title"
 void LvUpMailPopup::Awake() {
   UIPopup::Awake();
   item->SetActive(false);
-  for (int i = 0; i < 4; ++i) mainImageSprites.push_back("Images/UI/1_Main/7_Management/Shop_lvup_mail_" + std::to_string(i));
+  for (int i = 0; i < 4; ++i)
+    mainImageSprites.push_back("Images/UI/1_Main/7_Management/Shop_lvup_mail_" + std::to_string(i));
 }
 
 int LvUpMailPopup::OpenLevel(int shopLevel) {

@@ -102,14 +102,14 @@ int SkipPrice(double secondsLeft) {
 }
 
 int CommentCount(const std::vector<SNSCommentData>& thread) {
-  return static_cast<int>(std::count_if(thread.begin(), thread.end(), [](const SNSCommentData& c) {
-    return c.isOpen || c.characterId != kHeroine;
-  }));
+  return static_cast<int>(std::count_if(thread.begin(), thread.end(),
+                                        [](const SNSCommentData& c) { return c.isOpen || c.characterId != kHeroine; }));
 }
 
 std::string WaitingText(const std::string& nickname, double secondsLeft) {
   const auto whole = static_cast<int64_t>(std::ceil(std::max(0.0, secondsLeft)));
-  const std::string time = Common::Format(L("name_120014"), {Common::TwoDigits(whole % 3600 / 60), Common::TwoDigits(whole % 60)});
+  const std::string time =
+      Common::Format(L("name_120014"), {Common::TwoDigits(whole % 3600 / 60), Common::TwoDigits(whole % 60)});
   return nickname + " " + L("desc_120006") + " " + time;
 }
 
@@ -194,7 +194,7 @@ void SceneSNSProfile::Awake() {
       item->SetItem(i < static_cast<int>(posts.size()) ? &posts[i] : nullptr);
       item->onClick = [this](int c, int id) { DoOnClickPostItem(c, id); };
       item->gameObject()->SetName(i < static_cast<int>(posts.size()) ? "Post_" + std::to_string(posts[i].dataId)
-                                                                      : "Empty_" + std::to_string(k));
+                                                                     : "Empty_" + std::to_string(k));
     }
     return cell;
   };
@@ -236,7 +236,8 @@ void SceneSNSProfile::DoOnClickSelectOpen() {
     b->rectTransform().anchoredPosition.y = -static_cast<float>(selectButtons_.size()) * 116.f;
     SetPortrait(b->Find("Portrait") ? b->Find("Portrait")->GetComponent<Image>() : nullptr, other->nId());
     if (GameObject* name = b->Find("Nickname")) name->GetComponent<Text>()->SetText(other->textNickName());
-    if (GameObject* dot = b->Find("RedDot")) SetRedDot(dot->GetComponent<RedDot>(), RedDotNoticeType::SNSCharacter, other->nId());
+    if (GameObject* dot = b->Find("RedDot"))
+      SetRedDot(dot->GetComponent<RedDot>(), RedDotNoticeType::SNSCharacter, other->nId());
     const int id = other->nId();
     if (auto* click = b->GetComponent<Button>()) click->AddClickListener([this, id] { DoOnClickSelectChar(id); });
     selectButtons_.push_back(b);
@@ -256,7 +257,8 @@ void SceneSNSProfile::DoOnClickSelectClose() {
 void SceneSNSProfile::DoOnClickPostItem(int, int _dataId) {
   if (isMoving_) return;
   isMoving_ = true;
-  if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::SNSPost, false, {Data().GetSNSSelectCharId(), _dataId});
+  if (auto* sm = StateManager::Instance())
+    sm->GotoState(StateID::SNSPost, false, {Data().GetSNSSelectCharId(), _dataId});
 }
 
 // ---------------------------------------------------------------- a post
@@ -288,7 +290,8 @@ void SNSPostItem::SetItem(const SNSPostData& _post, SceneSNSPost* _scene) {
   if (row && row->isVoice()) {
     voiceImage->SetSprite(voiceIdleSprite);
     auto* rm = ResourceManager::Instance();
-    if (rm && rm->IsPlaying(TYPE_AUDIO::VOICE, row->voiceFileName)) voice_ = engine().StartSequence(gameObject(), IEVoiceWatch(0.05));
+    if (rm && rm->IsPlaying(TYPE_AUDIO::VOICE, row->voiceFileName))
+      voice_ = engine().StartSequence(gameObject(), IEVoiceWatch(0.05));
   }
   CommentsUpdate();
 }
@@ -341,7 +344,8 @@ void SNSPostItem::DoOnClickIllust() {
 
 void SNSPostItem::DoOnClickStory() {
   SNSPostData* post = scene ? scene->FindPost(postId) : nullptr;
-  const auto* stage = post && post->postData ? Data().table.GetData<tables::stageList>(post->postData->linkStageId) : nullptr;
+  const auto* stage =
+      post && post->postData ? Data().table.GetData<tables::stageList>(post->postData->linkStageId) : nullptr;
   if (!stage || !scene || scene->isLeaving) return;
   scene->isLeaving = true;  // one move, however often the button is tapped
   if (auto* sm = StateManager::Instance()) sm->GotoState(StateID::Story, false, {stage->scriptFileName});
@@ -350,8 +354,8 @@ void SNSPostItem::DoOnClickStory() {
 // ---------------------------------------------------------------- a comment
 
 HEMLINE_BIND_TABLE(SNSCommentItem, Bind(&SNSCommentItem::portraitImage, "Portrait"),
-                   Bind(&SNSCommentItem::nameText, "Name"), Bind(&SNSCommentItem::mentText, "Ment"), Bind(&SNSCommentItem::editObj, "Edit"),
-                   Bind(&SNSCommentItem::editPriceIcon, "Edit/PriceIcon"),
+                   Bind(&SNSCommentItem::nameText, "Name"), Bind(&SNSCommentItem::mentText, "Ment"),
+                   Bind(&SNSCommentItem::editObj, "Edit"), Bind(&SNSCommentItem::editPriceIcon, "Edit/PriceIcon"),
                    Bind(&SNSCommentItem::editPriceText, "Edit/Price"), Bind(&SNSCommentItem::checkObj, "Check"),
                    Bind(&SNSCommentItem::skipObj, "Skip"), Bind(&SNSCommentItem::skipPriceIcon, "Skip/PriceIcon"),
                    Bind(&SNSCommentItem::skipPriceText, "Skip/Price"), Bind(&SNSCommentItem::replyObj, "Reply"),
@@ -566,9 +570,8 @@ void SceneSNSPost::BuildRows() {
     postIndex_.emplace(post.dataId, p);
     threads.push_back(post.GetCommentData());
     const auto& thread = threads.back();
-    waits.push_back(std::any_of(thread.begin(), thread.end(), [&post](const SNSCommentData& c) {
-      return !c.isOpen && c.WaitTime(post) > 0;
-    }));
+    waits.push_back(std::any_of(thread.begin(), thread.end(),
+                                [&post](const SNSCommentData& c) { return !c.isOpen && c.WaitTime(post) > 0; }));
     counts.push_back(sns_rules::CommentCount(thread));
     postRows.push_back(static_cast<int>(rows.size()));
     rows.push_back({p, -1});

@@ -161,7 +161,7 @@ class SceneSNSPost : public Scene, public ISNSPostScene {
   RecyclingListView* feedList = nullptr;
   GameObject* postTemplate = nullptr;
   GameObject* commentTemplate = nullptr;
-  GameObject* selectObj = nullptr;        // the reply chooser
+  GameObject* selectObj = nullptr;  // the reply chooser
   GameObject* selectButtonTrans = nullptr;
   GameObject* selectButtonTemplate = nullptr;
   RectTransform* notchTrans = nullptr;

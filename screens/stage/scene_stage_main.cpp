@@ -15,20 +15,20 @@
 namespace hemline {
 
 HEMLINE_REGISTER_COMPONENT(SceneStageMain);
-HEMLINE_BIND_TABLE(SceneStageMain, Bind(&SceneStageMain::titleDescCanvasGroup, "TitleDesc"),
-                   Bind(&SceneStageMain::titleNumberText, "TitleDesc/Number"),
-                   Bind(&SceneStageMain::titleNameText, "TitleDesc/Name"), Bind(&SceneStageMain::previewLock, "Preview"),
-                   Bind(&SceneStageMain::previewBtn, "Preview/PreviewButton"), Bind(&SceneStageMain::leftBtn, "LeftButton"),
-                   Bind(&SceneStageMain::rightBtn, "RightButton"), Bind(&SceneStageMain::blockObj, "Block"),
-                   Bind(&SceneStageMain::storyReddotObj, "StartButton/RedDot"),
-                   Bind(&SceneStageMain::rewardReddotObj, "ListButton/RedDot"), Bind(&SceneStageMain::scroller, "Scroller"),
-                   Bind(&SceneStageMain::slotCellViewPrefab, "EpiItemTemplate"),
-                   OnClick(&SceneStageMain::DoOnClickStart, "StartButton", "DoOnClickStart"),
-                   OnClick(&SceneStageMain::DoOnClickPreview, "Preview/PreviewButton", "DoOnClickPreview"),
-                   OnClick(&SceneStageMain::DoOnClickPreview, "Preview/Locked", "DoOnClickPreview"),
-                   OnClick(&SceneStageMain::DoOnClickOpenList, "ListButton", "DoOnClickOpenList"),
-                   OnClick(&SceneStageMain::DoOnClickRight, "RightButton", "DoOnClickRight"),
-                   OnClick(&SceneStageMain::DoOnClickLeft, "LeftButton", "DoOnClickLeft"))
+HEMLINE_BIND_TABLE(
+    SceneStageMain, Bind(&SceneStageMain::titleDescCanvasGroup, "TitleDesc"),
+    Bind(&SceneStageMain::titleNumberText, "TitleDesc/Number"), Bind(&SceneStageMain::titleNameText, "TitleDesc/Name"),
+    Bind(&SceneStageMain::previewLock, "Preview"), Bind(&SceneStageMain::previewBtn, "Preview/PreviewButton"),
+    Bind(&SceneStageMain::leftBtn, "LeftButton"), Bind(&SceneStageMain::rightBtn, "RightButton"),
+    Bind(&SceneStageMain::blockObj, "Block"), Bind(&SceneStageMain::storyReddotObj, "StartButton/RedDot"),
+    Bind(&SceneStageMain::rewardReddotObj, "ListButton/RedDot"), Bind(&SceneStageMain::scroller, "Scroller"),
+    Bind(&SceneStageMain::slotCellViewPrefab, "EpiItemTemplate"),
+    OnClick(&SceneStageMain::DoOnClickStart, "StartButton", "DoOnClickStart"),
+    OnClick(&SceneStageMain::DoOnClickPreview, "Preview/PreviewButton", "DoOnClickPreview"),
+    OnClick(&SceneStageMain::DoOnClickPreview, "Preview/Locked", "DoOnClickPreview"),
+    OnClick(&SceneStageMain::DoOnClickOpenList, "ListButton", "DoOnClickOpenList"),
+    OnClick(&SceneStageMain::DoOnClickRight, "RightButton", "DoOnClickRight"),
+    OnClick(&SceneStageMain::DoOnClickLeft, "LeftButton", "DoOnClickLeft"))
 
 namespace {
 void Effect(const char* name) {
@@ -163,7 +163,8 @@ void SceneStageMain::GetRewardEpiItem(int _stageId) {
     GameObject* pages = scroller->gameObject();
     for (int i = 0; i < pages->childCount(); ++i) {
       auto* item = pages->child(i)->GetComponent<StoryEpiItem>();
-      if (item && pages->child(i)->activeSelf() && item->storyData == storyGameDataSmallList[static_cast<size_t>(index)])
+      if (item && pages->child(i)->activeSelf() &&
+          item->storyData == storyGameDataSmallList[static_cast<size_t>(index)])
         item->UpdateUI();
     }
     RefreshCenter();

@@ -40,7 +40,8 @@ void SceneStageSub::Init(int _charId) {
     CollectTags(page, tagObjects);
   }
   if (_charId < 1 || _charId > 4) _charId = 1;
-  if (const DataManager* dm = DataManager::Instance(); dm && dm->userData) LogStoriesWithoutRows(*dm, "sub-story screen");
+  if (const DataManager* dm = DataManager::Instance(); dm && dm->userData)
+    LogStoriesWithoutRows(*dm, "sub-story screen");
   charSelectUI->SetCharIcon(_charId);
   charSelectUI->selectCharDelegate = [this](int _id) { ChangeSideStory(_id); };
   ChangeSideStory(_charId);
@@ -52,7 +53,8 @@ void SceneStageSub::ChangeSideStory(int _charId) {
   for (size_t i = 0; i < charactersObj.size(); ++i)
     if (charactersObj[i]) charactersObj[i]->SetActive(static_cast<int>(i) == _charId - 1);
   if (_charId >= 1 && _charId <= static_cast<int>(charactersObj.size()) && charactersObj[_charId - 1])
-    ShowStandingCharacter(pageCharacters[_charId - 1], charactersObj[_charId - 1]->Find("Character"), _charId, "sub-story");
+    ShowStandingCharacter(pageCharacters[_charId - 1], charactersObj[_charId - 1]->Find("Character"), _charId,
+                          "sub-story");
   if (dm) {
     charNameText->SetText(dm->GetNameFromID(_charId));
     charFactorText->SetText(Common::GetTextMoneyFromInt(dm->GetCharacterFactor(_charId)));

@@ -17,7 +17,7 @@ class SceneStageSub : public Scene, public IStageSubScene {
  public:
   Text* charNameText = nullptr;
   Text* charFactorText = nullptr;
-  std::vector<GameObject*> charactersObj;  // index = character id - 1
+  std::vector<GameObject*> charactersObj;       // index = character id - 1
   std::vector<CharacterSpine*> pageCharacters;  // each page's standing character, made when first shown
   CharSelectUI* charSelectUI = nullptr;
   GameObject* uiCanvas = nullptr;

@@ -16,9 +16,11 @@ HEMLINE_REGISTER_COMPONENT(SliderEpisodePopup);
 HEMLINE_BIND_TABLE(SliderEpisodeItem, Bind(&SliderEpisodeItem::thumImage, "Thumb"),
                    Bind(&SliderEpisodeItem::numText, "Number"), Bind(&SliderEpisodeItem::nameText, "Name"),
                    Bind(&SliderEpisodeItem::percentText, "Percent"), Bind(&SliderEpisodeItem::coverObj, "Cover"),
-                   Bind(&SliderEpisodeItem::rewardParentObj, "Reward"), Bind(&SliderEpisodeItem::rewardImage, "Reward/Icon"),
-                   Bind(&SliderEpisodeItem::rewardCntText, "Reward/Count"), Bind(&SliderEpisodeItem::getObj, "Reward/Get"),
-                   Bind(&SliderEpisodeItem::lockObj, "Reward/Lock"), Bind(&SliderEpisodeItem::rewardObj, "Reward/Taken"),
+                   Bind(&SliderEpisodeItem::rewardParentObj, "Reward"),
+                   Bind(&SliderEpisodeItem::rewardImage, "Reward/Icon"),
+                   Bind(&SliderEpisodeItem::rewardCntText, "Reward/Count"),
+                   Bind(&SliderEpisodeItem::getObj, "Reward/Get"), Bind(&SliderEpisodeItem::lockObj, "Reward/Lock"),
+                   Bind(&SliderEpisodeItem::rewardObj, "Reward/Taken"),
                    Bind(&SliderEpisodeItem::redDotObj, "Reward/RedDot"),
                    OnClick(&SliderEpisodeItem::DoOnClickEpi, "Row", "DoOnClickEpi"),
                    OnClick(&SliderEpisodeItem::DoOnClickReward, "Reward/Get", "DoOnClickReward"),
@@ -106,8 +108,9 @@ void SliderEpisodePopup::OnDestroy() {
 GameObject* SliderEpisodePopup::GetCell(RecyclingListView& list, int index) {
   GameObject* cell = list.DequeueCell(*slotCellViewPrefab);
   if (auto* item = cell->GetComponent<SliderEpisodeItem>())
-    item->SetItem(storyGameDataSmallList[static_cast<size_t>(index)], [this](int _idx) { CallbackEpiClick(_idx); },
-                  [this](int _stageId) { CallbackUpdateRewardIcon(_stageId); });
+    item->SetItem(
+        storyGameDataSmallList[static_cast<size_t>(index)], [this](int _idx) { CallbackEpiClick(_idx); },
+        [this](int _stageId) { CallbackUpdateRewardIcon(_stageId); });
   return cell;
 }
 

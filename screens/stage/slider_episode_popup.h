@@ -25,9 +25,9 @@ class SliderEpisodeItem : public Component {
   Text* rewardCntText = nullptr;
   GameObject* coverObj = nullptr;
   GameObject* rewardParentObj = nullptr;
-  GameObject* getObj = nullptr;    // the reward button
+  GameObject* getObj = nullptr;  // the reward button
   GameObject* lockObj = nullptr;
-  GameObject* rewardObj = nullptr; // the taken mark
+  GameObject* rewardObj = nullptr;  // the taken mark
   GameObject* redDotObj = nullptr;
   Color achiveMaxColor{0.93f, 0.36f, 0.55f, 1};
   Color percentColor{0.35f, 0.29f, 0.37f, 1};
@@ -35,7 +35,8 @@ class SliderEpisodeItem : public Component {
   DataManager::StoryGameData* storyData = nullptr;
   std::function<void(int)> actEpi, actReward;
 
-  void SetItem(DataManager::StoryGameData* _data, std::function<void(int)> _actEpi, std::function<void(int)> _actReward);
+  void SetItem(DataManager::StoryGameData* _data, std::function<void(int)> _actEpi,
+               std::function<void(int)> _actReward);
   void UpdateUI();
   void DoOnClickEpi();
   void DoOnClickReward();

@@ -16,7 +16,8 @@ EpisodeLook LookOf(const DataManager& dm, const DataManager::StoryGameData& data
   const bool read = dm.IsReadStory(stage.scriptFileName);
   if (read && stage.totalConditionChoicesCount > 0) {
     look.gaugeMax = static_cast<float>(stage.totalConditionChoicesCount);
-    look.gaugeValue = static_cast<float>(std::min(dm.GetStorySelectCount(stage.scriptFileName), stage.totalConditionChoicesCount));
+    look.gaugeValue =
+        static_cast<float>(std::min(dm.GetStorySelectCount(stage.scriptFileName), stage.totalConditionChoicesCount));
   } else {
     look.gaugeMax = 1;
     look.gaugeValue = read ? 1.f : 0.f;
@@ -29,9 +30,8 @@ EpisodeLook LookOf(const DataManager& dm, const DataManager::StoryGameData& data
 
 void SortByStageId(std::vector<DataManager::StoryGameData*>& list) {
   std::erase_if(list, [](const auto* view) { return !view->stageData; });
-  std::stable_sort(list.begin(), list.end(), [](const auto* a, const auto* b) {
-    return a->stageData->nId() < b->stageData->nId();
-  });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const auto* a, const auto* b) { return a->stageData->nId() < b->stageData->nId(); });
 }
 
 std::vector<DataManager::StoryGameData*> EpisodesInIdOrder(DataManager& dm) {

@@ -10,13 +10,13 @@
 namespace hemline::stage {
 
 struct EpisodeLook {
-  bool locked = false;           // the episode cannot be read yet
-  bool hasPerfectReward = false; // a 100% reward exists
-  int percent = 0;               // achievement, 0..100
+  bool locked = false;            // the episode cannot be read yet
+  bool hasPerfectReward = false;  // a 100% reward exists
+  int percent = 0;                // achievement, 0..100
   float gaugeValue = 0, gaugeMax = 1;
   bool rewardTaken = false;
-  bool rewardLocked = true;      // below 100%
-  bool rewardDot = false;        // 100% and not taken
+  bool rewardLocked = true;  // below 100%
+  bool rewardDot = false;    // 100% and not taken
 };
 
 EpisodeLook LookOf(const DataManager& dm, const DataManager::StoryGameData& data);

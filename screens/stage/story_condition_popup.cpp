@@ -11,21 +11,21 @@
 namespace hemline {
 
 HEMLINE_REGISTER_COMPONENT(StoryConditionPopup);
-HEMLINE_BIND_TABLE(StoryConditionPopup, Bind(&StoryConditionPopup::titleText, "BG/Title"),
-                   Bind(&StoryConditionPopup::descText, "BG/Desc"),
-                   Bind(&StoryConditionPopup::characterProfileImage, "BG/Profile"),
-                   Bind(&StoryConditionPopup::nameText, "BG/Name"), Bind(&StoryConditionPopup::subNameText, "BG/SubName"),
-                   Bind(&StoryConditionPopup::questTextObj, "BG/Quest"), Bind(&StoryConditionPopup::questText, "BG/Quest/Text"),
-                   Bind(&StoryConditionPopup::resourceObj, "BG/Price"),
-                   Bind(&StoryConditionPopup::resourceIconImage, "BG/Price/Icon"),
-                   Bind(&StoryConditionPopup::resourcePriceText, "BG/Price/Count"),
-                   Bind(&StoryConditionPopup::okText, "BG/OK/Label"), Bind(&StoryConditionPopup::cancelText, "BG/Cancel/Label"),
-                   OnClick(&StoryConditionPopup::DoOnClick, "BG/OK", "DoOnClick"),
-                   OnClick(&StoryConditionPopup::DoOnClickCancel, "BG/Cancel", "DoOnClickCancel"))
+HEMLINE_BIND_TABLE(
+    StoryConditionPopup, Bind(&StoryConditionPopup::titleText, "BG/Title"),
+    Bind(&StoryConditionPopup::descText, "BG/Desc"), Bind(&StoryConditionPopup::characterProfileImage, "BG/Profile"),
+    Bind(&StoryConditionPopup::nameText, "BG/Name"), Bind(&StoryConditionPopup::subNameText, "BG/SubName"),
+    Bind(&StoryConditionPopup::questTextObj, "BG/Quest"), Bind(&StoryConditionPopup::questText, "BG/Quest/Text"),
+    Bind(&StoryConditionPopup::resourceObj, "BG/Price"), Bind(&StoryConditionPopup::resourceIconImage, "BG/Price/Icon"),
+    Bind(&StoryConditionPopup::resourcePriceText, "BG/Price/Count"), Bind(&StoryConditionPopup::okText, "BG/OK/Label"),
+    Bind(&StoryConditionPopup::cancelText, "BG/Cancel/Label"),
+    OnClick(&StoryConditionPopup::DoOnClick, "BG/OK", "DoOnClick"),
+    OnClick(&StoryConditionPopup::DoOnClickCancel, "BG/Cancel", "DoOnClickCancel"))
 
 void StoryConditionPopup::SetCommonUI(const tables::characterStoryList& _row) {
   subStoryData = &_row;
-  if (auto* rm = ResourceManager::Instance()) characterProfileImage->SetSprite(rm->GetCharacterSNSImage(_row.characterId));
+  if (auto* rm = ResourceManager::Instance())
+    characterProfileImage->SetSprite(rm->GetCharacterSNSImage(_row.characterId));
   nameText->SetText(_row.GetTextName());
   subNameText->SetText(_row.GetTextDesc());
 }
@@ -82,7 +82,8 @@ void StoryConditionPopup::Buy() {
 }
 
 void StoryConditionPopup::Go() {
-  if (auto* sm = StateManager::Instance(); sm && subStoryData) sm->GotoNavi(subStoryData->uiType, subStoryData->uiSubType);
+  if (auto* sm = StateManager::Instance(); sm && subStoryData)
+    sm->GotoNavi(subStoryData->uiType, subStoryData->uiSubType);
 }
 
 }  // namespace hemline

@@ -14,11 +14,12 @@ namespace hemline {
 HEMLINE_REGISTER_COMPONENT(StoryEpiItem);
 HEMLINE_BIND_TABLE(StoryEpiItem, Bind(&StoryEpiItem::titleImage, "Thumb"), Bind(&StoryEpiItem::epiLockObj, "EpiLock"),
                    Bind(&StoryEpiItem::gaugeObj, "Gauge"), Bind(&StoryEpiItem::achievementDegreeSlider, "Gauge/Slider"),
-                   Bind(&StoryEpiItem::achievementDegreeText, "Gauge/Percent"), Bind(&StoryEpiItem::etcTextObj, "Gauge/Label"),
-                   Bind(&StoryEpiItem::rewardParentObj, "Reward"), Bind(&StoryEpiItem::rewardImage, "Reward/Icon"),
-                   Bind(&StoryEpiItem::rewardCnt, "Reward/Count"), Bind(&StoryEpiItem::rewardBtnObj, "Reward/RewardButton"),
-                   Bind(&StoryEpiItem::rewardLockObj, "Reward/RewardLock"), Bind(&StoryEpiItem::rewardObj, "Reward/Taken"),
-                   Bind(&StoryEpiItem::redDotObj, "Reward/RedDot"),
+                   Bind(&StoryEpiItem::achievementDegreeText, "Gauge/Percent"),
+                   Bind(&StoryEpiItem::etcTextObj, "Gauge/Label"), Bind(&StoryEpiItem::rewardParentObj, "Reward"),
+                   Bind(&StoryEpiItem::rewardImage, "Reward/Icon"), Bind(&StoryEpiItem::rewardCnt, "Reward/Count"),
+                   Bind(&StoryEpiItem::rewardBtnObj, "Reward/RewardButton"),
+                   Bind(&StoryEpiItem::rewardLockObj, "Reward/RewardLock"),
+                   Bind(&StoryEpiItem::rewardObj, "Reward/Taken"), Bind(&StoryEpiItem::redDotObj, "Reward/RedDot"),
                    OnClick(&StoryEpiItem::DoOnClickReward, "Reward/RewardButton", "DoOnClickReward"),
                    OnClick(&StoryEpiItem::DoOnClickRewardLock, "Reward/RewardLock", "DoOnClickRewardLock"),
                    OnClick(&StoryEpiItem::DoOnClickStoryLock, "EpiLock", "DoOnClickStoryLock"))

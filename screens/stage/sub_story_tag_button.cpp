@@ -32,7 +32,8 @@ void SubStoryTagButton::Awake() {
   if (auto* button = gameObject()->GetComponent<Button>()) button->AddClickListener([this] { DoOnClick(); });
   const DataManager* dm = DataManager::Instance();
   subStoryData = dm ? dm->table.GetData<tables::characterStoryList>(subStoryId) : nullptr;
-  if (!subStoryData && dm) std::fprintf(stderr, "hemline: sub-story tag %d has no characterStoryList row\n", subStoryId);
+  if (!subStoryData && dm)
+    std::fprintf(stderr, "hemline: sub-story tag %d has no characterStoryList row\n", subStoryId);
 }
 
 void SubStoryTagButton::UpdateUI() {

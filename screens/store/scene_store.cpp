@@ -81,8 +81,8 @@ std::string SaleTag(const shopContentsList& row) {
 std::string PointsText(int storeMileage) {
   const resourceList* points = Data().table.GetData<resourceList>(kStoreMileageId);
   const int max = points ? points->maxCount : storeMileage;
-  return Common::Format(L("name_200010"), {Common::GetTextMoneyFromInt(std::min(storeMileage, max)),
-                                           Common::GetTextMoneyFromInt(max)});
+  return Common::Format(L("name_200010"),
+                        {Common::GetTextMoneyFromInt(std::min(storeMileage, max)), Common::GetTextMoneyFromInt(max)});
 }
 
 }  // namespace store_text
@@ -94,8 +94,8 @@ void GoodsPriceView::Show(const shopContentsList& row) const {
   SetActive(saleTag, !sale.empty());
   SetText(saleText, sale);
   if (priceIcon) {
-    const std::string path = ResourceManager::RewardImagePath(static_cast<int>(Common::Enum::RewardType::Resource),
-                                                              row.buyResourceRefId);
+    const std::string path =
+        ResourceManager::RewardImagePath(static_cast<int>(Common::Enum::RewardType::Resource), row.buyResourceRefId);
     priceIcon->SetSprite(path);
   }
   SetText(priceText, Common::GetTextMoneyFromInt(row.buyResourceCount));
@@ -115,15 +115,13 @@ void GoodsPriceView::Show(const shopContentsList& row) const {
 
 HEMLINE_BIND_TABLE(StoreResourceItem, Bind(&StoreResourceItem::itemImage, "Icon"),
                    Bind(&StoreResourceItem::nameText, "Name"), Bind(&StoreResourceItem::descText, "Desc"),
-                   Bind(&StoreResourceItem::bonusTag, "BonusTag"),
-                   Bind(&StoreResourceItem::bonusText, "BonusTag/Text"),
-                   Bind(&StoreResourceItem::saleTag, "SaleTag"),
-                   Bind(&StoreResourceItem::saleText, "SaleTag/Text"),
+                   Bind(&StoreResourceItem::bonusTag, "BonusTag"), Bind(&StoreResourceItem::bonusText, "BonusTag/Text"),
+                   Bind(&StoreResourceItem::saleTag, "SaleTag"), Bind(&StoreResourceItem::saleText, "SaleTag/Text"),
                    Bind(&StoreResourceItem::priceIcon, "BuyButton/PriceIcon"),
                    Bind(&StoreResourceItem::priceText, "BuyButton/Price"),
                    Bind(&StoreResourceItem::regularPriceText, "BuyButton/RegularPrice"),
-                   Bind(&StoreResourceItem::freeObj, "BuyButton/Free"), Bind(&StoreResourceItem::buyButton, "BuyButton"),
-                   Bind(&StoreResourceItem::soldOutObj, "SoldOut"),
+                   Bind(&StoreResourceItem::freeObj, "BuyButton/Free"),
+                   Bind(&StoreResourceItem::buyButton, "BuyButton"), Bind(&StoreResourceItem::soldOutObj, "SoldOut"),
                    OnClick(&StoreResourceItem::DoOnClickItem, "BuyButton", "DoOnClickItem"))
 
 void StoreResourceItem::SetItem(const shopContentsList* _data, Callback _callback) {
@@ -170,9 +168,9 @@ HEMLINE_BIND_TABLE(StorePackageItem, Bind(&StorePackageItem::bannerImage, "Banne
                    Bind(&StorePackageItem::nameText, "Name"), Bind(&StorePackageItem::descText, "Desc"),
                    Bind(&StorePackageItem::limitObj, "Limit"), Bind(&StorePackageItem::limitText, "Limit/Text"),
                    Bind(&StorePackageItem::dailyObj, "Daily"), Bind(&StorePackageItem::dailyText, "Daily/Text"),
-                   Bind(&StorePackageItem::dailyIcon, "Daily/Icon"),
-                   Bind(&StorePackageItem::buyButton, "BuyButton"), Bind(&StorePackageItem::buyText, "BuyButton/Text"),
-                   Bind(&StorePackageItem::soldOutObj, "SoldOut"), Optional(&StorePackageItem::effectBig, "EffectBig"),
+                   Bind(&StorePackageItem::dailyIcon, "Daily/Icon"), Bind(&StorePackageItem::buyButton, "BuyButton"),
+                   Bind(&StorePackageItem::buyText, "BuyButton/Text"), Bind(&StorePackageItem::soldOutObj, "SoldOut"),
+                   Optional(&StorePackageItem::effectBig, "EffectBig"),
                    Optional(&StorePackageItem::effectSmall, "EffectSmall"),
                    OnClick(&StorePackageItem::DoOnClickBuy, "BuyButton", "DoOnClickBuy"))
 
@@ -197,8 +195,7 @@ void StorePackageItem::SetItem(const shopContentsList* _data, Callback _callback
   limitObj->SetActive(limited);
   if (data->dailyLimitBuyCount != 0)
     limitText->SetText(Common::Format(L("desc_200007"), {std::to_string(data->dailyLimitBuyCount)}));
-  else
-    limitText->SetText(Common::Format(L("desc_200004"), {std::to_string(data->limitBuyCount)}));
+  else limitText->SetText(Common::Format(L("desc_200004"), {std::to_string(data->limitBuyCount)}));
   dailyObj->SetActive(data->dailyLimitBuyCount != 0 && !data->rewardCounts.empty());
   if (!data->rewardCounts.empty()) {
     dailyText->SetText("x" + Common::GetTextMoneyFromInt(data->rewardCounts.front()));
@@ -266,16 +263,17 @@ void StoreGiftItem::DoOnClickGift() {
       if (!popup) return;
       isClaiming = true;
       const int point = data->demandMileagePoint;
-      popup->Set(L("name_900013"), items,
-                 [this, point, alive = alive_] {
-                   Data().SetStoreMileageReward(point);
-                   if (!*alive) return;
-                   UpdateGiftData();
-                   if (updateCallback) updateCallback();
-                 },
-                 [this, alive = alive_] {
-                   if (*alive) isClaiming = false;
-                 });
+      popup->Set(
+          L("name_900013"), items,
+          [this, point, alive = alive_] {
+            Data().SetStoreMileageReward(point);
+            if (!*alive) return;
+            UpdateGiftData();
+            if (updateCallback) updateCallback();
+          },
+          [this, alive = alive_] {
+            if (*alive) isClaiming = false;
+          });
       popup->Open(true);
       return;
     }
@@ -305,9 +303,9 @@ void StoreGiftItem::DoOnClickGift() {
     return;
   }
   if (auto* popup = ui ? ui->GetPopup<ButtonPopup>("") : nullptr) {
-    popup->SetNotice(L("desc_200003"),
-                     Common::Format(L("desc_200002"), {Common::GetTextMoneyFromInt(data->demandMileagePoint)}),
-                     &items, [] {}, nullptr);
+    popup->SetNotice(
+        L("desc_200003"), Common::Format(L("desc_200002"), {Common::GetTextMoneyFromInt(data->demandMileagePoint)}),
+        &items, [] {}, nullptr);
     popup->SetButtonText(L("name_900002"), "");
     popup->Open(true);
   }
@@ -315,27 +313,27 @@ void StoreGiftItem::DoOnClickGift() {
 
 // ---------------------------------------------------------------- SceneStore
 
-HEMLINE_BIND_TABLE(SceneStore, Bind(&SceneStore::packageToggle, "Notch/Tabs/PackageTab"),
-                   Bind(&SceneStore::ticketToggle, "Notch/Tabs/TicketTab"), Bind(&SceneStore::goldToggle, "Notch/Tabs/GoldTab"),
-                   Bind(&SceneStore::pointOrderText, "Notch/Mileage/PointText"),
-                   Bind(&SceneStore::stepDotToggle, "Notch/Mileage/Dots/DotTemplate"),
-                   Bind(&SceneStore::gift, "Notch/Mileage/Track/Gifts/GiftTemplate"),
-                   Bind(&SceneStore::bigGift, "Notch/Mileage/Track/BigGift"),
-                   Bind(&SceneStore::nextStepObj, "Notch/Mileage/NextStep"), Bind(&SceneStore::closeObj, "Notch/Mileage/Closed"),
-                   Bind(&SceneStore::mileageSlider, "Notch/Mileage/Track/Slider"),
-                   Bind(&SceneStore::dotTrans, "Notch/Mileage/Dots"), Bind(&SceneStore::giftTrans, "Notch/Mileage/Track/Gifts"),
-                   Bind(&SceneStore::ticketTrans, "Notch/Panes/TicketPane"), Bind(&SceneStore::goldTrans, "Notch/Panes/GoldPane"),
-                   Bind(&SceneStore::packageContents, "Notch/Panes/PackagePane"), Bind(&SceneStore::infoObj, "Notch/Mileage/Tip"),
-                   Bind(&SceneStore::infoGroup, "Notch/Mileage/Tip"), Bind(&SceneStore::packageItem, "Templates/PackageItem"),
-                   Bind(&SceneStore::resourceItem, "Templates/ResourceItem"),
-                   Bind(&SceneStore::packageScroll, "Notch/Panes/PackagePane/List"),
-                   Bind(&SceneStore::ticketScroll, "Notch/Panes/TicketPane/List"),
-                   Bind(&SceneStore::goldScroll, "Notch/Panes/GoldPane/List"), Bind(&SceneStore::notchTrans, "Notch"),
-                   OnClick(&SceneStore::DoOnClickNextStep, "Notch/Mileage/NextStep", "DoOnClickNextStep"),
-                   OnClick(&SceneStore::DoOnClickInfo, "Notch/Mileage/InfoButton", "DoOnClickInfo"),
-                   OnClick(&SceneStore::DoOnClickPackageTab, "Notch/Tabs/PackageTab", "DoOnClickPackageTab"),
-                   OnClick(&SceneStore::DoOnClickTicketTab, "Notch/Tabs/TicketTab", "DoOnClickTicketTab"),
-                   OnClick(&SceneStore::DoOnClickGoldTab, "Notch/Tabs/GoldTab", "DoOnClickGoldTab"))
+HEMLINE_BIND_TABLE(
+    SceneStore, Bind(&SceneStore::packageToggle, "Notch/Tabs/PackageTab"),
+    Bind(&SceneStore::ticketToggle, "Notch/Tabs/TicketTab"), Bind(&SceneStore::goldToggle, "Notch/Tabs/GoldTab"),
+    Bind(&SceneStore::pointOrderText, "Notch/Mileage/PointText"),
+    Bind(&SceneStore::stepDotToggle, "Notch/Mileage/Dots/DotTemplate"),
+    Bind(&SceneStore::gift, "Notch/Mileage/Track/Gifts/GiftTemplate"),
+    Bind(&SceneStore::bigGift, "Notch/Mileage/Track/BigGift"), Bind(&SceneStore::nextStepObj, "Notch/Mileage/NextStep"),
+    Bind(&SceneStore::closeObj, "Notch/Mileage/Closed"), Bind(&SceneStore::mileageSlider, "Notch/Mileage/Track/Slider"),
+    Bind(&SceneStore::dotTrans, "Notch/Mileage/Dots"), Bind(&SceneStore::giftTrans, "Notch/Mileage/Track/Gifts"),
+    Bind(&SceneStore::ticketTrans, "Notch/Panes/TicketPane"), Bind(&SceneStore::goldTrans, "Notch/Panes/GoldPane"),
+    Bind(&SceneStore::packageContents, "Notch/Panes/PackagePane"), Bind(&SceneStore::infoObj, "Notch/Mileage/Tip"),
+    Bind(&SceneStore::infoGroup, "Notch/Mileage/Tip"), Bind(&SceneStore::packageItem, "Templates/PackageItem"),
+    Bind(&SceneStore::resourceItem, "Templates/ResourceItem"),
+    Bind(&SceneStore::packageScroll, "Notch/Panes/PackagePane/List"),
+    Bind(&SceneStore::ticketScroll, "Notch/Panes/TicketPane/List"),
+    Bind(&SceneStore::goldScroll, "Notch/Panes/GoldPane/List"), Bind(&SceneStore::notchTrans, "Notch"),
+    OnClick(&SceneStore::DoOnClickNextStep, "Notch/Mileage/NextStep", "DoOnClickNextStep"),
+    OnClick(&SceneStore::DoOnClickInfo, "Notch/Mileage/InfoButton", "DoOnClickInfo"),
+    OnClick(&SceneStore::DoOnClickPackageTab, "Notch/Tabs/PackageTab", "DoOnClickPackageTab"),
+    OnClick(&SceneStore::DoOnClickTicketTab, "Notch/Tabs/TicketTab", "DoOnClickTicketTab"),
+    OnClick(&SceneStore::DoOnClickGoldTab, "Notch/Tabs/GoldTab", "DoOnClickGoldTab"))
 
 std::vector<const shopContentsList*> SceneStore::LoadShopData() {
   std::vector<const shopContentsList*> rows;
@@ -392,8 +390,10 @@ void SceneStore::Init(int _tabId, int _dataId) {
     if (std::find(levelIds_.begin(), levelIds_.end(), row->nId()) == levelIds_.end()) levelIds_.push_back(row->nId());
   std::sort(levelIds_.begin(), levelIds_.end());
   dotCnt = std::max(0, static_cast<int>(levelIds_.size()) - 1);
-  const std::string ticketName = dm.table.GetData<resourceList>(102) ? dm.table.GetData<resourceList>(102)->textName() : "";
-  const std::string goldName = dm.table.GetData<resourceList>(101) ? dm.table.GetData<resourceList>(101)->textName() : "";
+  const std::string ticketName =
+      dm.table.GetData<resourceList>(102) ? dm.table.GetData<resourceList>(102)->textName() : "";
+  const std::string goldName =
+      dm.table.GetData<resourceList>(101) ? dm.table.GetData<resourceList>(101)->textName() : "";
   for (Text* t : tabGachaText) t->SetText(ticketName);
   for (Text* t : tabGameText) t->SetText(goldName);
 
@@ -572,8 +572,7 @@ HEMLINE_REGISTER_COMPONENT(SliderShopPopup);
 HEMLINE_BIND_TABLE(SliderShopPopup, Optional(&SliderShopPopup::titleText, "BG/Title"),
                    Bind(&SliderShopPopup::iconImage, "BG/Icon"), Bind(&SliderShopPopup::itemDescText, "BG/ItemDesc"),
                    Bind(&SliderShopPopup::bonusTag, "BG/BonusTag"),
-                   Bind(&SliderShopPopup::bonusText, "BG/BonusTag/Text"),
-                   Bind(&SliderShopPopup::saleTag, "BG/SaleTag"),
+                   Bind(&SliderShopPopup::bonusText, "BG/BonusTag/Text"), Bind(&SliderShopPopup::saleTag, "BG/SaleTag"),
                    Bind(&SliderShopPopup::saleText, "BG/SaleTag/Text"),
                    Bind(&SliderShopPopup::priceIcon, "BG/BuyButton/PriceIcon"),
                    Bind(&SliderShopPopup::priceText, "BG/BuyButton/Price"),

@@ -142,13 +142,13 @@ class SceneStore : public Scene, public IStoreScene {
   Slider* mileageSlider = nullptr;
   GameObject* dotTrans = nullptr;
   GameObject* giftTrans = nullptr;
-  GameObject* ticketTrans = nullptr;   // the ticket pane
-  GameObject* goldTrans = nullptr;     // the gold pane
+  GameObject* ticketTrans = nullptr;      // the ticket pane
+  GameObject* goldTrans = nullptr;        // the gold pane
   GameObject* packageContents = nullptr;  // the package pane
   GameObject* infoObj = nullptr;
   CanvasGroup* infoGroup = nullptr;
   bool isActiveInfo = false;
-  GameObject* packageItem = nullptr;   // cell templates
+  GameObject* packageItem = nullptr;  // cell templates
   GameObject* resourceItem = nullptr;
   RecyclingListView* packageScroll = nullptr;
   RecyclingListView* ticketScroll = nullptr;

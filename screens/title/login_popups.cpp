@@ -64,8 +64,8 @@ void LoginPopup::StartLogin(LoginType type) {
   if (isButton) return;
   isButton = true;
   loginType = type;
-  loginTicket_ = NetworkManager::Instance()->Login(type, isBinding, [this] { LoginSuccessCallback(); },
-                                                  [this] { LoginFailCallback(); });
+  loginTicket_ = NetworkManager::Instance()->Login(
+      type, isBinding, [this] { LoginSuccessCallback(); }, [this] { LoginFailCallback(); });
 }
 
 void LoginPopup::DoOnClickGoogle() { StartLogin(LoginType::Google); }
@@ -79,9 +79,8 @@ void LoginPopup::DoOnClickGuest() {
   NetUi::Current().Confirm(
       "", NetText("desc_230005"), NetText("name_900019"), NetText("name_900001"),
       [this] {
-        loginTicket_ = NetworkManager::Instance()->Login(LoginType::Guest, isBinding,
-                                                         [this] { LoginSuccessCallback(); },
-                                                         [this] { LoginFailCallback(); });
+        loginTicket_ = NetworkManager::Instance()->Login(
+            LoginType::Guest, isBinding, [this] { LoginSuccessCallback(); }, [this] { LoginFailCallback(); });
       },
       [this] { isButton = false; });
 }
@@ -124,7 +123,9 @@ void NamePopup::Set(std::function<void()> _callback) {
   firstNameInput->characterLimit = popup_kit::NameInputLimit(false);
 }
 
-void NamePopup::LastNameInputEndCallback() { lastNameInput->SetText(popup_kit::FilterName(lastNameInput->text(), true), false); }
+void NamePopup::LastNameInputEndCallback() {
+  lastNameInput->SetText(popup_kit::FilterName(lastNameInput->text(), true), false);
+}
 
 void NamePopup::FirstNameInputEndCallback() {
   firstNameInput->SetText(popup_kit::FilterName(firstNameInput->text(), false), false);

@@ -27,7 +27,8 @@ using Common::Enum::LoginType;
 HEMLINE_REGISTER_COMPONENT(SceneTitle);
 HEMLINE_BIND_TABLE(SceneTitle, Bind(&SceneTitle::titleButton, "TitleButton"),
                    Optional(&SceneTitle::titleAni, "TitleAni"), Bind(&SceneTitle::loadText, "LoadText"),
-                   Bind(&SceneTitle::versionText, "VersionText"), Optional(&SceneTitle::downloadBarObj, "DownloadBar"), Optional(&SceneTitle::tapObj, "TapLabel"),
+                   Bind(&SceneTitle::versionText, "VersionText"), Optional(&SceneTitle::downloadBarObj, "DownloadBar"),
+                   Optional(&SceneTitle::tapObj, "TapLabel"),
                    Optional(&SceneTitle::downloadBarFill, "DownloadBar/Fill"),
                    OnClick(&SceneTitle::DoOnClickTitle, "TitleButton", "DoOnClickTitle"))
 
@@ -97,8 +98,9 @@ void SceneTitle::Process() {
 
 // The terms come after the sign-in choice, so two popups never wait on top of each other.
 Sequence SceneTitle::IEPermission() {
-  co_await WaitUntil([this] { return !loginPopup_ || !loginPopup_->gameObject()->activeSelf() ||
-                                     DataManager::Instance()->userData != nullptr; });
+  co_await WaitUntil([this] {
+    return !loginPopup_ || !loginPopup_->gameObject()->activeSelf() || DataManager::Instance()->userData != nullptr;
+  });
   if (Common::Pref::GetBool("permission", false)) {
     engine().StartSequence(gameObject(), IEGoToInGame());
     co_return;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr char kSessionCookie[] = "hemline_console";
 constexpr char kLoginCookie[] = "hemline_console_login";  // pairs the sign-in form with its browser
-constexpr int kMaxFailures = 5;                            // per address and per name within the window
+constexpr int kMaxFailures = 5;                           // per address and per name within the window
 constexpr int64_t kFailureWindowSeconds = 15 * 60;
 
 int RoleRank(const std::string& role) { return role == "admin" ? 2 : role == "support" ? 1 : 0; }
@@ -46,7 +46,12 @@ std::string UrlDecode(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '+') out += ' ';
     else if (text[i] == '%' && i + 2 < text.size()) {
-      auto hex = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1; };
+      auto hex = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+      };
       int hi = hex(text[i + 1]), lo = hex(text[i + 2]);
       if (hi < 0 || lo < 0) {
         out += text[i];
@@ -111,7 +116,8 @@ const Label kLabels[] = {
     {"name", "Name", "이름"},
     {"password", "Password", "비밀번호"},
     {"wrong_password", "Wrong name or password.", "이름 또는 비밀번호가 틀렸습니다."},
-    {"too_many", "Too many failed sign-ins: wait a quarter of an hour.", "로그인 실패가 너무 많습니다. 15분 후에 다시 시도하세요."},
+    {"too_many", "Too many failed sign-ins: wait a quarter of an hour.",
+     "로그인 실패가 너무 많습니다. 15분 후에 다시 시도하세요."},
     {"players", "Players", "플레이어"},
     {"find_player", "Find a player", "플레이어 찾기"},
     {"user_id", "User id", "사용자 ID"},
@@ -245,22 +251,27 @@ struct ConsoleService::Impl {
     return Lang(code == "ko");
   }
 
-  std::string Page(const Lang& t, const Session* session, const std::string& heading, const std::string& content) const {
+  std::string Page(const Lang& t, const Session* session, const std::string& heading,
+                   const std::string& content) const {
     std::string html = "<!doctype html><html lang=\"" + std::string(t.Code()) +
                        "\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" content=\"width=device-width\">"
-                       "<title>" + Escape(heading) + " - " + Escape(t("title")) + "</title><link rel=\"stylesheet\" href=\"/console.css\"></head><body>"
-                       "<header><strong>" + Escape(t("title")) + "</strong>";
+                       "<title>" +
+                       Escape(heading) + " - " + Escape(t("title")) +
+                       "</title><link rel=\"stylesheet\" href=\"/console.css\"></head><body>"
+                       "<header><strong>" +
+                       Escape(t("title")) + "</strong>";
     if (session) {
-      html += " <nav><a href=\"/\">" + Escape(t("players")) + "</a> <a href=\"/mail\">" + Escape(t("send_mail")) + "</a> <a href=\"/metrics\">" +
-              Escape(t("metrics")) + "</a>";
+      html += " <nav><a href=\"/\">" + Escape(t("players")) + "</a> <a href=\"/mail\">" + Escape(t("send_mail")) +
+              "</a> <a href=\"/metrics\">" + Escape(t("metrics")) + "</a>";
       if (RoleRank(session->role) >= 2)
         html += " <a href=\"/game\">" + Escape(t("game")) + "</a> <a href=\"/audit\">" + Escape(t("audit")) + "</a>";
-      html += "</nav> <span class=\"who\">" + Escape(session->name) + " (" + Escape(session->role) + ")</span>"
-              "<form method=\"post\" action=\"/logout\" class=\"inline\">" + CsrfField(*session) +
-              "<button id=\"sign-out\">" + Escape(t("sign_out")) + "</button></form>";
+      html += "</nav> <span class=\"who\">" + Escape(session->name) + " (" + Escape(session->role) +
+              ")</span>"
+              "<form method=\"post\" action=\"/logout\" class=\"inline\">" +
+              CsrfField(*session) + "<button id=\"sign-out\">" + Escape(t("sign_out")) + "</button></form>";
     }
-    html += " <a href=\"?lang=en\">English</a> <a href=\"?lang=ko\">한국어</a></header><main><h1>" + Escape(heading) + "</h1>" + content +
-            "</main></body></html>";
+    html += " <a href=\"?lang=en\">English</a> <a href=\"?lang=ko\">한국어</a></header><main><h1>" + Escape(heading) +
+            "</h1>" + content + "</main></body></html>";
     return html;
   }
 
@@ -308,17 +319,21 @@ struct ConsoleService::Impl {
     ++f.count;
   }
 
-  HttpReply LoginForm(const HttpRequest& request, const Lang& t, int status, const std::string& error, const std::string& name) {
+  HttpReply LoginForm(const HttpRequest& request, const Lang& t, int status, const std::string& error,
+                      const std::string& name) {
     // One pairing per browser: a second tab (or the page's own icon request) must not
     // void the form already open.
     std::string pairing = Cookie(request, kLoginCookie);
-    if (pairing.size() != 32 || pairing.find_first_not_of("0123456789abcdef") != std::string::npos) pairing = RandomToken(16);
+    if (pairing.size() != 32 || pairing.find_first_not_of("0123456789abcdef") != std::string::npos)
+      pairing = RandomToken(16);
     std::string content;
     if (!error.empty()) content += Notice("error", error);
-    content += "<form method=\"post\" action=\"/login\" id=\"login\"><input type=\"hidden\" name=\"csrf\" value=\"" + pairing +
-               "\"><label>" + Escape(t("name")) + " <input name=\"name\" id=\"name\" autocomplete=\"username\" required maxlength=\"64\" value=\"" +
+    content += "<form method=\"post\" action=\"/login\" id=\"login\"><input type=\"hidden\" name=\"csrf\" value=\"" +
+               pairing + "\"><label>" + Escape(t("name")) +
+               " <input name=\"name\" id=\"name\" autocomplete=\"username\" required maxlength=\"64\" value=\"" +
                Escape(name) + "\"></label><label>" + Escape(t("password")) +
-               " <input type=\"password\" name=\"password\" id=\"password\" autocomplete=\"current-password\" required></label><button id=\"sign-in\">" +
+               " <input type=\"password\" name=\"password\" id=\"password\" autocomplete=\"current-password\" "
+               "required></label><button id=\"sign-in\">" +
                Escape(t("sign_in")) + "</button></form>";
     HttpReply reply = Html(status, Page(t, nullptr, t("sign_in"), content));
     reply.headers.emplace_back("Set-Cookie", std::string(kLoginCookie) + "=" + pairing + CookieAttributes(request));
@@ -328,7 +343,8 @@ struct ConsoleService::Impl {
   HttpReply Login(const HttpRequest& request, const Lang& t) {
     const Fields form = ParseForm(request.body);
     const std::string name = Field(form, "name");
-    if (!SameToken(Field(form, "csrf"), Cookie(request, kLoginCookie))) return LoginForm(request, t, 403, t("bad_form"), name);
+    if (!SameToken(Field(form, "csrf"), Cookie(request, kLoginCookie)))
+      return LoginForm(request, t, 403, t("bad_form"), name);
     const int64_t now = Now();
     const std::string byAddress = "address:" + request.remoteAddress, byName = "name:" + name;
     {
@@ -347,7 +363,8 @@ struct ConsoleService::Impl {
         NoteFailure(byName, now);
       }
       // A name nobody has is often a password typed in the wrong box: never keep it.
-      storage.AppendAudit({0, now, op ? op->name : "(unknown name)", "sign-in refused", "", "from " + request.remoteAddress});
+      storage.AppendAudit(
+          {0, now, op ? op->name : "(unknown name)", "sign-in refused", "", "from " + request.remoteAddress});
       return LoginForm(request, t, 401, t("wrong_password"), name);
     }
     const std::string token = RandomToken();
@@ -355,7 +372,8 @@ struct ConsoleService::Impl {
     {
       std::lock_guard lock(mutex);
       failures.erase(byName);
-      for (auto it = sessions.begin(); it != sessions.end();) it = it->second.expiresAt <= now ? sessions.erase(it) : std::next(it);
+      for (auto it = sessions.begin(); it != sessions.end();)
+        it = it->second.expiresAt <= now ? sessions.erase(it) : std::next(it);
       sessions[Sha256Hex(token)] = session;
     }
     storage.AppendAudit({0, now, op->name, "sign-in", "", "from " + request.remoteAddress});
@@ -389,10 +407,11 @@ struct ConsoleService::Impl {
     const Fields query = ParseForm(request.query);
     const std::string id = Field(query, "id");
     std::string content = "<form method=\"get\" action=\"/\" id=\"find\"><label>" + Escape(t("user_id_or_nick")) +
-                          " <input name=\"id\" id=\"find-id\" maxlength=\"64\" value=\"" + Escape(id) + "\"></label><button>" + Escape(t("find")) +
-                          "</button></form>";
+                          " <input name=\"id\" id=\"find-id\" maxlength=\"64\" value=\"" + Escape(id) +
+                          "\"></label><button>" + Escape(t("find")) + "</button></form>";
     if (id.empty()) return Html(200, Page(t, &session, t("find_player"), content));
-    if (id.size() > 64) return Html(400, Page(t, &session, t("find_player"), Notice("error", t("no_player")) + content));
+    if (id.size() > 64)
+      return Html(400, Page(t, &session, t("find_player"), Notice("error", t("no_player")) + content));
     std::optional<Account> account;
     if (ParseDigits(id)) account = storage.FindAccount(id);
     if (!account) account = storage.FindAccountByNick(id);
@@ -400,33 +419,40 @@ struct ConsoleService::Impl {
     return PlayerPage(t, session, *account, "");
   }
 
-  HttpReply PlayerPage(const Lang& t, const Session& session, const Account& account, const std::string& notice, int status = 200) {
+  HttpReply PlayerPage(const Lang& t, const Session& session, const Account& account, const std::string& notice,
+                       int status = 200) {
     std::string c = notice.empty() ? "" : Notice("ok", notice);
-    c += "<table class=\"facts\"><tr><th>" + Escape(t("user_id")) + "</th><td id=\"player-id\">" + Escape(account.userId) + "</td></tr><tr><th>" +
-         Escape(t("nick")) + "</th><td>" + Escape(account.nick.empty() ? t("none") : account.nick) + "</td></tr><tr><th>" + Escape(t("blocked")) +
-         "</th><td id=\"blocked\">" + (account.blocked ? Escape(t("blocked") + ": " + account.blockMessage) : "-") + "</td></tr></table>";
+    c += "<table class=\"facts\"><tr><th>" + Escape(t("user_id")) + "</th><td id=\"player-id\">" +
+         Escape(account.userId) + "</td></tr><tr><th>" + Escape(t("nick")) + "</th><td>" +
+         Escape(account.nick.empty() ? t("none") : account.nick) + "</td></tr><tr><th>" + Escape(t("blocked")) +
+         "</th><td id=\"blocked\">" + (account.blocked ? Escape(t("blocked") + ": " + account.blockMessage) : "-") +
+         "</td></tr></table>";
     if (RoleRank(session.role) >= 1) {
       if (account.blocked)
-        c += "<form method=\"post\" action=\"/player/unblock\">" + CsrfField(session) + "<input type=\"hidden\" name=\"id\" value=\"" +
-             Escape(account.userId) + "\"><button id=\"unblock\">" + Escape(t("unblock")) + "</button></form>";
+        c += "<form method=\"post\" action=\"/player/unblock\">" + CsrfField(session) +
+             "<input type=\"hidden\" name=\"id\" value=\"" + Escape(account.userId) + "\"><button id=\"unblock\">" +
+             Escape(t("unblock")) + "</button></form>";
       else
-        c += "<form method=\"post\" action=\"/player/block\">" + CsrfField(session) + "<input type=\"hidden\" name=\"id\" value=\"" +
-             Escape(account.userId) + "\"><label>" + Escape(t("block_message")) +
-             " <input name=\"message\" required maxlength=\"500\"></label><button id=\"block\">" + Escape(t("block")) + "</button></form>";
+        c += "<form method=\"post\" action=\"/player/block\">" + CsrfField(session) +
+             "<input type=\"hidden\" name=\"id\" value=\"" + Escape(account.userId) + "\"><label>" +
+             Escape(t("block_message")) +
+             " <input name=\"message\" required maxlength=\"500\"></label><button id=\"block\">" + Escape(t("block")) +
+             "</button></form>";
     }
     const int64_t now = Now();
-    c += "<h2>" + Escape(t("mail")) + "</h2><table id=\"mail\"><tr><th>#</th><th>" + Escape(t("mail_title")) + "</th><th>" + Escape(t("message")) +
-         "</th><th>" + Escape(t("rewards")) + "</th></tr>";
+    c += "<h2>" + Escape(t("mail")) + "</h2><table id=\"mail\"><tr><th>#</th><th>" + Escape(t("mail_title")) +
+         "</th><th>" + Escape(t("message")) + "</th><th>" + Escape(t("rewards")) + "</th></tr>";
     for (const auto& m : storage.ListMail(account.userId, now)) {
       std::string items;
       for (const auto& i : m.items) items += i.key + ":" + i.detailKey + ":" + i.count + " ";
-      c += "<tr><td>" + std::to_string(m.mailNo) + "</td><td>" + Escape(m.title) + "</td><td>" + Escape(m.message) + "</td><td>" + Escape(items) + "</td></tr>";
+      c += "<tr><td>" + std::to_string(m.mailNo) + "</td><td>" + Escape(m.title) + "</td><td>" + Escape(m.message) +
+           "</td><td>" + Escape(items) + "</td></tr>";
     }
     c += "</table><h2>" + Escape(t("cash_log")) + "</h2><table id=\"cash-log\"><tr><th>" + Escape(t("when")) +
          "</th><th>tag</th><th>type</th><th>change</th><th>amount</th></tr>";
     for (const auto& e : storage.CashLog(account.userId, 200))
-      c += "<tr><td>" + FormatTime(e.at) + "</td><td>" + Escape(e.tag) + "</td><td>" + Escape(e.cashType) + "</td><td>" + Escape(e.changeAmount) +
-           "</td><td>" + Escape(e.amount) + "</td></tr>";
+      c += "<tr><td>" + FormatTime(e.at) + "</td><td>" + Escape(e.tag) + "</td><td>" + Escape(e.cashType) +
+           "</td><td>" + Escape(e.changeAmount) + "</td><td>" + Escape(e.amount) + "</td></tr>";
     c += "</table>";
     return Html(status, Page(t, &session, t("players") + " " + account.userId, c));
   }
@@ -436,25 +462,28 @@ struct ConsoleService::Impl {
     std::optional<Account> account;
     if (ParseDigits(id)) account = storage.FindAccount(id);
     if (!account) return Html(404, Page(t, &session, t("find_player"), Notice("error", t("no_player"))));
-    if (block && (message.empty() || message.size() > 500))
-      return PlayerPage(t, session, *account, "", 400);
+    if (block && (message.empty() || message.size() > 500)) return PlayerPage(t, session, *account, "", 400);
     storage.SetBlocked(id, block, block ? message : "");
     Audit(session, block ? "block" : "unblock", id, message);
     account = storage.FindAccount(id);
     return PlayerPage(t, session, *account, t("done"));
   }
 
-  HttpReply MailForm(const Lang& t, const Session& session, const Fields& values, const std::string& error, int status) {
+  HttpReply MailForm(const Lang& t, const Session& session, const Fields& values, const std::string& error,
+                     int status) {
     auto v = [&](const char* name) { return Escape(Field(values, name)); };
     std::string c = error.empty() ? "" : Notice("error", error);
     c += "<form method=\"post\" action=\"/mail\" id=\"mail-form\">" + CsrfField(session) + "<label>" + Escape(t("to")) +
-         " <input name=\"to\" id=\"to\" required maxlength=\"18\" value=\"" + v("to") + "\"></label><label>" + Escape(t("mail_title")) +
-         " <input name=\"title\" id=\"title\" required maxlength=\"100\" value=\"" + v("title") + "\"></label><label>" + Escape(t("message")) +
-         " <textarea name=\"message\" id=\"message\" required maxlength=\"2000\">" + v("message") + "</textarea></label><label>" + Escape(t("rewards")) +
-         " <textarea name=\"rewards\" id=\"rewards\">" + v("rewards") + "</textarea></label><label>" + Escape(t("bundles")) +
-         " <textarea name=\"bundles\" id=\"bundles\">" + v("bundles") + "</textarea></label><label>" + Escape(t("days")) +
-         " <input name=\"days\" id=\"days\" inputmode=\"numeric\" value=\"" + (values.count("days") ? v("days") : "30") + "\"></label><button id=\"send\">" +
-         Escape(t("send")) + "</button></form>";
+         " <input name=\"to\" id=\"to\" required maxlength=\"18\" value=\"" + v("to") + "\"></label><label>" +
+         Escape(t("mail_title")) + " <input name=\"title\" id=\"title\" required maxlength=\"100\" value=\"" +
+         v("title") + "\"></label><label>" + Escape(t("message")) +
+         " <textarea name=\"message\" id=\"message\" required maxlength=\"2000\">" + v("message") +
+         "</textarea></label><label>" + Escape(t("rewards")) + " <textarea name=\"rewards\" id=\"rewards\">" +
+         v("rewards") + "</textarea></label><label>" + Escape(t("bundles")) +
+         " <textarea name=\"bundles\" id=\"bundles\">" + v("bundles") + "</textarea></label><label>" +
+         Escape(t("days")) + " <input name=\"days\" id=\"days\" inputmode=\"numeric\" value=\"" +
+         (values.count("days") ? v("days") : "30") + "\"></label><button id=\"send\">" + Escape(t("send")) +
+         "</button></form>";
     return Html(status, Page(t, &session, t("send_mail"), c));
   }
 
@@ -488,8 +517,10 @@ struct ConsoleService::Impl {
     if (to != "all" && !storage.FindAccount(to)) return fail(t("no_player"));
     if (mail.title.empty() || mail.title.size() > 100) return fail(t("mail_title") + ": 1-100");
     if (mail.message.empty() || mail.message.size() > 2000) return fail(t("message") + ": 1-2000");
-    if (auto err = ParseLines(Field(form, "rewards"), 3, "TYPE:ID:COUNT", "", mail.items); !err.empty()) return fail(t("rewards") + ": " + err);
-    if (auto err = ParseLines(Field(form, "bundles"), 2, "SHOP_ID:COUNT", "0", mail.items); !err.empty()) return fail(t("bundles") + ": " + err);
+    if (auto err = ParseLines(Field(form, "rewards"), 3, "TYPE:ID:COUNT", "", mail.items); !err.empty())
+      return fail(t("rewards") + ": " + err);
+    if (auto err = ParseLines(Field(form, "bundles"), 2, "SHOP_ID:COUNT", "0", mail.items); !err.empty())
+      return fail(t("bundles") + ": " + err);
     auto days = ParseDigits(Field(form, "days"));
     if (!days || *days < 1 || *days > 365) return fail(t("days") + ": 1-365");
     mail.toUserId = to == "all" ? "" : to;
@@ -498,18 +529,22 @@ struct ConsoleService::Impl {
     const int64_t no = storage.SendMail(mail);
     Audit(session, "mail", to, "mail " + std::to_string(no) + ": " + mail.title);
     return Html(200, Page(t, &session, t("send_mail"),
-                          Notice("ok", t("mail_sent") + " (#" + std::to_string(no) + ")") + "<p><a href=\"/mail\">" + Escape(t("send_mail")) + "</a></p>"));
+                          Notice("ok", t("mail_sent") + " (#" + std::to_string(no) + ")") + "<p><a href=\"/mail\">" +
+                              Escape(t("send_mail")) + "</a></p>"));
   }
 
   HttpReply GamePage(const Lang& t, const Session& session, const std::string& notice, int status = 200) {
     const ServerSettings s = storage.Settings();
     std::string c = notice.empty() ? "" : Notice(status == 200 ? "ok" : "error", notice);
-    c += "<h2>" + Escape(t("maintenance")) + "</h2><p id=\"maintenance-state\">" + (s.maintenance ? Escape(t("maintenance") + ": " + s.maintenanceMessage) : "-") +
-         "</p><form method=\"post\" action=\"/game/maintenance\">" + CsrfField(session) + "<label>" + Escape(t("message")) +
-         " <input name=\"message\" maxlength=\"500\"></label><button name=\"on\" value=\"1\">" + Escape(t("maintenance_on")) +
-         "</button><button name=\"on\" value=\"0\">" + Escape(t("maintenance_off")) + "</button></form><h2>" + Escape(t("min_version")) +
-         "</h2><form method=\"post\" action=\"/game/min-version\">" + CsrfField(session) + "<input name=\"version\" maxlength=\"32\" value=\"" +
-         Escape(s.minVersion) + "\"><button>" + Escape(t("save")) + "</button></form>";
+    c += "<h2>" + Escape(t("maintenance")) + "</h2><p id=\"maintenance-state\">" +
+         (s.maintenance ? Escape(t("maintenance") + ": " + s.maintenanceMessage) : "-") +
+         "</p><form method=\"post\" action=\"/game/maintenance\">" + CsrfField(session) + "<label>" +
+         Escape(t("message")) + " <input name=\"message\" maxlength=\"500\"></label><button name=\"on\" value=\"1\">" +
+         Escape(t("maintenance_on")) + "</button><button name=\"on\" value=\"0\">" + Escape(t("maintenance_off")) +
+         "</button></form><h2>" + Escape(t("min_version")) +
+         "</h2><form method=\"post\" action=\"/game/min-version\">" + CsrfField(session) +
+         "<input name=\"version\" maxlength=\"32\" value=\"" + Escape(s.minVersion) + "\"><button>" +
+         Escape(t("save")) + "</button></form>";
     return Html(status, Page(t, &session, t("game"), c));
   }
 
@@ -542,21 +577,23 @@ struct ConsoleService::Impl {
   }
 
   HttpReply AuditPage(const Lang& t, const Session& session) {
-    std::string c = "<table id=\"audit\"><tr><th>" + Escape(t("when")) + "</th><th>" + Escape(t("who")) + "</th><th>" + Escape(t("what")) +
-                    "</th><th>" + Escape(t("on_whom")) + "</th><th>" + Escape(t("detail")) + "</th></tr>";
+    std::string c = "<table id=\"audit\"><tr><th>" + Escape(t("when")) + "</th><th>" + Escape(t("who")) + "</th><th>" +
+                    Escape(t("what")) + "</th><th>" + Escape(t("on_whom")) + "</th><th>" + Escape(t("detail")) +
+                    "</th></tr>";
     for (const auto& e : storage.AuditLog(500))
-      c += "<tr><td>" + FormatTime(e.at) + "</td><td>" + Escape(e.operatorName) + "</td><td>" + Escape(e.action) + "</td><td>" + Escape(e.target) +
-           "</td><td>" + Escape(e.detail) + "</td></tr>";
+      c += "<tr><td>" + FormatTime(e.at) + "</td><td>" + Escape(e.operatorName) + "</td><td>" + Escape(e.action) +
+           "</td><td>" + Escape(e.target) + "</td><td>" + Escape(e.detail) + "</td></tr>";
     return Html(200, Page(t, &session, t("audit"), c + "</table>"));
   }
 
   // The charts are drawn in the browser from /metrics.txt (the game port's /metrics
   // figures), polled every two seconds by /console.js.
   HttpReply MetricsPage(const Lang& t, const Session& session) {
-    std::string c = "<p>" + Escape(t("health")) + ": <span id=\"health\">" + (metrics ? "ok" : "-") + "</span> (" + Escape(storage.Engine()) + ")</p>";
+    std::string c = "<p>" + Escape(t("health")) + ": <span id=\"health\">" + (metrics ? "ok" : "-") + "</span> (" +
+                    Escape(storage.Engine()) + ")</p>";
     for (const char* chart : {"requests_per_s", "latency", "saves_per_s", "batch", "connections", "refused_per_s"})
-      c += "<figure><figcaption>" + Escape(t(chart)) + " <span class=\"now\" id=\"now-" + chart + "\"></span></figcaption><canvas id=\"" + chart +
-           "\" width=\"520\" height=\"120\"></canvas></figure>";
+      c += "<figure><figcaption>" + Escape(t(chart)) + " <span class=\"now\" id=\"now-" + chart +
+           "\"></span></figcaption><canvas id=\"" + chart + "\" width=\"520\" height=\"120\"></canvas></figure>";
     c += "<script src=\"/console.js\"></script>";
     return Html(200, Page(t, &session, t("metrics"), c));
   }
@@ -667,11 +704,17 @@ struct ConsoleService::Impl {
     reply.contentType = "text/css";
     reply.route = "console";
     reply.body =
-        "body{font-family:system-ui,sans-serif;margin:0;color:#222}header{background:#3b2a4a;color:#fff;padding:.6em 1em;display:flex;gap:1em;"
-        "align-items:center;flex-wrap:wrap}header a{color:#f3d9ff}main{padding:1em;max-width:60em}form{margin:.8em 0}label{display:block;margin:.4em 0}"
-        "input,textarea{font:inherit;padding:.2em}textarea{width:100%;min-height:3em}.inline{display:inline;margin:0}table{border-collapse:collapse;"
-        "margin:.5em 0}td,th{border:1px solid #ccc;padding:.2em .5em;text-align:left}.error{color:#a00;font-weight:bold}.ok{color:#070}"
-        "main>figure{display:inline-block;margin:.6em 1em .6em 0;vertical-align:top}figcaption{font-size:.9em;color:#444}.now{font-weight:bold;color:#222}canvas{display:block;max-width:100%}";
+        "body{font-family:system-ui,sans-serif;margin:0;color:#222}header{background:#3b2a4a;color:#fff;padding:.6em "
+        "1em;display:flex;gap:1em;"
+        "align-items:center;flex-wrap:wrap}header a{color:#f3d9ff}main{padding:1em;max-width:60em}form{margin:.8em "
+        "0}label{display:block;margin:.4em 0}"
+        "input,textarea{font:inherit;padding:.2em}textarea{width:100%;min-height:3em}.inline{display:inline;margin:0}"
+        "table{border-collapse:collapse;"
+        "margin:.5em 0}td,th{border:1px solid #ccc;padding:.2em "
+        ".5em;text-align:left}.error{color:#a00;font-weight:bold}.ok{color:#070}"
+        "main>figure{display:inline-block;margin:.6em 1em .6em "
+        "0;vertical-align:top}figcaption{font-size:.9em;color:#444}.now{font-weight:bold;color:#222}canvas{display:"
+        "block;max-width:100%}";
     return reply;
   }
 
@@ -681,7 +724,8 @@ struct ConsoleService::Impl {
   HttpReply Dispatch(const HttpRequest& request) {
     HttpReply reply = Route(request);
     const std::string lang = Field(ParseForm(request.query), "lang");
-    if (lang == "en" || lang == "ko") reply.headers.emplace_back("Set-Cookie", "hemline_lang=" + lang + CookieAttributes(request));
+    if (lang == "en" || lang == "ko")
+      reply.headers.emplace_back("Set-Cookie", "hemline_lang=" + lang + CookieAttributes(request));
     return reply;
   }
 
@@ -725,7 +769,8 @@ struct ConsoleService::Impl {
     Fields form;
     if (post) {
       form = ParseForm(request.body);
-      if (!SameToken(Field(form, "csrf"), session->csrf)) return Html(403, Page(t, &*session, "403", Notice("error", t("bad_form"))));
+      if (!SameToken(Field(form, "csrf"), session->csrf))
+        return Html(403, Page(t, &*session, "403", Notice("error", t("bad_form"))));
     }
     if (RoleRank(session->role) < route->rank) {
       Audit(*session, "refused", request.path, "role " + session->role);
@@ -734,7 +779,8 @@ struct ConsoleService::Impl {
     const std::string path = request.path;
     if (path == "/logout") return Logout(request, *session);
     if (path == "/") return Home(t, *session, request);
-    if (path == "/mail") return post ? SendMail(t, *session, form) : MailForm(t, *session, ParseForm(request.query), "", 200);
+    if (path == "/mail")
+      return post ? SendMail(t, *session, form) : MailForm(t, *session, ParseForm(request.query), "", 200);
     if (path == "/player/block" || path == "/player/unblock") return Block(t, *session, form, path == "/player/block");
     if (path == "/metrics") return MetricsPage(t, *session);
     if (path == "/metrics.txt") return MetricsText();

@@ -64,7 +64,8 @@ std::string HashPassword(const std::string& password) {
   std::vector<unsigned char> salt(16);
   if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) throw std::runtime_error("no random bytes");
   auto key = Derive(password, salt, kIterations, 32);
-  return "pbkdf2-sha256$" + std::to_string(kIterations) + "$" + Hex(salt.data(), salt.size()) + "$" + Hex(key.data(), key.size());
+  return "pbkdf2-sha256$" + std::to_string(kIterations) + "$" + Hex(salt.data(), salt.size()) + "$" +
+         Hex(key.data(), key.size());
 }
 
 bool VerifyPassword(const std::string& password, const std::string& stored) {

@@ -9,7 +9,9 @@ constexpr size_t kMinGuestIdBytes = 16;
 
 // The storage key of a login: never the id itself, so a stolen database holds no
 // usable guest secrets.
-std::string AuthKey(const std::string& loginType, const std::string& subject) { return Sha256Hex(loginType + "\n" + subject); }
+std::string AuthKey(const std::string& loginType, const std::string& subject) {
+  return Sha256Hex(loginType + "\n" + subject);
+}
 
 // The provider's user id behind a sign-in token, when a configured verifier accepts it.
 std::optional<std::string> VerifyProvider(Services& s, const std::string& loginType, const std::string& token) {
@@ -36,11 +38,12 @@ ApiReply Login(Call& call) {
   Account account = call.services.storage.LoginOrCreate(loginType, AuthKey(loginType, subject));
   if (account.stopped) return Fail(ResultCode::PermanentStop);
   ApiReply reply;
-  reply.data = {{"access_token", account.blocked ? "" : call.services.sessions.Issue(account.userId, call.services.now())},
-                {"user_id", account.userId},
-                {"user_nick", account.nick},
-                {"is_block", account.blocked ? "Y" : "N"},
-                {"block_message", account.blocked ? account.blockMessage : ""}};
+  reply.data = {
+      {"access_token", account.blocked ? "" : call.services.sessions.Issue(account.userId, call.services.now())},
+      {"user_id", account.userId},
+      {"user_nick", account.nick},
+      {"is_block", account.blocked ? "Y" : "N"},
+      {"block_message", account.blocked ? account.blockMessage : ""}};
   return reply;
 }
 
@@ -48,7 +51,8 @@ ApiReply BindLogin(Call& call) {
   const std::string loginType = call.body.String("LOGIN_TYPE", 8);
   const std::string authId = call.body.String("AUTH_ID", 1024);
   if (loginType == "guest") return Fail(ResultCode::NoBinding, "a guest account cannot be bound to another guest id");
-  if (loginType != "G" && loginType != "A" && loginType != "F") return Fail(ResultCode::MissingRequiredParameters, "unknown LOGIN_TYPE");
+  if (loginType != "G" && loginType != "A" && loginType != "F")
+    return Fail(ResultCode::MissingRequiredParameters, "unknown LOGIN_TYPE");
   auto subject = VerifyProvider(call.services, loginType, authId);
   if (!subject) return Fail(ResultCode::AccessToken, "sign-in token not accepted");
   switch (call.services.storage.Bind(call.userId, loginType, AuthKey(loginType, *subject))) {

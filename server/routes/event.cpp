@@ -12,7 +12,9 @@ ApiReply EventState(Call&) {
 
 }  // namespace
 
-void AddEventRoutes(std::vector<GameRoute>& routes) { routes.push_back({"/event/eventstate", false, false, EventState}); }
+void AddEventRoutes(std::vector<GameRoute>& routes) {
+  routes.push_back({"/event/eventstate", false, false, EventState});
+}
 
 // The payment amount belongs to one player, so this request carries the session token
 // in "access_token" like the game API does.
@@ -40,7 +42,8 @@ HttpReply HandleEventCheck(const HttpRequest& request, Services& services) {
   // Sessions outlive blocks and deletions; the account is what decides.
   if (auto refusal = AccountRefusal(services.storage, userId))
     return fail(refusal->result, refusal->data.value("message", "account may not act"));
-  reply = JsonReply(200, {{"result", 1}, {"purchase_info", {{"PRICE", std::to_string(services.storage.Payment(userId))}}}});
+  reply =
+      JsonReply(200, {{"result", 1}, {"purchase_info", {{"PRICE", std::to_string(services.storage.Payment(userId))}}}});
   reply.route = "event";
   reply.result = 1;
   reply.userId = userId;

@@ -8,10 +8,11 @@ ApiReply MailLoad(Call& call) {
   ApiReply reply;
   reply.data = nlohmann::json::array();
   for (const Mail& mail : call.services.storage.ListMail(call.userId, call.services.now())) {
-    reply.data.push_back({{"MAIL_NO", mail.mailNo},
-                          {"EXPIRE_START_DT", FormatLocalTime(mail.startsAt)},
-                          {"EXPIRE_END_DT", FormatLocalTime(mail.endsAt)},
-                          {"MAIL_INFO", {{"title", mail.title}, {"message", mail.message}, {"item", RewardItemsJson(mail.items)}}}});
+    reply.data.push_back(
+        {{"MAIL_NO", mail.mailNo},
+         {"EXPIRE_START_DT", FormatLocalTime(mail.startsAt)},
+         {"EXPIRE_END_DT", FormatLocalTime(mail.endsAt)},
+         {"MAIL_INFO", {{"title", mail.title}, {"message", mail.message}, {"item", RewardItemsJson(mail.items)}}}});
   }
   return reply;
 }

@@ -59,8 +59,8 @@ struct Call {
 
 struct GameRoute {
   std::string path;
-  bool needsUser;       // body names USER_ID and the session token must belong to it
-  bool checkAccount;    // also refuse stopped/blocked/deleted accounts before the handler runs
+  bool needsUser;     // body names USER_ID and the session token must belong to it
+  bool checkAccount;  // also refuse stopped/blocked/deleted accounts before the handler runs
   std::function<ApiReply(Call&)> handler;
 };
 

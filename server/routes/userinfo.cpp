@@ -23,7 +23,8 @@ std::vector<uint32_t> CodePoints(const std::string& text, std::vector<size_t>& o
     const auto lead = static_cast<unsigned char>(text[i]);
     const size_t n = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
     uint32_t cp = n == 1 ? lead : lead & (0x7f >> n);
-    for (size_t k = 1; k < n && i + k < text.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+    for (size_t k = 1; k < n && i + k < text.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
     offsets.push_back(i);
     out.push_back(cp);
     i += n;
@@ -37,7 +38,8 @@ ApiReply RegisterNick(Call& call) {
   std::vector<size_t> at;
   const std::vector<uint32_t> cps = CodePoints(raw, at);
   for (uint32_t cp : cps)
-    if (ForbiddenInNick(cp)) return Fail(ResultCode::MissingRequiredParameters, "USER_NICK holds control or direction characters");
+    if (ForbiddenInNick(cp))
+      return Fail(ResultCode::MissingRequiredParameters, "USER_NICK holds control or direction characters");
   size_t first = 0, last = cps.size();
   while (first < last && BlankInNick(cps[first])) ++first;
   while (last > first && BlankInNick(cps[last - 1])) --last;
@@ -57,6 +59,8 @@ ApiReply RegisterNick(Call& call) {
 
 }  // namespace
 
-void AddUserinfoRoutes(std::vector<GameRoute>& routes) { routes.push_back({"/userinfo/regist_nick", true, true, RegisterNick}); }
+void AddUserinfoRoutes(std::vector<GameRoute>& routes) {
+  routes.push_back({"/userinfo/regist_nick", true, true, RegisterNick});
+}
 
 }  // namespace hemline::server

@@ -26,7 +26,8 @@ std::string FormatLocalTime(int64_t unixSeconds) {
 
 nlohmann::json RewardItemsJson(const std::vector<RewardItem>& items) {
   nlohmann::json array = nlohmann::json::array();
-  for (const auto& item : items) array.push_back({{"key", item.key}, {"detail_key", item.detailKey}, {"count", item.count}});
+  for (const auto& item : items)
+    array.push_back({{"key", item.key}, {"detail_key", item.detailKey}, {"count", item.count}});
   return array;
 }
 

@@ -16,7 +16,8 @@ std::unique_ptr<Storage> OpenStorage(const std::string& url, const StorageOption
 
 std::string RewardItemsToJson(const std::vector<RewardItem>& items) {
   nlohmann::json array = nlohmann::json::array();
-  for (const auto& item : items) array.push_back({{"key", item.key}, {"detail_key", item.detailKey}, {"count", item.count}});
+  for (const auto& item : items)
+    array.push_back({{"key", item.key}, {"detail_key", item.detailKey}, {"count", item.count}});
   return array.dump();
 }
 

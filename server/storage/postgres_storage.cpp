@@ -213,8 +213,9 @@ class PostgresStorage final : public Storage {
         else return BindOutcome::AlreadyBound;
       }
       if (!isGuest) return BindOutcome::NotBindable;
-      auto inserted = c.Exec("INSERT INTO logins(login_type, auth_key, user_id) VALUES($1,$2,$3) ON CONFLICT DO NOTHING",
-                             {loginType, authKey, S(*key)});
+      auto inserted =
+          c.Exec("INSERT INTO logins(login_type, auth_key, user_id) VALUES($1,$2,$3) ON CONFLICT DO NOTHING",
+                 {loginType, authKey, S(*key)});
       return inserted.Affected() == 1 ? BindOutcome::Bound : BindOutcome::ProviderHasAccount;
     });
   }
@@ -237,14 +238,17 @@ class PostgresStorage final : public Storage {
     auto key = UserKey(userId);
     if (!key) return false;
     return Tx([&](Conn& c) {
-      return c.Exec("UPDATE accounts SET blocked=$2, block_message=$3 WHERE id=$1", {S(*key), blocked ? "t" : "f", message}).Affected() > 0;
+      return c.Exec("UPDATE accounts SET blocked=$2, block_message=$3 WHERE id=$1",
+                    {S(*key), blocked ? "t" : "f", message})
+                 .Affected() > 0;
     });
   }
 
   bool StopAccount(const std::string& userId) override {
     auto key = UserKey(userId);
     if (!key) return false;
-    return Tx([&](Conn& c) { return c.Exec("UPDATE accounts SET stopped=true WHERE id=$1", {S(*key)}).Affected() > 0; });
+    return Tx(
+        [&](Conn& c) { return c.Exec("UPDATE accounts SET stopped=true WHERE id=$1", {S(*key)}).Affected() > 0; });
   }
 
   std::optional<LoadedRecord> LoadRecord(const std::string& userId) override {
@@ -283,8 +287,11 @@ class PostgresStorage final : public Storage {
       recipient = S(*key);
     }
     return Tx([&](Conn& c) {
-      return c.Exec("INSERT INTO mails(recipient, title, message, items, starts_at, ends_at) VALUES($1,$2,$3,$4,$5,$6) RETURNING mail_no",
-                    {recipient, mail.title, mail.message, RewardItemsToJson(mail.items), S(mail.startsAt), S(mail.endsAt)})
+      return c
+          .Exec(
+              "INSERT INTO mails(recipient, title, message, items, starts_at, ends_at) VALUES($1,$2,$3,$4,$5,$6) "
+              "RETURNING mail_no",
+              {recipient, mail.title, mail.message, RewardItemsToJson(mail.items), S(mail.startsAt), S(mail.endsAt)})
           .Int(0, 0);
     });
   }
@@ -300,22 +307,27 @@ class PostgresStorage final : public Storage {
           {S(*key), S(now)});
       std::vector<Mail> mails;
       for (int i = 0; i < r.Rows(); ++i)
-        mails.push_back({r.Int(i, 0), r.Int(i, 1), r.Int(i, 2), r.Text(i, 3), r.Text(i, 4), RewardItemsFromJson(r.Text(i, 5))});
+        mails.push_back(
+            {r.Int(i, 0), r.Int(i, 1), r.Int(i, 2), r.Text(i, 3), r.Text(i, 4), RewardItemsFromJson(r.Text(i, 5))});
       return mails;
     });
   }
 
   MailOutcome DeleteMail(const std::string& userId, const std::vector<int64_t>& mailNos, int64_t now) override {
-    return MarkMails(userId, mailNos, now, "INSERT INTO mail_claims(mail_no, user_id) VALUES($1,$2) ON CONFLICT DO NOTHING");
+    return MarkMails(userId, mailNos, now,
+                     "INSERT INTO mail_claims(mail_no, user_id) VALUES($1,$2) ON CONFLICT DO NOTHING");
   }
   MailOutcome ReadMail(const std::string& userId, const std::vector<int64_t>& mailNos, int64_t now) override {
-    return MarkMails(userId, mailNos, now, "INSERT INTO mail_reads(mail_no, user_id) VALUES($1,$2) ON CONFLICT DO NOTHING");
+    return MarkMails(userId, mailNos, now,
+                     "INSERT INTO mail_reads(mail_no, user_id) VALUES($1,$2) ON CONFLICT DO NOTHING");
   }
 
   bool AddCoupon(const NewCoupon& cp) override {
     return Tx([&](Conn& c) {
-      return c.Exec("INSERT INTO coupons(code, items, uses_total, uses_per_player, expires_at) VALUES($1,$2,$3,$4,$5) ON CONFLICT DO NOTHING",
-                    {cp.code, RewardItemsToJson(cp.items), S(cp.usesTotal), S(cp.usesPerPlayer), S(cp.expiresAt)})
+      return c.Exec(
+                  "INSERT INTO coupons(code, items, uses_total, uses_per_player, expires_at) VALUES($1,$2,$3,$4,$5) ON "
+                  "CONFLICT DO NOTHING",
+                  {cp.code, RewardItemsToJson(cp.items), S(cp.usesTotal), S(cp.usesPerPlayer), S(cp.expiresAt)})
                  .Affected() > 0;
     });
   }
@@ -335,18 +347,24 @@ class PostgresStorage final : public Storage {
       use.status = Evaluate(c, code, *key, now, &use.items, true);
       if (use.status != CouponStatus::Usable) return use;
       c.Exec("UPDATE coupons SET used_count=used_count+1 WHERE code=$1", {code});
-      c.Exec("INSERT INTO coupon_uses(code, user_id, uses) VALUES($1,$2,1) ON CONFLICT(code, user_id) DO UPDATE SET uses=coupon_uses.uses+1",
-             {code, S(*key)});
+      c.Exec(
+          "INSERT INTO coupon_uses(code, user_id, uses) VALUES($1,$2,1) ON CONFLICT(code, user_id) DO UPDATE SET "
+          "uses=coupon_uses.uses+1",
+          {code, S(*key)});
       return use;
     });
   }
 
   int64_t AddNotice(const std::string& message) override {
-    return Tx([&](Conn& c) { return c.Exec("INSERT INTO notices(message, enabled) VALUES($1, true) RETURNING id", {message}).Int(0, 0); });
+    return Tx([&](Conn& c) {
+      return c.Exec("INSERT INTO notices(message, enabled) VALUES($1, true) RETURNING id", {message}).Int(0, 0);
+    });
   }
 
   bool SetNoticeEnabled(int64_t id, bool enabled) override {
-    return Tx([&](Conn& c) { return c.Exec("UPDATE notices SET enabled=$2 WHERE id=$1", {S(id), enabled ? "t" : "f"}).Affected() > 0; });
+    return Tx([&](Conn& c) {
+      return c.Exec("UPDATE notices SET enabled=$2 WHERE id=$1", {S(id), enabled ? "t" : "f"}).Affected() > 0;
+    });
   }
 
   std::vector<Notice> ListNotices(int64_t count) override {
@@ -362,8 +380,10 @@ class PostgresStorage final : public Storage {
     auto key = UserKey(e.userId);
     if (!key) throw StorageError("cash log entry without a player");
     Tx([&](Conn& c) {
-      c.Exec("INSERT INTO cash_log(user_id, tag, cash_type, change_amount, amount, exp, channel, at) VALUES($1,$2,$3,$4,$5,$6,$7,$8)",
-             {S(*key), e.tag, e.cashType, e.changeAmount, e.amount, e.exp, S(e.channel), S(e.at)});
+      c.Exec(
+          "INSERT INTO cash_log(user_id, tag, cash_type, change_amount, amount, exp, channel, at) "
+          "VALUES($1,$2,$3,$4,$5,$6,$7,$8)",
+          {S(*key), e.tag, e.cashType, e.changeAmount, e.amount, e.exp, S(e.channel), S(e.at)});
       return true;
     });
   }
@@ -372,11 +392,14 @@ class PostgresStorage final : public Storage {
     auto key = UserKey(userId);
     if (!key) return {};
     return With([&](Conn& c) {
-      auto r = c.Exec("SELECT tag, cash_type, change_amount, amount, exp, channel, at FROM cash_log WHERE user_id=$1 ORDER BY id LIMIT $2",
-                      {S(*key), S(limit)});
+      auto r = c.Exec(
+          "SELECT tag, cash_type, change_amount, amount, exp, channel, at FROM cash_log WHERE user_id=$1 ORDER BY id "
+          "LIMIT $2",
+          {S(*key), S(limit)});
       std::vector<CashLogEntry> entries;
       for (int i = 0; i < r.Rows(); ++i)
-        entries.push_back({userId, r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Text(i, 3), r.Text(i, 4), r.Int(i, 5), r.Int(i, 6)});
+        entries.push_back(
+            {userId, r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Text(i, 3), r.Text(i, 4), r.Int(i, 5), r.Int(i, 6)});
       return entries;
     });
   }
@@ -386,7 +409,9 @@ class PostgresStorage final : public Storage {
     if (!key) return NickOutcome::NoAccount;
     try {
       return Tx([&](Conn& c) {
-        return c.Exec("UPDATE accounts SET nick=$2 WHERE id=$1", {S(*key), nick}).Affected() > 0 ? NickOutcome::Set : NickOutcome::NoAccount;
+        return c.Exec("UPDATE accounts SET nick=$2 WHERE id=$1", {S(*key), nick}).Affected() > 0
+                   ? NickOutcome::Set
+                   : NickOutcome::NoAccount;
       });
     } catch (const UniqueViolation&) {
       return NickOutcome::Taken;
@@ -399,18 +424,20 @@ class PostgresStorage final : public Storage {
     char text[64];
     std::snprintf(text, sizeof text, "%.17g", point);
     Tx([&](Conn& c) {
-      c.Exec("INSERT INTO ranks(tag, channel, user_id, point) VALUES($1,$2,$3,$4) "
-             "ON CONFLICT(tag, channel, user_id) DO UPDATE SET point=GREATEST(ranks.point, excluded.point)",
-             {tag, S(channel), S(*key), std::string(text)});
+      c.Exec(
+          "INSERT INTO ranks(tag, channel, user_id, point) VALUES($1,$2,$3,$4) "
+          "ON CONFLICT(tag, channel, user_id) DO UPDATE SET point=GREATEST(ranks.point, excluded.point)",
+          {tag, S(channel), S(*key), std::string(text)});
       return true;
     });
   }
 
   std::vector<RankEntry> RankList(const std::string& tag, int64_t channel, int64_t limit) override {
     return With([&](Conn& c) {
-      auto r = c.Exec("SELECT r.user_id, a.nick, r.point FROM ranks r JOIN accounts a ON a.id=r.user_id "
-                      "WHERE r.tag=$1 AND r.channel=$2 ORDER BY r.point DESC, r.user_id LIMIT $3",
-                      {tag, S(channel), S(limit)});
+      auto r = c.Exec(
+          "SELECT r.user_id, a.nick, r.point FROM ranks r JOIN accounts a ON a.id=r.user_id "
+          "WHERE r.tag=$1 AND r.channel=$2 ORDER BY r.point DESC, r.user_id LIMIT $3",
+          {tag, S(channel), S(limit)});
       std::vector<RankEntry> list;
       for (int i = 0; i < r.Rows(); ++i) list.push_back({i + 1, r.Text(i, 0), r.Text(i, 1), r.Real(i, 2)});
       return list;
@@ -420,7 +447,9 @@ class PostgresStorage final : public Storage {
   bool SetPayment(const std::string& userId, int64_t amount) override {
     auto key = UserKey(userId);
     if (!key) return false;
-    return Tx([&](Conn& c) { return c.Exec("UPDATE accounts SET payment=$2 WHERE id=$1", {S(*key), S(amount)}).Affected() > 0; });
+    return Tx([&](Conn& c) {
+      return c.Exec("UPDATE accounts SET payment=$2 WHERE id=$1", {S(*key), S(amount)}).Affected() > 0;
+    });
   }
 
   int64_t Payment(const std::string& userId) override {
@@ -458,8 +487,10 @@ class PostgresStorage final : public Storage {
 
   bool AddOperator(const Operator& op) override {
     return Tx([&](Conn& c) {
-      return c.Exec("INSERT INTO operators(name, role, password_hash, created_at) VALUES($1,$2,$3,$4) ON CONFLICT(name) DO NOTHING",
-                    {op.name, op.role, op.passwordHash, S(static_cast<int64_t>(std::time(nullptr)))})
+      return c.Exec(
+                  "INSERT INTO operators(name, role, password_hash, created_at) VALUES($1,$2,$3,$4) ON CONFLICT(name) "
+                  "DO NOTHING",
+                  {op.name, op.role, op.passwordHash, S(static_cast<int64_t>(std::time(nullptr)))})
                  .Affected() > 0;
     });
   }
@@ -482,9 +513,11 @@ class PostgresStorage final : public Storage {
 
   std::vector<AuditEntry> AuditLog(int64_t limit) override {
     return With([&](Conn& c) {
-      auto r = c.Exec("SELECT id, at, operator, action, target, detail FROM operator_audit ORDER BY id DESC LIMIT $1", {S(limit)});
+      auto r = c.Exec("SELECT id, at, operator, action, target, detail FROM operator_audit ORDER BY id DESC LIMIT $1",
+                      {S(limit)});
       std::vector<AuditEntry> entries;
-      for (int i = 0; i < r.Rows(); ++i) entries.push_back({r.Int(i, 0), r.Int(i, 1), r.Text(i, 2), r.Text(i, 3), r.Text(i, 4), r.Text(i, 5)});
+      for (int i = 0; i < r.Rows(); ++i)
+        entries.push_back({r.Int(i, 0), r.Int(i, 1), r.Text(i, 2), r.Text(i, 3), r.Text(i, 4), r.Text(i, 5)});
       return entries;
     });
   }
@@ -565,7 +598,8 @@ class PostgresStorage final : public Storage {
 
   void Reset(PGconn* raw) {
     PQreset(raw);
-    if (PQstatus(raw) == CONNECTION_OK && !schema_.empty()) PQclear(PQexec(raw, ("SET search_path TO " + schema_).c_str()));
+    if (PQstatus(raw) == CONNECTION_OK && !schema_.empty())
+      PQclear(PQexec(raw, ("SET search_path TO " + schema_).c_str()));
   }
 
   struct Abandon {};
@@ -592,16 +626,20 @@ class PostgresStorage final : public Storage {
     return result;
   }
 
-  MailOutcome MarkMails(const std::string& userId, const std::vector<int64_t>& mailNos, int64_t now, const char* insertSql) {
+  MailOutcome MarkMails(const std::string& userId, const std::vector<int64_t>& mailNos, int64_t now,
+                        const char* insertSql) {
     auto key = UserKey(userId);
     if (!key || mailNos.empty()) return MailOutcome::AlreadyDone;
     try {
       return Tx([&](Conn& c) {
         for (int64_t no : mailNos) {
-          auto visible = c.Exec("SELECT 1 FROM mails WHERE mail_no=$1 AND (recipient IS NULL OR recipient=$2) AND starts_at<=$3 AND ends_at>$3",
-                                {S(no), S(*key), S(now)});
+          auto visible = c.Exec(
+              "SELECT 1 FROM mails WHERE mail_no=$1 AND (recipient IS NULL OR recipient=$2) AND starts_at<=$3 AND "
+              "ends_at>$3",
+              {S(no), S(*key), S(now)});
           if (visible.Rows() == 0) throw Abandon();
-          if (c.Exec("SELECT 1 FROM mail_claims WHERE mail_no=$1 AND user_id=$2", {S(no), S(*key)}).Rows() > 0) throw Abandon();
+          if (c.Exec("SELECT 1 FROM mail_claims WHERE mail_no=$1 AND user_id=$2", {S(no), S(*key)}).Rows() > 0)
+            throw Abandon();
           // Concurrent inserts of one key wait for each other; only the first one counts.
           if (c.Exec(insertSql, {S(no), S(*key)}).Affected() == 0) throw Abandon();
         }
@@ -612,10 +650,12 @@ class PostgresStorage final : public Storage {
     }
   }
 
-  static CouponStatus Evaluate(Conn& c, const std::string& code, int64_t user, int64_t now, std::vector<RewardItem>* items, bool lock) {
-    auto r = c.Exec(lock ? "SELECT items, uses_total, uses_per_player, expires_at, used_count FROM coupons WHERE code=$1 FOR UPDATE"
-                         : "SELECT items, uses_total, uses_per_player, expires_at, used_count FROM coupons WHERE code=$1",
-                    {code});
+  static CouponStatus Evaluate(Conn& c, const std::string& code, int64_t user, int64_t now,
+                               std::vector<RewardItem>* items, bool lock) {
+    auto r = c.Exec(
+        lock ? "SELECT items, uses_total, uses_per_player, expires_at, used_count FROM coupons WHERE code=$1 FOR UPDATE"
+             : "SELECT items, uses_total, uses_per_player, expires_at, used_count FROM coupons WHERE code=$1",
+        {code});
     if (r.Rows() == 0) return CouponStatus::Unknown;
     auto u = c.Exec("SELECT uses FROM coupon_uses WHERE code=$1 AND user_id=$2", {code, S(user)});
     const CouponStatus status =
@@ -625,7 +665,8 @@ class PostgresStorage final : public Storage {
   }
 
   static void PutSetting(Conn& c, const char* name, const std::string& value) {
-    c.Exec("INSERT INTO settings(name, value) VALUES($1,$2) ON CONFLICT(name) DO UPDATE SET value=excluded.value", {std::string(name), value});
+    c.Exec("INSERT INTO settings(name, value) VALUES($1,$2) ON CONFLICT(name) DO UPDATE SET value=excluded.value",
+           {std::string(name), value});
   }
 
   std::string conninfo_, schema_;

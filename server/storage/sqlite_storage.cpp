@@ -64,7 +64,8 @@ class Stmt {
 class Db {
  public:
   explicit Db(const std::string& file) {
-    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
       std::string err = db_ ? sqlite3_errmsg(db_) : "out of memory";
       sqlite3_close(db_);
@@ -211,7 +212,11 @@ class SqliteStorage final : public Storage {
       }
       db.Prepare("INSERT INTO accounts(created_at) VALUES(?)").Bind(1, Now()).Step();
       int64_t id = db.LastId();
-      db.Prepare("INSERT INTO logins(login_type, auth_key, user_id) VALUES(?,?,?)").Bind(1, loginType).Bind(2, authKey).Bind(3, id).Step();
+      db.Prepare("INSERT INTO logins(login_type, auth_key, user_id) VALUES(?,?,?)")
+          .Bind(1, loginType)
+          .Bind(2, authKey)
+          .Bind(3, id)
+          .Step();
       return std::to_string(id);
     });
     auto account = FindAccount(userId);
@@ -273,7 +278,11 @@ class SqliteStorage final : public Storage {
         s.Bind(1, loginType).Bind(2, authKey);
         if (s.Step()) return BindOutcome::ProviderHasAccount;
       }
-      db.Prepare("INSERT INTO logins(login_type, auth_key, user_id) VALUES(?,?,?)").Bind(1, loginType).Bind(2, authKey).Bind(3, *key).Step();
+      db.Prepare("INSERT INTO logins(login_type, auth_key, user_id) VALUES(?,?,?)")
+          .Bind(1, loginType)
+          .Bind(2, authKey)
+          .Bind(3, *key)
+          .Step();
       return BindOutcome::Bound;
     });
   }
@@ -297,7 +306,11 @@ class SqliteStorage final : public Storage {
     auto key = UserKey(userId);
     if (!key) return false;
     return Write([&](Db& db) {
-      db.Prepare("UPDATE accounts SET blocked=?, block_message=? WHERE id=?").Bind(1, int64_t{blocked}).Bind(2, message).Bind(3, *key).Step();
+      db.Prepare("UPDATE accounts SET blocked=?, block_message=? WHERE id=?")
+          .Bind(1, int64_t{blocked})
+          .Bind(2, message)
+          .Bind(3, *key)
+          .Step();
       return db.Changes() > 0;
     });
   }
@@ -326,8 +339,7 @@ class SqliteStorage final : public Storage {
       s.Bind(1, *key);
       if (!s.Step()) throw StorageError("load returned no row");
       LoadedRecord record{s.Int(0), s.Text(1)};
-      while (s.Step()) {
-      }
+      while (s.Step()) {}
       return record;
     });
   }
@@ -339,7 +351,10 @@ class SqliteStorage final : public Storage {
       db.Prepare(
             "UPDATE records SET data=? WHERE user_id=? AND generation=? "
             "AND EXISTS(SELECT 1 FROM accounts WHERE id=records.user_id AND stopped=0 AND blocked=0)")
-          .Bind(1, data).Bind(2, *key).Bind(3, version).Step();
+          .Bind(1, data)
+          .Bind(2, *key)
+          .Bind(3, version)
+          .Step();
       if (db.Changes() > 0) return SaveOutcome::Saved;
       auto s = db.Prepare("SELECT 1 FROM accounts WHERE id=? AND stopped=0 AND blocked=0");
       s.Bind(1, *key);
@@ -354,10 +369,15 @@ class SqliteStorage final : public Storage {
       if (!recipient || !FindAccount(mail.toUserId)) throw StorageError("no player with id " + mail.toUserId);
     }
     return Write([&](Db& db) {
-      auto s = db.Prepare("INSERT INTO mails(recipient, title, message, items, starts_at, ends_at) VALUES(?,?,?,?,?,?)");
+      auto s =
+          db.Prepare("INSERT INTO mails(recipient, title, message, items, starts_at, ends_at) VALUES(?,?,?,?,?,?)");
       if (recipient) s.Bind(1, *recipient);
       else s.BindNull(1);
-      s.Bind(2, mail.title).Bind(3, mail.message).Bind(4, RewardItemsToJson(mail.items)).Bind(5, mail.startsAt).Bind(6, mail.endsAt);
+      s.Bind(2, mail.title)
+          .Bind(3, mail.message)
+          .Bind(4, RewardItemsToJson(mail.items))
+          .Bind(5, mail.startsAt)
+          .Bind(6, mail.endsAt);
       s.Step();
       return db.LastId();
     });
@@ -373,7 +393,8 @@ class SqliteStorage final : public Storage {
           "WHERE (recipient IS NULL OR recipient=?) AND starts_at<=? AND ends_at>? "
           "AND NOT EXISTS(SELECT 1 FROM mail_claims c WHERE c.mail_no=m.mail_no AND c.user_id=?) ORDER BY mail_no");
       s.Bind(1, *key).Bind(2, now).Bind(3, now).Bind(4, *key);
-      while (s.Step()) mails.push_back({s.Int(0), s.Int(1), s.Int(2), s.Text(3), s.Text(4), RewardItemsFromJson(s.Text(5))});
+      while (s.Step())
+        mails.push_back({s.Int(0), s.Int(1), s.Int(2), s.Text(3), s.Text(4), RewardItemsFromJson(s.Text(5))});
       return mails;
     });
   }
@@ -387,8 +408,14 @@ class SqliteStorage final : public Storage {
 
   bool AddCoupon(const NewCoupon& c) override {
     return Write([&](Db& db) {
-      db.Prepare("INSERT OR IGNORE INTO coupons(code, items, uses_total, uses_per_player, expires_at) VALUES(?,?,?,?,?)")
-          .Bind(1, c.code).Bind(2, RewardItemsToJson(c.items)).Bind(3, c.usesTotal).Bind(4, c.usesPerPlayer).Bind(5, c.expiresAt).Step();
+      db.Prepare(
+            "INSERT OR IGNORE INTO coupons(code, items, uses_total, uses_per_player, expires_at) VALUES(?,?,?,?,?)")
+          .Bind(1, c.code)
+          .Bind(2, RewardItemsToJson(c.items))
+          .Bind(3, c.usesTotal)
+          .Bind(4, c.usesPerPlayer)
+          .Bind(5, c.expiresAt)
+          .Step();
       return db.Changes() > 0;
     });
   }
@@ -408,8 +435,12 @@ class SqliteStorage final : public Storage {
       use.status = Evaluate(db, code, *key, now, &use.items);
       if (use.status != CouponStatus::Usable) return use;
       db.Prepare("UPDATE coupons SET used_count=used_count+1 WHERE code=?").Bind(1, code).Step();
-      db.Prepare("INSERT INTO coupon_uses(code, user_id, uses) VALUES(?,?,1) ON CONFLICT(code, user_id) DO UPDATE SET uses=uses+1")
-          .Bind(1, code).Bind(2, *key).Step();
+      db.Prepare(
+            "INSERT INTO coupon_uses(code, user_id, uses) VALUES(?,?,1) ON CONFLICT(code, user_id) DO UPDATE SET "
+            "uses=uses+1")
+          .Bind(1, code)
+          .Bind(2, *key)
+          .Step();
       return use;
     });
   }
@@ -442,9 +473,18 @@ class SqliteStorage final : public Storage {
     auto key = UserKey(e.userId);
     if (!key) throw StorageError("cash log entry without a player");
     Write([&](Db& db) {
-      db.Prepare("INSERT INTO cash_log(user_id, tag, cash_type, change_amount, amount, exp, channel, at) VALUES(?,?,?,?,?,?,?,?)")
-          .Bind(1, *key).Bind(2, e.tag).Bind(3, e.cashType).Bind(4, e.changeAmount).Bind(5, e.amount).Bind(6, e.exp)
-          .Bind(7, e.channel).Bind(8, e.at).Step();
+      db.Prepare(
+            "INSERT INTO cash_log(user_id, tag, cash_type, change_amount, amount, exp, channel, at) "
+            "VALUES(?,?,?,?,?,?,?,?)")
+          .Bind(1, *key)
+          .Bind(2, e.tag)
+          .Bind(3, e.cashType)
+          .Bind(4, e.changeAmount)
+          .Bind(5, e.amount)
+          .Bind(6, e.exp)
+          .Bind(7, e.channel)
+          .Bind(8, e.at)
+          .Step();
       return true;
     });
   }
@@ -455,9 +495,11 @@ class SqliteStorage final : public Storage {
     return Read([&](Db& db) {
       std::vector<CashLogEntry> entries;
       auto s = db.Prepare(
-          "SELECT tag, cash_type, change_amount, amount, exp, channel, at FROM cash_log WHERE user_id=? ORDER BY id LIMIT ?");
+          "SELECT tag, cash_type, change_amount, amount, exp, channel, at FROM cash_log WHERE user_id=? ORDER BY id "
+          "LIMIT ?");
       s.Bind(1, *key).Bind(2, limit);
-      while (s.Step()) entries.push_back({userId, s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4), s.Int(5), s.Int(6)});
+      while (s.Step())
+        entries.push_back({userId, s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4), s.Int(5), s.Int(6)});
       return entries;
     });
   }
@@ -484,7 +526,11 @@ class SqliteStorage final : public Storage {
       db.Prepare(
             "INSERT INTO ranks(tag, channel, user_id, point) VALUES(?,?,?,?) "
             "ON CONFLICT(tag, channel, user_id) DO UPDATE SET point=max(point, excluded.point)")
-          .Bind(1, tag).Bind(2, channel).Bind(3, *key).Bind(4, point).Step();
+          .Bind(1, tag)
+          .Bind(2, channel)
+          .Bind(3, *key)
+          .Bind(4, point)
+          .Step();
       return true;
     });
   }
@@ -496,7 +542,8 @@ class SqliteStorage final : public Storage {
           "SELECT r.user_id, a.nick, r.point FROM ranks r JOIN accounts a ON a.id=r.user_id "
           "WHERE r.tag=? AND r.channel=? ORDER BY r.point DESC, r.user_id LIMIT ?");
       s.Bind(1, tag).Bind(2, channel).Bind(3, limit);
-      while (s.Step()) list.push_back({static_cast<int64_t>(list.size() + 1), std::to_string(s.Int(0)), s.Text(1), s.Real(2)});
+      while (s.Step())
+        list.push_back({static_cast<int64_t>(list.size() + 1), std::to_string(s.Int(0)), s.Text(1), s.Real(2)});
       return list;
     });
   }
@@ -546,8 +593,13 @@ class SqliteStorage final : public Storage {
 
   bool AddOperator(const Operator& op) override {
     return Write([&](Db& db) {
-      db.Prepare("INSERT INTO operators(name, role, password_hash, created_at) VALUES(?,?,?,?) ON CONFLICT(name) DO NOTHING")
-          .Bind(1, op.name).Bind(2, op.role).Bind(3, op.passwordHash).Bind(4, static_cast<int64_t>(std::time(nullptr))).Step();
+      db.Prepare(
+            "INSERT INTO operators(name, role, password_hash, created_at) VALUES(?,?,?,?) ON CONFLICT(name) DO NOTHING")
+          .Bind(1, op.name)
+          .Bind(2, op.role)
+          .Bind(3, op.passwordHash)
+          .Bind(4, static_cast<int64_t>(std::time(nullptr)))
+          .Step();
       return db.Changes() > 0;
     });
   }
@@ -564,7 +616,12 @@ class SqliteStorage final : public Storage {
   void AppendAudit(const AuditEntry& e) override {
     Write([&](Db& db) {
       db.Prepare("INSERT INTO operator_audit(at, operator, action, target, detail) VALUES(?,?,?,?,?)")
-          .Bind(1, e.at).Bind(2, e.operatorName).Bind(3, e.action).Bind(4, e.target).Bind(5, e.detail).Step();
+          .Bind(1, e.at)
+          .Bind(2, e.operatorName)
+          .Bind(3, e.action)
+          .Bind(4, e.target)
+          .Bind(5, e.detail)
+          .Step();
       return true;
     });
   }
@@ -572,7 +629,8 @@ class SqliteStorage final : public Storage {
   std::vector<AuditEntry> AuditLog(int64_t limit) override {
     return Read([&](Db& db) {
       std::vector<AuditEntry> entries;
-      auto s = db.Prepare("SELECT id, at, operator, action, target, detail FROM operator_audit ORDER BY id DESC LIMIT ?");
+      auto s =
+          db.Prepare("SELECT id, at, operator, action, target, detail FROM operator_audit ORDER BY id DESC LIMIT ?");
       s.Bind(1, limit);
       while (s.Step()) entries.push_back({s.Int(0), s.Int(1), s.Text(2), s.Text(3), s.Text(4), s.Text(5)});
       return entries;
@@ -617,8 +675,7 @@ class SqliteStorage final : public Storage {
       ~Release() {
         try {
           db->Exec("COMMIT");
-        } catch (...) {
-        }
+        } catch (...) {}
         {
           std::lock_guard lock(self->readerMutex_);
           self->freeReaders_.push_back(db);
@@ -708,8 +765,7 @@ class SqliteStorage final : public Storage {
       committed = 0;
       try {
         writer_->Exec("ROLLBACK");
-      } catch (...) {
-      }
+      } catch (...) {}
     }
     if (committed > 0) {
       std::lock_guard lock(queueMutex_);
@@ -730,7 +786,8 @@ class SqliteStorage final : public Storage {
       if (s.Step()) version = s.Int(0);
     }
     const int64_t target = static_cast<int64_t>(std::size(kMigrations));
-    if (version > target) throw StorageError("the database was made by a newer server (schema " + std::to_string(version) + ")");
+    if (version > target)
+      throw StorageError("the database was made by a newer server (schema " + std::to_string(version) + ")");
     for (int64_t v = version; v < target; ++v) {
       writer_->Exec("BEGIN IMMEDIATE");
       try {
@@ -744,26 +801,31 @@ class SqliteStorage final : public Storage {
     }
   }
 
-  MailOutcome MarkMails(const std::string& userId, const std::vector<int64_t>& mailNos, int64_t now, const char* insertSql) {
+  MailOutcome MarkMails(const std::string& userId, const std::vector<int64_t>& mailNos, int64_t now,
+                        const char* insertSql) {
     auto key = UserKey(userId);
     if (!key || mailNos.empty()) return MailOutcome::AlreadyDone;
-    return Write([&](Db& db) {
-      for (int64_t no : mailNos) {
-        {
-          auto s = db.Prepare("SELECT 1 FROM mails WHERE mail_no=? AND (recipient IS NULL OR recipient=?) AND starts_at<=? AND ends_at>?");
-          s.Bind(1, no).Bind(2, *key).Bind(3, now).Bind(4, now);
-          if (!s.Step()) throw AlreadyDone();
-        }
-        {
-          auto s = db.Prepare("SELECT 1 FROM mail_claims WHERE mail_no=? AND user_id=?");
-          s.Bind(1, no).Bind(2, *key);
-          if (s.Step()) throw AlreadyDone();
-        }
-        db.Prepare(insertSql).Bind(1, no).Bind(2, *key).Step();
-        if (db.Changes() == 0) throw AlreadyDone();
-      }
-      return MailOutcome::Done;
-    }, MailOutcome::AlreadyDone);
+    return Write(
+        [&](Db& db) {
+          for (int64_t no : mailNos) {
+            {
+              auto s = db.Prepare(
+                  "SELECT 1 FROM mails WHERE mail_no=? AND (recipient IS NULL OR recipient=?) AND starts_at<=? AND "
+                  "ends_at>?");
+              s.Bind(1, no).Bind(2, *key).Bind(3, now).Bind(4, now);
+              if (!s.Step()) throw AlreadyDone();
+            }
+            {
+              auto s = db.Prepare("SELECT 1 FROM mail_claims WHERE mail_no=? AND user_id=?");
+              s.Bind(1, no).Bind(2, *key);
+              if (s.Step()) throw AlreadyDone();
+            }
+            db.Prepare(insertSql).Bind(1, no).Bind(2, *key).Step();
+            if (db.Changes() == 0) throw AlreadyDone();
+          }
+          return MailOutcome::Done;
+        },
+        MailOutcome::AlreadyDone);
   }
 
   struct AlreadyDone {};
@@ -778,7 +840,8 @@ class SqliteStorage final : public Storage {
     }
   }
 
-  static CouponStatus Evaluate(Db& db, const std::string& code, int64_t user, int64_t now, std::vector<RewardItem>* items) {
+  static CouponStatus Evaluate(Db& db, const std::string& code, int64_t user, int64_t now,
+                               std::vector<RewardItem>* items) {
     auto s = db.Prepare("SELECT items, uses_total, uses_per_player, expires_at, used_count FROM coupons WHERE code=?");
     s.Bind(1, code);
     if (!s.Step()) return CouponStatus::Unknown;
@@ -792,7 +855,9 @@ class SqliteStorage final : public Storage {
 
   static void PutSetting(Db& db, const char* name, const std::string& value) {
     db.Prepare("INSERT INTO settings(name, value) VALUES(?,?) ON CONFLICT(name) DO UPDATE SET value=excluded.value")
-        .Bind(1, std::string(name)).Bind(2, value).Step();
+        .Bind(1, std::string(name))
+        .Bind(2, value)
+        .Step();
   }
 
   int batchLimit_;

@@ -58,9 +58,9 @@ enum class MailOutcome { Done, AlreadyDone };
 struct NewCoupon {
   std::string code;
   std::vector<RewardItem> items;
-  int64_t usesTotal = 0;      // 0: no global limit
+  int64_t usesTotal = 0;  // 0: no global limit
   int64_t usesPerPlayer = 1;
-  int64_t expiresAt = 0;      // Unix seconds; 0: never
+  int64_t expiresAt = 0;  // Unix seconds; 0: never
 };
 
 enum class CouponStatus { Usable, Unknown, Expired, Used };

@@ -17,7 +17,9 @@
 namespace hemline::tables::detail {
 
 template <class T>
-concept Described = requires { T::Description(); };
+concept Described = requires {
+  T::Description();
+};
 
 template <class M>
 constexpr CellType CellTypeOf() {
@@ -68,13 +70,20 @@ nlohmann::json ToJson(const M& value) {
     return s;
   } else if constexpr (std::is_same_v<M, long double>) {
     return static_cast<double>(value);
-  } else if constexpr (requires { typename M::value_type; value.has_value(); }) {
+  } else if constexpr (requires {
+                         typename M::value_type;
+                         value.has_value();
+                       }) {
     return value ? ToJson(*value) : nlohmann::json(nullptr);
   } else if constexpr (requires { typename M::mapped_type; }) {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& [k, v] : value) out[KeyToText(k)] = ToJson(v);
     return out;
-  } else if constexpr (requires { typename M::value_type; value.begin(); } && !std::is_same_v<M, std::string>) {
+  } else if constexpr (requires {
+                         typename M::value_type;
+                         value.begin();
+                       } &&
+                       !std::is_same_v<M, std::string>) {
     nlohmann::json out = nlohmann::json::array();
     for (const auto& v : value) out.push_back(ToJson(v));
     return out;
@@ -138,8 +147,7 @@ class Describer {
         const auto* cells = reinterpret_cast<const CellRow*>(static_cast<const char*>(row) + cellRowOffset);
         if (textIndex >= 0 && cellRowOffset >= 0 && value.empty() && !(cells->presentTexts >> textIndex & 1))
           out = nullptr;
-        else
-          out = value;
+        else out = value;
       };
     } else {
       info.dump = [member](const void* row, nlohmann::json& out) { out = ToJson(static_cast<const R*>(row)->*member); };

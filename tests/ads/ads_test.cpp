@@ -117,8 +117,8 @@ TEST_F(AdsTest, NoAdReadyReloadsReleasesWaitersAndSaysSo) {
     bool initialised;
     bool loadAnswer;  // the load answered (with failure) or stays silent
   };
-  for (const Case c : {Case{"never loaded", false, false}, Case{"load failed", true, true},
-                       Case{"load silent", true, false}}) {
+  for (const Case c :
+       {Case{"never loaded", false, false}, Case{"load failed", true, true}, Case{"load silent", true, false}}) {
     SCOPED_TRACE(c.what);
     RewardAdManager::ReloadCallback.Clear();
     int reloads = 0;

@@ -8,7 +8,8 @@
 namespace artgen {
 namespace {
 
-void expectValidPacking(const std::vector<PackItem>& items, const PackResult& r, int maxSide, int pad, const char* name) {
+void expectValidPacking(const std::vector<PackItem>& items, const PackResult& r, int maxSide, int pad,
+                        const char* name) {
   ASSERT_EQ(r.at.size(), items.size()) << name;
   for (size_t i = 0; i < items.size(); ++i) {
     const Placement& a = r.at[i];

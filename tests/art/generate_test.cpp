@@ -45,24 +45,45 @@ fs::path Generated::out;
 TEST_F(Generated, EveryPictureTheContentNamesExists) {
   const char* expected[] = {
       // script backgrounds (first part only), illustrations and effect pictures
-      "Images/BG/2_Story/bg10", "Images/BG/2_Story/bg31", "Images/BG/2_Story/cafenight", "Images/CH/2_Illust/illust_2_1",
-      "Images/UI/2_Story/4_Minicut/minicut_order", "Images/UI/4_Thumbnail/Item_story/item_umbrella",
+      "Images/BG/2_Story/bg10",
+      "Images/BG/2_Story/bg31",
+      "Images/BG/2_Story/cafenight",
+      "Images/CH/2_Illust/illust_2_1",
+      "Images/UI/2_Story/4_Minicut/minicut_order",
+      "Images/UI/4_Thumbnail/Item_story/item_umbrella",
       "Images/UI/4_Thumbnail/Talk/talk_latte",
       // table pictures
-      "Images/UI/4_Thumbnail/Fitting_room/thumb_10001", "Images/UI/4_Thumbnail/Fitting_room/thumb_50004",
-      "Images/UI/4_Thumbnail/Fitting_room/thumb_set_19001", "Images/UI/3_item/item_gold", "Images/UI/3_item/item_ticket",
-      "Images/UI/3_item/reward_wear", "Images/UI/3_item/reward_sns", "Images/UI/3_item/shop_ticket_5", "Images/UI/3_item/pkg_1001",
-      "Images/UI/3_item/item_puzzle_1", "Images/UI/1_Main/1_Public/Public_grade_1", "Images/UI/1_Main/1_Public/Public_grade_set_1",
-      "Images/UI/1_Main/1_Public/Public_profile_c1", "Images/UI/1_Main/1_Public/small_c1",
-      "Images/UI/1_Main/1_Public/Public_pop_icon_comment", "Images/UI/4_Thumbnail/Main_story/main_story_1",
-      "Images/UI/4_Thumbnail/Main_story/main_story_list_1", "Images/UI/2_Story/1_Story/Story_branch_icon",
-      "Images/UI/4_Thumbnail/SNS/thumbnail_post_sns_1001", "Images/UI/4_Thumbnail/SNS/post_sns_1001",
+      "Images/UI/4_Thumbnail/Fitting_room/thumb_10001",
+      "Images/UI/4_Thumbnail/Fitting_room/thumb_50004",
+      "Images/UI/4_Thumbnail/Fitting_room/thumb_set_19001",
+      "Images/UI/3_item/item_gold",
+      "Images/UI/3_item/item_ticket",
+      "Images/UI/3_item/reward_wear",
+      "Images/UI/3_item/reward_sns",
+      "Images/UI/3_item/shop_ticket_5",
+      "Images/UI/3_item/pkg_1001",
+      "Images/UI/3_item/item_puzzle_1",
+      "Images/UI/1_Main/1_Public/Public_grade_1",
+      "Images/UI/1_Main/1_Public/Public_grade_set_1",
+      "Images/UI/1_Main/1_Public/Public_profile_c1",
+      "Images/UI/1_Main/1_Public/small_c1",
+      "Images/UI/1_Main/1_Public/Public_pop_icon_comment",
+      "Images/UI/4_Thumbnail/Main_story/main_story_1",
+      "Images/UI/4_Thumbnail/Main_story/main_story_list_1",
+      "Images/UI/2_Story/1_Story/Story_branch_icon",
+      "Images/UI/4_Thumbnail/SNS/thumbnail_post_sns_1001",
+      "Images/UI/4_Thumbnail/SNS/post_sns_1001",
       "Images/UI/4_Thumbnail/SNS/thumbnail_post_sns_white",
       // fixed names the screens build from character ids
-      "Images/UI/2_Story/1_Story/Story_tag_name_1", "Images/UI/2_Story/1_Story/Story_tag_name_6",
-      "Images/UI/1_Main/1_Public/Public_pop_item_select_c5", "Images/UI/1_Main/10_Fitting_room/Fitting_factor_c3",
-      "Images/UI/1_Main/10_Fitting_room/Fitting__thum_plate_2", "Images/UI/1_Main/10_Fitting_room/Fitting_btn_buy_1-2",
-      "Images/BG/1_Main/Main_bg_window_day", "Images/BG/1_Main/Main_bg_window_night", "Images/UI/1_Main/1_Public/Public_popup_frame",
+      "Images/UI/2_Story/1_Story/Story_tag_name_1",
+      "Images/UI/2_Story/1_Story/Story_tag_name_6",
+      "Images/UI/1_Main/1_Public/Public_pop_item_select_c5",
+      "Images/UI/1_Main/10_Fitting_room/Fitting_factor_c3",
+      "Images/UI/1_Main/10_Fitting_room/Fitting__thum_plate_2",
+      "Images/UI/1_Main/10_Fitting_room/Fitting_btn_buy_1-2",
+      "Images/BG/1_Main/Main_bg_window_day",
+      "Images/BG/1_Main/Main_bg_window_night",
+      "Images/UI/1_Main/1_Public/Public_popup_frame",
   };
   for (const char* p : expected) {
     fs::path file = out / "content" / (std::string(p) + ".png");
@@ -96,8 +117,9 @@ TEST_F(Generated, BackgroundsAreFullFramesAndNightDiffersFromDay) {
 }
 
 TEST_F(Generated, SkeletonsHoldEverySlotAnimationAndWearAttachment) {
-  const char* slots[] = {"body_top", "body_top_etc", "body_top_etc2", "body_all", "body_all_etc", "body_all_etc2", "body_bottom",
-                         "acc_hair", "hair_back", "acc_face", "acc_body_a", "acc_body_b", "eyes_off", "cheek"};
+  const char* slots[] = {"body_top",      "body_top_etc", "body_top_etc2", "body_all",  "body_all_etc",
+                         "body_all_etc2", "body_bottom",  "acc_hair",      "hair_back", "acc_face",
+                         "acc_body_a",    "acc_body_b",   "eyes_off",      "cheek"};
   for (int id = 1; id <= 5; ++id) {
     AssembledSkeleton s = readSkeleton((out / ("content/Images/CH/1_Character/ch" + std::to_string(id))).string(), id);
     for (const char* slot : slots) EXPECT_TRUE(s.slotBone.count(slot)) << "ch" << id << " lacks slot " << slot;
@@ -135,11 +157,16 @@ TEST_F(Generated, WearRowsResolveIntoTheirSlotsAsTheCharacterViewPutsThemOn) {
     bool filled;
   };
   const Case cases[] = {
-      {&doyun, 1, "wear_10001", "body_top", true},   {&doyun, 2, "wear_10002", "body_bottom", true},
-      {&doyun, 3, "wear_10003", "acc_hair", true},   {&doyun, 4, "wear_10004", "acc_body_a", true},
-      {&doyun, 5, "wear_10005", "acc_face", true},   {&doyun, 6, "wear_10006", "body_all", true},
-      {&heroine, 1, "wear_50001", "body_top", true}, {&heroine, 3, "wear_50002", "acc_hair", true},
-      {&heroine, 3, "wear_50003", "acc_hair", true}, {&heroine, 4, "wear_50004", "acc_body_a", true},
+      {&doyun, 1, "wear_10001", "body_top", true},
+      {&doyun, 2, "wear_10002", "body_bottom", true},
+      {&doyun, 3, "wear_10003", "acc_hair", true},
+      {&doyun, 4, "wear_10004", "acc_body_a", true},
+      {&doyun, 5, "wear_10005", "acc_face", true},
+      {&doyun, 6, "wear_10006", "body_all", true},
+      {&heroine, 1, "wear_50001", "body_top", true},
+      {&heroine, 3, "wear_50002", "acc_hair", true},
+      {&heroine, 3, "wear_50003", "acc_hair", true},
+      {&heroine, 4, "wear_50004", "acc_body_a", true},
       // another character's item is not in this skeleton
       {&heroine, 1, "wear_10001", "body_top", false},
   };

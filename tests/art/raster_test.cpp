@@ -30,12 +30,16 @@ TEST(Raster, CoverageSumsToTheShapeArea) {
   const AreaCase cases[] = {
       {"rect on pixel edges", [] { return Path::rect(10, 10, 40, 30); }, 1200, 1e-6},
       {"rect at fractions", [] { return Path::rect(10.25, 7.5, 20.5, 11.25); }, 20.5 * 11.25, 1e-6},
-      {"triangle", [] { return Path::polygon({{5, 5}, {65, 12}, {20, 58}}); }, 0.5 * std::abs(60 * 53 - 7 * 15), 1e-6},
+      {"triangle",
+       [] {
+         return Path::polygon({{5, 5}, {65, 12}, {20, 58}});
+       },
+       0.5 * std::abs(60 * 53 - 7 * 15), 1e-6},
       {"circle", [] { return Path::circle(50, 50, 30); }, kPi * 900, 3e-3},
       {"ellipse", [] { return Path::ellipse(50, 40, 35, 12.5); }, kPi * 35 * 12.5, 3e-3},
       {"rounded rect", [] { return Path::roundRect(5, 5, 80, 50, 12); }, 80 * 50 - (4 - kPi) * 144, 3e-3},
-      {"ring (hole of opposite winding)", [] { return Path::circle(50, 50, 40).add(Path::circle(50, 50, 20).reversed()); },
-       kPi * (1600 - 400), 3e-3},
+      {"ring (hole of opposite winding)",
+       [] { return Path::circle(50, 50, 40).add(Path::circle(50, 50, 20).reversed()); }, kPi * (1600 - 400), 3e-3},
       {"clipped at the canvas edge", [] { return Path::rect(-20, -10, 40, 30); }, 20 * 20, 1e-6},
   };
   for (const AreaCase& c : cases) {
@@ -71,7 +75,8 @@ TEST(Raster, OverlappingStrokePiecesMergeInsteadOfCancelling) {
 TEST(Raster, StrokesOfClosedShapesIncludeTheClosingEdge) {
   Canvas c(100, 100);
   c.stroke(Path::polygon({{10, 10}, {90, 10}, {90, 90}, {10, 90}}), 4, Color{0, 0, 0, 1});
-  for (auto [x, y] : {std::pair{50, 10}, {90, 50}, {50, 90}, {10, 50}}) EXPECT_NEAR(c.alphaAt(x, y), 1.0f, 1e-4) << x << "," << y;
+  for (auto [x, y] : {std::pair{50, 10}, {90, 50}, {50, 90}, {10, 50}})
+    EXPECT_NEAR(c.alphaAt(x, y), 1.0f, 1e-4) << x << "," << y;
   EXPECT_EQ(c.alphaAt(50, 50), 0.0f);
   // An open path is not closed by its stroke.
   Canvas o(100, 100);

@@ -59,7 +59,8 @@ TEST(WearLooks, TheFiveCharactersAreToldApart) {
   for (int id = 1; id <= 5; ++id) {
     Canvas c(120, 120);
     c.transform = Affine::translation(60, 0) * Affine::scaling(0.45, 0.45);
-    for (const char* piece : {"hair_back", "head", "eyes_normal", "hair_front"}) drawBodyPiece(c, art, art.character(id), piece);
+    for (const char* piece : {"hair_back", "head", "eyes_normal", "hair_front"})
+      drawBodyPiece(c, art, art.character(id), piece);
     heads.push_back(c);
   }
   for (size_t i = 0; i < heads.size(); ++i)

@@ -21,15 +21,15 @@ TEST(CommonCells, ListCellsSplitAtCommasAfterRemovingBrackets) {
     std::vector<int> ints;
   };
   const Case cases[] = {
-      {"[1,2,word]", {1, 2, 0}},   // a word converts to 0
-      {"1,2,3", {1, 2, 3}},        // brackets are optional
+      {"[1,2,word]", {1, 2, 0}},  // a word converts to 0
+      {"1,2,3", {1, 2, 3}},       // brackets are optional
       {"[4,5]", {4, 5}},
-      {"[]", {}},                  // only the brackets: empty
+      {"[]", {}},  // only the brackets: empty
       {"", {}},
-      {"[1,,3]", {1, 0, 3}},       // two commas in a row give a 0 element
-      {" 7 , 8 ", {7, 8}},         // white space around numbers is allowed
-      {"4|5", {0}},                // a bar is not a list separator
-      {"[2147483648]", {0}},       // out of range
+      {"[1,,3]", {1, 0, 3}},  // two commas in a row give a 0 element
+      {" 7 , 8 ", {7, 8}},    // white space around numbers is allowed
+      {"4|5", {0}},           // a bar is not a list separator
+      {"[2147483648]", {0}},  // out of range
   };
   for (const Case& c : cases) EXPECT_EQ(GetArrayToInt(c.cell), c.ints) << c.cell;
   EXPECT_EQ(GetListToString("[a, b]"), (std::vector<std::string>{"a", " b"}));  // no trimming
@@ -58,9 +58,16 @@ TEST(CommonNumbers, StrictConversions) {
     bool ok;
     int value;
   };
-  const Case ints[] = {{"42", true, 42},  {" -7 ", true, -7},     {"+3", true, 3},        {"", false, 0},
-                       {"1.0", false, 0}, {"12a", false, 0},     {"2147483647", true, 2147483647},
-                       {"2147483648", false, 0}, {"-2147483648", true, -2147483647 - 1}, {"- 1", false, 0}};
+  const Case ints[] = {{"42", true, 42},
+                       {" -7 ", true, -7},
+                       {"+3", true, 3},
+                       {"", false, 0},
+                       {"1.0", false, 0},
+                       {"12a", false, 0},
+                       {"2147483647", true, 2147483647},
+                       {"2147483648", false, 0},
+                       {"-2147483648", true, -2147483647 - 1},
+                       {"- 1", false, 0}};
   for (const Case& c : ints) {
     int v = 99;
     EXPECT_EQ(TryParseInt(c.text, v), c.ok) << c.text;
@@ -84,9 +91,9 @@ TEST(CommonPick, WeightedPickWalksRunningSums) {
     int index;
   };
   const Case cases[] = {
-      {{10, 0, 90}, 0, 0},    {{10, 0, 90}, 10, 0},  // r = 10 stops at the first sum
-      {{10, 0, 90}, 11, 2},   {{10, 0, 90}, 95, 2},  {{0, 5}, 0, 0},  // weight 0 at index 0 still picked by r = 0
-      {{1, 1}, 5, 1},                                // beyond the total: last index
+      {{10, 0, 90}, 0, 0},  {{10, 0, 90}, 10, 0},                  // r = 10 stops at the first sum
+      {{10, 0, 90}, 11, 2}, {{10, 0, 90}, 95, 2}, {{0, 5}, 0, 0},  // weight 0 at index 0 still picked by r = 0
+      {{1, 1}, 5, 1},                                              // beyond the total: last index
       {{}, 0, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(ProbabilityPick(c.weights, c.r), c.index) << c.r;
@@ -99,10 +106,9 @@ TEST(CommonPick, RandomValueIsScaledAndRoundedHalfToEven) {
   };
   // Weights 1, 1, 1, 1: total 4, running sums 1, 2, 3, 4; r = value * 4 rounded half to even.
   const Case cases[] = {
-      {0.f, 0},
-      {0.375f, 1},  // 1.5 -> 2
-      {0.625f, 1},  // 2.5 -> 2 (rounding half up would give 3 and index 2)
-      {0.875f, 3},  // 3.5 -> 4
+      {0.f, 0},    {0.375f, 1},  // 1.5 -> 2
+      {0.625f, 1},               // 2.5 -> 2 (rounding half up would give 3 and index 2)
+      {0.875f, 3},               // 3.5 -> 4
       {1.f, 3},
   };
   for (const Case& c : cases) {
@@ -126,8 +132,8 @@ TEST(CommonNames, LimitByteStringWeighsHangulTwo) {
   };
   const Case cases[] = {
       {"가나다", 4, "가나"}, {"abcdef", 4, "abcd"}, {"a가b", 3, "a가"}, {"a가b", 2, "a"},
-      {"", 5, ""},           {"가", 1, ""},          {"é!", 2, "é"},   // two UTF-8 bytes weigh 2
-      {"😀a", 4, "😀"},      {"😀a", 3, ""},        // outside the basic plane: two units of 2, kept whole
+      {"", 5, ""},           {"가", 1, ""},         {"é!", 2, "é"},  // two UTF-8 bytes weigh 2
+      {"😀a", 4, "😀"},        {"😀a", 3, ""},  // outside the basic plane: two units of 2, kept whole
   };
   for (const Case& c : cases) EXPECT_EQ(GetLimitByteString(c.text, c.limit), c.prefix) << c.text << " " << c.limit;
 }

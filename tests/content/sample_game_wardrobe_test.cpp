@@ -26,13 +26,15 @@ TEST(SampleGame, EveryLeadHasWearForEverySlotAndGrade) {
   std::map<int, int> base, sets;
   for (const auto& w : Table("wearList")) {
     if (Int(w, "isBaseWear") == 1) ++base[Int(w, "characterId")];
-    if (Int(w, "grade") > 0 && Int(w, "isEventWear") == 0) slots[Int(w, "characterId")].insert({Int(w, "type"), Int(w, "grade")});
+    if (Int(w, "grade") > 0 && Int(w, "isEventWear") == 0)
+      slots[Int(w, "characterId")].insert({Int(w, "type"), Int(w, "grade")});
   }
   for (const auto& s : Table("wearSetList")) ++sets[Int(s, "characterId")];
   for (int lead = 1; lead <= 4; ++lead) {
     for (int type = 1; type <= 6; ++type)
       for (int grade = 1; grade <= 3; ++grade)
-        EXPECT_TRUE(slots[lead].count({type, grade})) << "lead " << lead << " lacks slot " << type << " grade " << grade;
+        EXPECT_TRUE(slots[lead].count({type, grade}))
+            << "lead " << lead << " lacks slot " << type << " grade " << grade;
     EXPECT_GE(base[lead], 2) << "lead " << lead;
     EXPECT_GE(sets[lead], 2) << "lead " << lead;
   }

@@ -27,9 +27,9 @@ TEST_F(DataTest, MallExperienceLevelsUpAndUnlocksGoods) {
     std::vector<std::string> events;
   } cases[] = {
       {0, 50, false, false, {}, {}},
-      {50, 60, true, false, {}, {}},                       // 1 -> 2
+      {50, 60, true, false, {}, {}},                           // 1 -> 2
       {150, 100, true, true, {1102}, {"cu_level_achieved3"}},  // 2 -> 3: an unlock level
-      {100, 250, true, true, {2001}, {}},                  // 2 -> 4 skips 3: only level 4 counts
+      {100, 250, true, true, {2001}, {}},                      // 2 -> 4 skips 3: only level 4 counts
       {250, 10, false, false, {}, {}},
   };
   for (const Case& c : cases) {

@@ -32,17 +32,18 @@ TEST_F(DataTest, DrawWeightsFromGroupsAndPrizes) {
 TEST_F(DataTest, DrawWeightsOfUnevenTables) {
   Set("randomObjectList", {{{"id", 1}}, {{"id", 3}}});
   Set("randomObjectGroupList", {
-      {{"randomObjectId", 1}, {"group", 1}, {"rate", 1}},
-      {{"randomObjectId", 1}, {"group", 2}, {"rate", 2}},
-      {{"randomObjectId", 3}, {"group", 1}, {"rate", 0}},
-  });
-  Set("randomObjectRewardList", {
-      {{"id", 1}, {"randomObjectId", 1}, {"group", 1}, {"rewardRefId", 1101}, {"rate", "0.5"}},
-      {{"id", 2}, {"randomObjectId", 1}, {"group", 2}, {"rewardRefId", 1102}, {"rate", "2.5"}},
-      {{"id", 3}, {"randomObjectId", 1}, {"group", 2}, {"rewardRefId", 2001}, {"rate", "7.5"}},
-      {{"id", 4}, {"randomObjectId", 1}, {"group", 9}, {"rewardRefId", 2001}, {"rate", 1}},  // no group row
-      {{"id", 5}, {"randomObjectId", 3}, {"group", 1}, {"rewardRefId", 2001}, {"rate", 1}},  // no total weight
-  });
+                                   {{"randomObjectId", 1}, {"group", 1}, {"rate", 1}},
+                                   {{"randomObjectId", 1}, {"group", 2}, {"rate", 2}},
+                                   {{"randomObjectId", 3}, {"group", 1}, {"rate", 0}},
+                               });
+  Set("randomObjectRewardList",
+      {
+          {{"id", 1}, {"randomObjectId", 1}, {"group", 1}, {"rewardRefId", 1101}, {"rate", "0.5"}},
+          {{"id", 2}, {"randomObjectId", 1}, {"group", 2}, {"rewardRefId", 1102}, {"rate", "2.5"}},
+          {{"id", 3}, {"randomObjectId", 1}, {"group", 2}, {"rewardRefId", 2001}, {"rate", "7.5"}},
+          {{"id", 4}, {"randomObjectId", 1}, {"group", 9}, {"rewardRefId", 2001}, {"rate", 1}},  // no group row
+          {{"id", 5}, {"randomObjectId", 3}, {"group", 1}, {"rewardRefId", 2001}, {"rate", 1}},  // no total weight
+      });
   Load();
   // 1/3 of the pool for group 1, 2/3 split 1:3 in group 2.
   EXPECT_EQ(Weights(dm.dicRandomData.at(1)), (std::vector<int>{33333, 16666, 50000, 0}));

@@ -63,18 +63,37 @@ TEST_F(DataTest, SavedFormUsesMemberNamesAndKeyTexts) {
   const nlohmann::ordered_json saved = UserRecordToJson(user());
   std::vector<std::string> names;
   for (auto it = saved.begin(); it != saved.end(); ++it) names.push_back(it.key());
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "firstName", "lastName", "gachaMileage", "isShoppingmMallLvUp", "isShoppingMallRewardLvUp",
-                       "Gold", "Ticket", "dicStoryData", "storeMileage", "getMileageRewardPoint", "storeMileageLevel",
-                       "dicBuyShopItemCount", "dicDailyBuyShopItemCount", "dicWearData", "shoppingMallExp",
-                       "parcelDataList", "dicRewardTimeData", "dicAdViewCount", "dicAdViewDelay", "dicAdMileageReward",
-                       "dicCharData", "deletePostIdList", "landingRewardGetIdList", "offerwallReceiptList"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"firstName",
+                                             "lastName",
+                                             "gachaMileage",
+                                             "isShoppingmMallLvUp",
+                                             "isShoppingMallRewardLvUp",
+                                             "Gold",
+                                             "Ticket",
+                                             "dicStoryData",
+                                             "storeMileage",
+                                             "getMileageRewardPoint",
+                                             "storeMileageLevel",
+                                             "dicBuyShopItemCount",
+                                             "dicDailyBuyShopItemCount",
+                                             "dicWearData",
+                                             "shoppingMallExp",
+                                             "parcelDataList",
+                                             "dicRewardTimeData",
+                                             "dicAdViewCount",
+                                             "dicAdViewDelay",
+                                             "dicAdMileageReward",
+                                             "dicCharData",
+                                             "deletePostIdList",
+                                             "landingRewardGetIdList",
+                                             "offerwallReceiptList"}));
   EXPECT_EQ(saved["dicDailyBuyShopItemCount"].dump(), R"({"1":{"2026-03-10T00:00:00":2}})");
   EXPECT_EQ(saved["dicWearData"]["1001"].dump(), R"({"id":1001,"getCount":1,"sendCount":0,"havePieceCount":0})");
   EXPECT_EQ(saved["dicAdViewDelay"].dump(), R"({"2":1.5})");
   EXPECT_EQ(saved["storeMileageLevel"], 1001);
-  EXPECT_EQ(saved["dicCharData"]["1"]["snsPostDataList"][0].dump(),
-            R"({"dataId":2,"openIdx":1,"dicSelectIdx":{},"lastGetCommentTimestamp":1773136800.0,"waitGetCommentTimestamp":0.0})");
+  EXPECT_EQ(
+      saved["dicCharData"]["1"]["snsPostDataList"][0].dump(),
+      R"({"dataId":2,"openIdx":1,"dicSelectIdx":{},"lastGetCommentTimestamp":1773136800.0,"waitGetCommentTimestamp":0.0})");
 }
 
 // Every story, every wear, four characters with 50 posts each, counters of several days.
@@ -263,9 +282,9 @@ TEST_F(DataTest, IdFromSpeakerName) {
     std::string name;
     int id;
   } cases[] = {
-      {true, "", 6},       {true, "민준", 1},    {true, "하준", 4},     {true, "Minjun", 6},
-      {true, "FullName", 5}, {true, "지우", 5},  {true, "김지우", 5},   {true, "나", 6},
-      {false, "Minjun", 1}, {false, "Hajun", 4}, {false, "민준", 6},    {false, "지우 김", 5},
+      {true, "", 6},         {true, "민준", 1},   {true, "하준", 4},   {true, "Minjun", 6},
+      {true, "FullName", 5}, {true, "지우", 5},   {true, "김지우", 5}, {true, "나", 6},
+      {false, "Minjun", 1},  {false, "Hajun", 4}, {false, "민준", 6},  {false, "지우 김", 5},
   };
   for (const Case& c : cases) {
     dm.localLang = c.korean ? Language::Korean : Language::English;
@@ -325,7 +344,7 @@ TEST_F(DataTest, ServerChoiceAndLoginKeys) {
 
 TEST_F(DataTest, GameClockFollowsTheServer) {
   Load();
-  now = kDay0 + 86400 - 30;  // the device says 23:59:30
+  now = kDay0 + 86400 - 30;                   // the device says 23:59:30
   dm.SetInGameTime(kDay0 + 2 * 86400 + 100);  // the server says 00:01:40 two days later
   EXPECT_DOUBLE_EQ(dm.GetNowTimestamp(), kDay0 + 2 * 86400 + 100);
   now += 60;

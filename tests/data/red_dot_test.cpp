@@ -28,7 +28,7 @@ TEST_F(DataTest, WidgetsRegisterAndRefresh) {
 TEST_F(DataTest, DailyDotComesBackAtMidnight) {
   NewPlayer();
   EXPECT_TRUE(dm.IsOnRedDot(RedDotNoticeType::Offerwall, "offerwallDot"));  // never acknowledged
-  now = kDay0 + 86400 - 60;  // 23:59
+  now = kDay0 + 86400 - 60;                                                 // 23:59
   dm.CheckRedDot(RedDotNoticeType::Offerwall, "offerwallDot");
   EXPECT_EQ(Common::Pref::GetInt("offerwallDot"), int(kDay0 + 86400 - 60));
   EXPECT_FALSE(dm.IsOnRedDot(RedDotNoticeType::Offerwall, "offerwallDot"));
@@ -161,8 +161,8 @@ TEST_F(DataTest, TimeRewardDot) {
   struct Case {
     double at;  // seconds after midnight
     bool on;
-  } cases[] = {{8 * 3600, false}, {9 * 3600, true}, {11 * 3600, true}, {11 * 3600 + 1, false},
-               {23 * 3600, true},  {3600, false}};  // 22:00-02:00 counts from today's midnight
+  } cases[] = {{8 * 3600, false},      {9 * 3600, true},  {11 * 3600, true},
+               {11 * 3600 + 1, false}, {23 * 3600, true}, {3600, false}};  // 22:00-02:00 counts from today's midnight
   for (const Case& c : cases) {
     now = kDay0 + c.at;
     EXPECT_EQ(dm.IsOnRedDot(RedDotNoticeType::TimeReward), c.on) << c.at;
@@ -175,7 +175,7 @@ TEST_F(DataTest, TimeRewardDot) {
 TEST_F(DataTest, AdMissionDot) {
   NewPlayer();
   EXPECT_TRUE(dm.IsOnRedDot(RedDotNoticeType::AdMission, "2"));
-  for (int i = 0; i < 20; ++i) dm.AdView(2);  // the daily maximum
+  for (int i = 0; i < 20; ++i) dm.AdView(2);                     // the daily maximum
   EXPECT_TRUE(dm.IsOnRedDot(RedDotNoticeType::AdMission, "2"));  // bonuses are due
   for (int i = 0; i < 3; ++i) dm.GetAdMileageReward(1);
   EXPECT_FALSE(dm.IsOnRedDot(RedDotNoticeType::AdMission, "2"));

@@ -13,13 +13,13 @@ TEST_F(DataTest, ResourceRewardsAddClampAndSound) {
     std::string sound;  // "" for none
   } cases[] = {
       {101, 1000, 250, 1250, "ui_getgold"},
-      {101, 99990, 100, 99999, "ui_getgold"},   // lifted above the cap: exactly the cap
-      {101, 120000, 1, 99999, "ui_getgold"},    // already above a lowered cap: brought down
+      {101, 99990, 100, 99999, "ui_getgold"},  // lifted above the cap: exactly the cap
+      {101, 120000, 1, 99999, "ui_getgold"},   // already above a lowered cap: brought down
       {102, 990, 50, 999, "ui_ticket1"},
       {103, 95, 10, 100, ""},
       {104, 10, 20, 30, ""},
-      {999, 0, 5, 0, ""},                       // pieces are never granted as a resource
-      {555, 0, 5, 0, ""},                       // unknown resource: nothing
+      {999, 0, 5, 0, ""},  // pieces are never granted as a resource
+      {555, 0, 5, 0, ""},  // unknown resource: nothing
   };
   auto held = [&](int id) {
     switch (id) {
@@ -45,8 +45,8 @@ TEST_F(DataTest, ResourceRewardsAddClampAndSound) {
 
 TEST_F(DataTest, StoryCallAndPostRewardsUnlockAndIgnoreAmounts) {
   NewPlayer();
-  dm.GetRewards({ItemData(RewardType::SubStory, 2, 0), ItemData(RewardType::Call, 1, 7), ItemData(RewardType::SNS, 3, 0),
-                 ItemData(RewardType::CharTouchText, 1, 5), ItemData(99, 1, 5)},
+  dm.GetRewards({ItemData(RewardType::SubStory, 2, 0), ItemData(RewardType::Call, 1, 7),
+                 ItemData(RewardType::SNS, 3, 0), ItemData(RewardType::CharTouchText, 1, 5), ItemData(99, 1, 5)},
                 false);
   EXPECT_TRUE(dm.IsHaveStory("substory_2"));
   EXPECT_TRUE(dm.IsHaveStory("call_1"));
@@ -111,8 +111,8 @@ TEST_F(DataTest, CheckUseResources) {
       {{ResourceData(101, 101)}, false},
       {{ResourceData(102, 2), ResourceData(103, 10)}, true},
       {{ResourceData(102, 2), ResourceData(103, 11)}, false},
-      {{ResourceData(104, 1000000)}, true},      // store mileage is not checked
-      {{ResourceData(999, 50, 1101)}, true},     // nor pieces
+      {{ResourceData(104, 1000000)}, true},   // store mileage is not checked
+      {{ResourceData(999, 50, 1101)}, true},  // nor pieces
   };
   for (const Case& c : cases) EXPECT_EQ(dm.CheckUseResources(c.cost), c.ok);
   EXPECT_FALSE(dm.CheckUseResource(102, 3));
@@ -146,9 +146,8 @@ TEST_F(DataTest, UseResourcesPaysLogsAndReports) {
   }
   ASSERT_EQ(fake->events.size(), 3u);
   EXPECT_EQ(fake->events[0].name, "af_spent_credits");
-  EXPECT_EQ(fake->events[0].params, (Analytics::Params{{"af_content_type", "IngameResource"},
-                                                       {"af_content_id", "101"},
-                                                       {"af_price", "200"}}));
+  EXPECT_EQ(fake->events[0].params,
+            (Analytics::Params{{"af_content_type", "IngameResource"}, {"af_content_id", "101"}, {"af_price", "200"}}));
   EXPECT_GE(fake->topUIUpdates, 1);
   fake->EndFrame();
   EXPECT_TRUE(fake->savedRecords.empty());  // asked not to save

@@ -42,14 +42,11 @@ TEST_F(DataTest, CompletionPercentage) {
     int choices;
     int percent;
   } cases[] = {
-      {"mainstory_1", false, 3, 0},   // not read to the end
-      {"mainstory_1", true, 0, 0},    // read without counted choices
-      {"mainstory_1", true, 1, 33},
-      {"mainstory_1", true, 2, 66},   // truncated, not rounded
-      {"mainstory_1", true, 3, 100},
-      {"mainstory_3", true, 5, 100},  // 5 of 4 is capped
-      {"mainstory_2", false, 0, 0},
-      {"mainstory_2", true, 0, 100},  // no choices needed
+      {"mainstory_1", false, 3, 0},                                  // not read to the end
+      {"mainstory_1", true, 0, 0},                                   // read without counted choices
+      {"mainstory_1", true, 1, 33},  {"mainstory_1", true, 2, 66},   // truncated, not rounded
+      {"mainstory_1", true, 3, 100}, {"mainstory_3", true, 5, 100},  // 5 of 4 is capped
+      {"mainstory_2", false, 0, 0},  {"mainstory_2", true, 0, 100},  // no choices needed
   };
   for (const Case& c : cases) {
     user().dicStoryData.erase(c.script);
@@ -136,8 +133,8 @@ TEST_F(DataTest, QuestConditionsOfEveryType) {
       {"episode 1 read", [&] { dm.ReadStory("mainstory_1"); }, {{10, true}, {12, false}}},
       {"character 2 chosen in episode 1", [&] { dm.AddStorySelectCharid("mainstory_1", 2); }, {{12, true}}},
       {"pieces of 1101 only", [&] { dm.GetWearPiece(1101, 1); }, {{20, true}, {30, false}}},
-      {"set 1300", [&] { dm.GetWear(1300, 1); }, {{21, true}, {30, false}}},   // factor 25
-      {"copy of 1101", [&] { dm.GetWear(1101, 1); }, {{30, true}}},             // factor 35
+      {"set 1300", [&] { dm.GetWear(1300, 1); }, {{21, true}, {30, false}}},  // factor 25
+      {"copy of 1101", [&] { dm.GetWear(1101, 1); }, {{30, true}}},           // factor 35
   };
   for (const Step& s : steps) {
     s.change();
@@ -158,8 +155,13 @@ TEST_F(DataTest, FactorGrades) {
     std::vector<int> owned;  // wear 1101 adds 10, 1102 adds 20, set 1300 adds 25
     int factor, grade;
   } cases[] = {
-      {{}, 0, 0},           {{1101}, 10, 1},       {{1102}, 20, 1},        {{1300}, 25, 1},
-      {{1101, 1102}, 30, 2}, {{1101, 1300}, 35, 2}, {{1101, 1102, 1300}, 55, 2},
+      {{}, 0, 0},
+      {{1101}, 10, 1},
+      {{1102}, 20, 1},
+      {{1300}, 25, 1},
+      {{1101, 1102}, 30, 2},
+      {{1101, 1300}, 35, 2},
+      {{1101, 1102, 1300}, 55, 2},
   };
   for (const Case& c : cases) {
     user().dicWearData.clear();

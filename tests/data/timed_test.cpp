@@ -53,10 +53,10 @@ TEST_F(DataTest, AdCountsPerDayAndCooldownAcrossMidnight) {
   EXPECT_EQ(fake->events[0].params, (Analytics::Params{{"af_adrev_ad_type", "1"}}));
   EXPECT_EQ(dm.GetAdCount(1), 1);
   EXPECT_FALSE(dm.CanAdView(1));  // cool-down of 600 s
-  now = kDay0 + 86400;  // 00:00
+  now = kDay0 + 86400;            // 00:00
   EXPECT_EQ(dm.GetAdCount(1, false), 0);
   EXPECT_TRUE(user().dicAdViewCount.at(1).empty());  // pruned and stored back
-  EXPECT_FALSE(dm.CanAdView(1));  // the cool-down still runs
+  EXPECT_FALSE(dm.CanAdView(1));                     // the cool-down still runs
   now = kDay0 + 86400 - 60 + 600;
   EXPECT_TRUE(dm.CanAdView(1));
   for (int i = 0; i < 3; ++i) {

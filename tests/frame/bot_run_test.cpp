@@ -22,15 +22,15 @@ namespace {
 class BotRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("hemline_bot_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("hemline_bot_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     Preferences::SetCurrent(Preferences::InMemory());
     std::string error;
     renderer_ = CreateHeadlessRenderer(360, 640, &error);
     ASSERT_NE(renderer_, nullptr) << error;
-    engine_ = std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/tests/frame/fixtures", false}, renderer_.get());
+    engine_ =
+        std::make_unique<Engine>(EngineOptions{HEMLINE_SOURCE_DIR "/tests/frame/fixtures", false}, renderer_.get());
     root_ = std::make_unique<GameRoot>(*engine_);
     ASSERT_NE(root_->MakeUIManager(error), nullptr) << error;
     ASSERT_NE(root_->MakeStateManager(error), nullptr) << error;
@@ -48,7 +48,8 @@ class BotRunTest : public ::testing::Test {
     std::vector<BotCommand> commands;
     std::string error;
     EXPECT_TRUE(ParseBotScript(script, commands, error)) << error;
-    BotRunner bot(*engine_, [this] { engine_->Step(1 / 60.f); }, dir_.string());
+    BotRunner bot(
+        *engine_, [this] { engine_->Step(1 / 60.f); }, dir_.string());
     return bot.Run(commands);
   }
   std::filesystem::path dir_;
@@ -119,12 +120,14 @@ TEST_F(BotRunTest, OpenAsksTheProgramsOpenerAndFailsWithoutOne) {
   std::string error;
   ASSERT_TRUE(ParseBotScript("open RewardPopup\nopen NoSuchPopup\n", commands, error)) << error;
   EXPECT_FALSE(ParseBotScript("open\n", commands, error));
-  BotRunner bare(*engine_, [this] { engine_->Step(1 / 60.f); }, dir_.string());
+  BotRunner bare(
+      *engine_, [this] { engine_->Step(1 / 60.f); }, dir_.string());
   BotResult r = bare.Run(commands);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.failedLine, 1);
   std::vector<std::string> asked;
-  BotRunner bot(*engine_, [this] { engine_->Step(1 / 60.f); }, dir_.string());
+  BotRunner bot(
+      *engine_, [this] { engine_->Step(1 / 60.f); }, dir_.string());
   bot.SetOpenHandler([&](const std::string& name, std::string& message) {
     asked.push_back(name);
     if (name == "RewardPopup") return true;
@@ -142,7 +145,8 @@ TEST_F(BotRunTest, ClockMovesTheHostsGameClockEitherWay) {
   std::string error;
   ASSERT_TRUE(ParseBotScript("clock 700\nclock -3600.5\nclock 0\n", commands, error)) << error;
   std::vector<double> shifts;
-  BotRunner bot(*engine_, [this] { engine_->Step(1 / 60.f); }, dir_.string());
+  BotRunner bot(
+      *engine_, [this] { engine_->Step(1 / 60.f); }, dir_.string());
   bot.SetClockShift([&](double s) { shifts.push_back(s); });
   EXPECT_TRUE(bot.Run(commands).ok);
   EXPECT_EQ(shifts, (std::vector<double>{700, -3600.5, 0}));

@@ -35,7 +35,8 @@ TEST(ContentLayouts, EveryLayoutBuildsAndBinds) {
   StateManager* sm = gameRoot.MakeStateManager(error);
   ASSERT_NE(sm, nullptr) << error;
   for (const auto& [id, state] : sm->dicState)
-    EXPECT_TRUE(std::filesystem::exists(engine.layouts().FileOf(state->sceneData.sceneName))) << state->sceneData.sceneName;
+    EXPECT_TRUE(std::filesystem::exists(engine.layouts().FileOf(state->sceneData.sceneName)))
+        << state->sceneData.sceneName;
   EXPECT_TRUE(std::filesystem::exists(engine.layouts().FileOf("Scene_Base")));
   FrameServices::SetCurrent(nullptr);
 }

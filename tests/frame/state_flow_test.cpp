@@ -110,22 +110,45 @@ TEST_F(FlowTest, BackStackFollowsTheMoveTable) {
       {"logo to title, not undoable", [](FlowTest& t) { t.sm->SelectLoadScene(S::Title, true, {}); }, S::Title, {}},
       {"title to lobby", [](FlowTest& t) { t.sm->SelectLoadScene(S::Main, true, {}); }, S::Main, {}},
       {"back in the lobby after the title does nothing", [](FlowTest& t) { t.Back(); }, S::Main, {}},
-      {"lobby to stages", [](FlowTest& t) { t.sm->GotoState(S::StoryMainStage, false, {}); }, S::StoryMainStage, {S::Main}},
-      {"stages to story", [](FlowTest& t) { t.sm->GotoState(S::Story, false, {std::string("mainstory_1")}); }, S::Story,
+      {"lobby to stages",
+       [](FlowTest& t) { t.sm->GotoState(S::StoryMainStage, false, {}); },
+       S::StoryMainStage,
+       {S::Main}},
+      {"stages to story",
+       [](FlowTest& t) { t.sm->GotoState(S::Story, false, {std::string("mainstory_1")}); },
+       S::Story,
        {S::Main, S::StoryMainStage}},
       {"back from the story lands on the stages", [](FlowTest& t) { t.Back(); }, S::StoryMainStage, {S::Main}},
       {"back from the stages lands in the lobby", [](FlowTest& t) { t.Back(); }, S::Main, {}},
       {"lobby to gacha", [](FlowTest& t) { t.sm->GotoState(S::Gacha, false, {1}); }, S::Gacha, {S::Main}},
-      {"draw", [](FlowTest& t) { t.sm->GotoState(S::Gacha_Get, false, {1, true}); }, S::Gacha_Get, {S::Main, S::Gacha}},
-      {"draw again: never stacked", [](FlowTest& t) { t.sm->GotoState(S::Gacha_Get, false, {1}); }, S::Gacha_Get,
+      {"draw",
+       [](FlowTest& t) {
+         t.sm->GotoState(S::Gacha_Get, false, {1, true});
+       },
+       S::Gacha_Get,
+       {S::Main, S::Gacha}},
+      {"draw again: never stacked",
+       [](FlowTest& t) { t.sm->GotoState(S::Gacha_Get, false, {1}); },
+       S::Gacha_Get,
        {S::Main, S::Gacha}},
       {"back from the draw", [](FlowTest& t) { t.Back(); }, S::Gacha, {S::Main}},
-      {"gacha to store", [](FlowTest& t) { t.sm->GotoState(S::Store, false, {2, 7}); }, S::Store, {S::Main, S::Gacha}},
+      {"gacha to store",
+       [](FlowTest& t) {
+         t.sm->GotoState(S::Store, false, {2, 7});
+       },
+       S::Store,
+       {S::Main, S::Gacha}},
       {"store to the lobby: the lobby is not on top, so it stays below",
-       [](FlowTest& t) { t.sm->GotoState(S::Main, false, {}); }, S::Main, {S::Main, S::Gacha, S::Store}},
+       [](FlowTest& t) { t.sm->GotoState(S::Main, false, {}); },
+       S::Main,
+       {S::Main, S::Gacha, S::Store}},
       {"lobby to gacha: the lobby is on the stack already and not pushed again",
-       [](FlowTest& t) { t.sm->GotoState(S::Gacha, false, {}); }, S::Gacha, {S::Main, S::Gacha, S::Store}},
-      {"entering the state on top pops it", [](FlowTest& t) { t.sm->GotoState(S::Store, false, {}); }, S::Store,
+       [](FlowTest& t) { t.sm->GotoState(S::Gacha, false, {}); },
+       S::Gacha,
+       {S::Main, S::Gacha, S::Store}},
+      {"entering the state on top pops it",
+       [](FlowTest& t) { t.sm->GotoState(S::Store, false, {}); },
+       S::Store,
        {S::Main, S::Gacha}},
       {"a cleared move empties the stack", [](FlowTest& t) { t.sm->GotoState(S::Call, true, {}); }, S::Call, {}},
       {"the current state on top is skipped by back",
@@ -133,7 +156,8 @@ TEST_F(FlowTest, BackStackFollowsTheMoveTable) {
          t.sm->stackState = {t.sm->GetState(S::Store), t.sm->GetState(S::Call)};
          t.Back();
        },
-       S::Store, {}},
+       S::Store,
+       {}},
   };
   for (const Move& m : moves) {
     SCOPED_TRACE(m.what);
@@ -173,9 +197,9 @@ TEST_F(FlowTest, TapAndBackAcrossOverlappingFadesKeepTheStack) {
     float backAfter;  // seconds after the tap
     bool backTaken;
   } cases[] = {
-      {0.0f, 0.0f, false},  {0.0f, 0.5f, false}, {0.3f, 0.8f, false}, {0.6f, 0.45f, false}, {0.6f, 0.6f, false},
-      {0.9f, 0.2f, false},  {0.6f, 1.05f, false}, {0.6f, 1.9f, false}, {0.6f, -0.3f, false}, {1.2f, 0.5f, false},
-      {0.6f, 2.6f, true},   {1.2f, 3.0f, true},
+      {0.0f, 0.0f, false},  {0.0f, 0.5f, false}, {0.3f, 0.8f, false},  {0.6f, 0.45f, false},
+      {0.6f, 0.6f, false},  {0.9f, 0.2f, false}, {0.6f, 1.05f, false}, {0.6f, 1.9f, false},
+      {0.6f, -0.3f, false}, {1.2f, 0.5f, false}, {0.6f, 2.6f, true},   {1.2f, 3.0f, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "tap at " << c.tapAt << " s, back " << c.backAfter << " s after it");
@@ -393,7 +417,8 @@ TEST_F(FlowTest, NavigationCodes) {
     std::function<void(FlowTest&)> check;
   };
   const Case cases[] = {
-      {2, 5, S::StoryMainStage, [](FlowTest& t) { EXPECT_EQ(t.StateAs<StateStageMain>(S::StoryMainStage)->_stageId, 5); }},
+      {2, 5, S::StoryMainStage,
+       [](FlowTest& t) { EXPECT_EQ(t.StateAs<StateStageMain>(S::StoryMainStage)->_stageId, 5); }},
       {3, 0, S::Store, [](FlowTest& t) { EXPECT_EQ(t.StateAs<StateStore>(S::Store)->_tabId, 0); }},
       {3, 3005, S::Store,
        [](FlowTest& t) {

@@ -27,9 +27,12 @@ TEST_F(NetTest, RequestCarriesTheHeadersInOrderAndACompactBody) {
     const HttpRequest& r = http->exchanges.back().request;
     EXPECT_EQ(r.method, "POST");
     EXPECT_EQ(r.body, R"({"USER_ID":"7","CHANNEL":1})");
-    const HttpHeaders expected = {{"Content-Type", "application/json"}, {"package", c.package},
-                                  {"device_uuid", "test-device"},       {"app_ver", "0.1.0"},
-                                  {"device_type", "AOS"},               {"access_token", "tok"}};
+    const HttpHeaders expected = {{"Content-Type", "application/json"},
+                                  {"package", c.package},
+                                  {"device_uuid", "test-device"},
+                                  {"app_ver", "0.1.0"},
+                                  {"device_type", "AOS"},
+                                  {"access_token", "tok"}};
     EXPECT_EQ(r.headers, expected) << c.server;
   }
 }
@@ -39,9 +42,12 @@ TEST_F(NetTest, RequestCarriesTheHeadersInOrderAndACompactBody) {
 TEST_F(NetTest, EveryRequestSendsItsExactPathBodyAndHeaders) {
   LoggedIn();
   client->UserNICK = "Sora";
-  const HttpHeaders game = {{"Content-Type", "application/json"}, {"package", "com.hemline.game"},
-                            {"device_uuid", "test-device"},       {"app_ver", "0.1.0"},
-                            {"device_type", "AOS"},               {"access_token", "token"}};
+  const HttpHeaders game = {{"Content-Type", "application/json"},
+                            {"package", "com.hemline.game"},
+                            {"device_uuid", "test-device"},
+                            {"app_ver", "0.1.0"},
+                            {"device_type", "AOS"},
+                            {"access_token", "token"}};
   const HttpHeaders event = {{"Content-Type", "application/json"}, {"access_token", "token"}};
   struct Case {
     const char* path;
@@ -55,10 +61,16 @@ TEST_F(NetTest, EveryRequestSendsItsExactPathBodyAndHeaders) {
        R"({"LOGIN_TYPE":"G","AUTH_ID":"gid","USER_ID":"7"})", &game},
       {"/auth/delete", [&] { client->User_Account_DELETE(1, {}); }, R"({"USER_ID":"7","CHANNEL":1})", &game},
       {"/userdata/load_data", [&] { client->LoadUserData({}); }, R"({"USER_ID":"7","CHANNEL":1})", &game},
-      {"/userdata/save_data", [&] { client->SaveUserData(nlohmann::ordered_json{{"gold", 5}}, {}); },
+      {"/userdata/save_data",
+       [&] {
+         client->SaveUserData(nlohmann::ordered_json{{"gold", 5}}, {});
+       },
        R"({"USER_DATA":{"gold":5},"USER_ID":"7","DATA_VERSION":3,"CHANNEL":1})", &game},
       {"/mail/mail_load", [&] { client->MailLoad({}); }, R"({"USER_ID":"7"})", &game},
-      {"/mail/mail_read", [&] { client->Mail_Read(nlohmann::ordered_json::array({4, 9}), {}); },
+      {"/mail/mail_read",
+       [&] {
+         client->Mail_Read(nlohmann::ordered_json::array({4, 9}), {});
+       },
        R"({"USER_ID":"7","READ_MAILS":[4,9]})", &game},
       {"/mail/mail_delete", [&] { client->Mail_Delete(nlohmann::ordered_json::array({4}), {}); },
        R"({"USER_ID":"7","DELETE_MAILS":[4]})", &game},
@@ -73,8 +85,8 @@ TEST_F(NetTest, EveryRequestSendsItsExactPathBodyAndHeaders) {
        R"({"USER_ID":"7","NICK":"Sora","RANK_TAG":"Default","CHANNEL":1,"RANK_POINT":12.5})", &game},
       {"/rank/rank_list", [&] { client->Ranking_List("Default", {}); },
        R"({"USER_ID":"7","RANK_TAG":"Default","CHANNEL":1})", &game},
-      {"/userinfo/regist_nick", [&] { client->Regist_UserNick("Mina", {}); },
-       R"({"USER_ID":"7","USER_NICK":"Mina"})", &game},
+      {"/userinfo/regist_nick", [&] { client->Regist_UserNick("Mina", {}); }, R"({"USER_ID":"7","USER_NICK":"Mina"})",
+       &game},
       {"/is_enable_user", [&] { client->ButtonAction_EventCheck({}); }, R"({"USER_ID":"7"})", &event},
   };
   for (const Case& c : cases) {
@@ -141,8 +153,7 @@ TEST_F(NetTest, GlobalResultCodesShowTheirNoticeAndStillReachTheListener) {
     EXPECT_EQ(ui->popups[0].kind, "network");
     if (c.text == "desc_900048")  // the pattern names the code
       EXPECT_NE(ui->popups[0].text.find(std::to_string(c.result)), std::string::npos) << ui->popups[0].text;
-    else
-      EXPECT_EQ(ui->popups[0].text, c.text);
+    else EXPECT_EQ(ui->popups[0].text, c.text);
     ui->popups[0].ok();
     EXPECT_EQ(ui->quits, 1) << c.result;
   }
@@ -163,8 +174,8 @@ TEST_F(NetTest, TransportFailuresNeverReachTheListenerButRunTheRequestsOwnHandle
   const FakeHttpClient::Reply failures[] = {Json({{"result", 1}}, 500), Json({{"result", 1}}, 404), Dropped()};
   for (const auto& failure : failures) {
     int heard = 0, failed = 0;
-    client->CreateWebRequest("http://s/op", nlohmann::ordered_json::object(), [&](const json&) { ++heard; },
-                             [&] { ++failed; });
+    client->CreateWebRequest(
+        "http://s/op", nlohmann::ordered_json::object(), [&](const json&) { ++heard; }, [&] { ++failed; });
     http->ReplyNext(failure);
     Step();
     EXPECT_EQ(heard, 0) << failure.status;
@@ -178,10 +189,10 @@ TEST_F(NetTest, UnreadableAnswersShowTheSupportNotice) {
   struct Case {
     std::string body;
     bool listenerHears;
-  } cases[] = {{R"({"res_data":{}})", true},        // JSON without "result"
-               {R"({"result":"1"})", true},          // "result" not a number
+  } cases[] = {{R"({"res_data":{}})", true},               // JSON without "result"
+               {R"({"result":"1"})", true},                // "result" not a number
                {R"({"result":-99,"res_data":{}})", true},  // maintenance without its message
-               {"<html>oops</html>", false}};       // not JSON at all
+               {"<html>oops</html>", false}};              // not JSON at all
   for (const Case& c : cases) {
     ui->popups.clear();
     int heard = 0;
@@ -196,9 +207,10 @@ TEST_F(NetTest, UnreadableAnswersShowTheSupportNotice) {
 
 TEST_F(NetTest, SessionFollowsLoginLoadAndNickAnswers) {
   client->Login("guestid", "guest", {});
-  http->ReplyNext(Json({{"result", 1},
-                        {"res_data",
-                         {{"access_token", "T"}, {"user_id", "9"}, {"user_nick", "N"}, {"is_block", "N"}, {"block_message", ""}}}}));
+  http->ReplyNext(Json(
+      {{"result", 1},
+       {"res_data",
+        {{"access_token", "T"}, {"user_id", "9"}, {"user_nick", "N"}, {"is_block", "N"}, {"block_message", ""}}}}));
   Step();
   EXPECT_EQ(client->GetAccessToken(), "T");
   EXPECT_EQ(client->GetUserID(), "9");

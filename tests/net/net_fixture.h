@@ -84,7 +84,9 @@ class NetTest : public ::testing::Test {
     client->UserDataVer = 3;
     dm->SetUserData(nlohmann::json::object());
   }
-  static FakeHttpClient::Reply Json(const nlohmann::json& body, long status = 200) { return {status, body.dump(), {}, false}; }
+  static FakeHttpClient::Reply Json(const nlohmann::json& body, long status = 200) {
+    return {status, body.dump(), {}, false};
+  }
   static FakeHttpClient::Reply Dropped() { return {0, "", {}, true}; }
   static nlohmann::json BodyOf(const HttpRequest& r) { return nlohmann::json::parse(r.body); }
 

@@ -44,7 +44,9 @@ TEST_F(NetTest, RetriesAreCountedPerOperationAndAfreshAfterASuccess) {
   http->On("/userdata/load_data", [&](const HttpRequest&) {
     return ++loads <= 4 ? Dropped() : Json({{"result", 1}, {"res_data", {{"VERSION", 4}, {"DATA", json::object()}}}});
   });
-  http->On("/util/time", [](const HttpRequest&) { return Json({{"result", 1}, {"res_data", {{"datetime", "2026-03-10 12:00:00"}}}}); });
+  http->On("/util/time", [](const HttpRequest&) {
+    return Json({{"result", 1}, {"res_data", {{"datetime", "2026-03-10 12:00:00"}}}});
+  });
   net->LoadUserData();
   StepSeconds(10);
   EXPECT_EQ(loads, 5);  // four retries, the last one succeeded
@@ -216,7 +218,9 @@ TEST_F(NetTest, ACouponGrantsItsItemsAndLogsTheGold) {
   });
   http->On("/coupon/use", [](const HttpRequest&) {
     return Json({{"result", 1},
-                 {"res_data", {{"resResult", {{"COUPON_ITEM", json::array({{{"key", "20"}, {"detail_key", "101"}, {"count", "300"}}})}}}}}});
+                 {"res_data",
+                  {{"resResult",
+                    {{"COUPON_ITEM", json::array({{{"key", "20"}, {"detail_key", "101"}, {"count", "300"}}})}}}}}});
   });
   http->On("/log/user_cash_log", [](const HttpRequest&) { return Json({{"result", 1}}); });
   const int gold = dm->userData->Gold();
@@ -252,10 +256,17 @@ TEST_F(NetTest, CurrencyLogSendsTheBalanceBeforeTheChange) {
 
 TEST_F(NetTest, GuestLoginMakesASecureIdOnceAndLoadsTheRecord) {
   http->On("/auth/login", [](const HttpRequest&) {
-    return Json({{"result", 1}, {"res_data", {{"access_token", "T"}, {"user_id", "9"}, {"user_nick", ""}, {"is_block", "N"}, {"block_message", ""}}}});
+    return Json(
+        {{"result", 1},
+         {"res_data",
+          {{"access_token", "T"}, {"user_id", "9"}, {"user_nick", ""}, {"is_block", "N"}, {"block_message", ""}}}});
   });
-  http->On("/userdata/load_data", [](const HttpRequest&) { return Json({{"result", 1}, {"res_data", {{"VERSION", 1}, {"DATA", json::object()}}}}); });
-  http->On("/util/time", [](const HttpRequest&) { return Json({{"result", 1}, {"res_data", {{"datetime", "2026-03-10 12:00:00"}}}}); });
+  http->On("/userdata/load_data", [](const HttpRequest&) {
+    return Json({{"result", 1}, {"res_data", {{"VERSION", 1}, {"DATA", json::object()}}}});
+  });
+  http->On("/util/time", [](const HttpRequest&) {
+    return Json({{"result", 1}, {"res_data", {{"datetime", "2026-03-10 12:00:00"}}}});
+  });
   int succeeded = 0;
   net->Login(Common::Enum::LoginType::Guest, false, [&] { ++succeeded; }, {});
   Step(5);
@@ -279,7 +290,14 @@ TEST_F(NetTest, BlockedOrStoppedAccountsNeverLoad) {
   struct Case {
     json answer;
     const char* expectText;
-  } cases[] = {{{{"result", 1}, {"res_data", {{"access_token", ""}, {"user_id", "9"}, {"user_nick", ""}, {"is_block", "Y"}, {"block_message", "cheating"}}}}, "cheating"},
+  } cases[] = {{{{"result", 1},
+                 {"res_data",
+                  {{"access_token", ""},
+                   {"user_id", "9"},
+                   {"user_nick", ""},
+                   {"is_block", "Y"},
+                   {"block_message", "cheating"}}}},
+                "cheating"},
                {{{"result", -89}, {"res_data", json::object()}}, "desc_900049"}};
   for (const Case& c : cases) {
     HttpClient::SetCurrent(std::make_unique<FakeHttpClient>());
@@ -339,7 +357,8 @@ TEST_F(NetTest, WrongTypedAnswersFailWithTheirNoticeAndNeverThrow) {
   ASSERT_TRUE(services->noticeAnswer);
   services->noticeAnswer(json{{"result", "1"}});
   EXPECT_TRUE(services->toasts.empty());
-  services->noticeAnswer(json{{"result", 1}, {"res_data", {{"resResult", json::array({{{"ENABLE_YN", 0}, {"MESSAGE", "hi"}}, 5})}}}});
+  services->noticeAnswer(
+      json{{"result", 1}, {"res_data", {{"resResult", json::array({{{"ENABLE_YN", 0}, {"MESSAGE", "hi"}}, 5})}}}});
   EXPECT_EQ(services->toasts, std::vector<std::string>{"hi"});
   EXPECT_EQ(engine->sequencesStoppedByError(), 0);
 }
@@ -355,7 +374,9 @@ TEST_F(NetTest, ALoadWithoutARecordObjectIsRetriedNeverANewPlayer) {
     LoggedIn();
     dm->userData->SetGold(777);
     const User* before = dm->userData.get();
-    http->On("/userdata/load_data", [&resData](const HttpRequest&) { return Json({{"result", 1}, {"res_data", resData}}); });
+    http->On("/userdata/load_data", [&resData](const HttpRequest&) {
+      return Json({{"result", 1}, {"res_data", resData}});
+    });
     net->LoadUserData();
     StepSeconds(2.5);
     EXPECT_EQ(http->RequestsTo("/userdata/load_data").size(), 2u) << "retried";
@@ -440,9 +461,9 @@ TEST_F(NetTest, ArchivePathComesFromVersionAndPackage) {
 }
 
 TEST_F(NetTest, DownloadFillsTheTablesAndRetriesAfterAFailure) {
-  const std::string zip = MakeZip(device->cachePath + "/src.zip",
-                                  {{"globalList.json", "[]"}, {"mainstory_0.json", "[{}]"}, {"../escape.json", "[]"},
-                                   {"notes.txt", "x"}});
+  const std::string zip =
+      MakeZip(device->cachePath + "/src.zip",
+              {{"globalList.json", "[]"}, {"mainstory_0.json", "[{}]"}, {"../escape.json", "[]"}, {"notes.txt", "x"}});
   // An archive that unpacks but whose table does not read is no better than none.
   const std::string unreadable = MakeZip(device->cachePath + "/bad.zip", {{"globalList.json", "[{\"id\": 5}"}});
   int calls = 0;
@@ -470,7 +491,8 @@ TEST_F(NetTest, DownloadFillsTheTablesAndRetriesAfterAFailure) {
   for (const auto& [k, v] : dm->table.dicDownloadTableData) keys.push_back(k);
   std::sort(keys.begin(), keys.end());
   EXPECT_EQ(keys, (std::vector<std::string>{"globalList", "mainstory_0"}));
-  EXPECT_FALSE(std::filesystem::exists(device->cachePath + "/escape.json")) << "nothing lands outside the unpack folder";
+  EXPECT_FALSE(std::filesystem::exists(device->cachePath + "/escape.json"))
+      << "nothing lands outside the unpack folder";
   EXPECT_FALSE(std::filesystem::exists(net->exportPath));
   EXPECT_FLOAT_EQ(net->DownloadProgress(), 1.f);
 }
@@ -483,8 +505,10 @@ TEST_F(NetTest, PromotionListRequestIsLoggedWithItsForm) {
   Step();
   const std::string log = testing::internal::GetCapturedStderr();
   ASSERT_EQ(http->RequestsTo("/tavrelAd/excuteGetADList").size(), 1u);
-  EXPECT_NE(log.find("/tavrelAd/excuteGetADList appPackage=com.hemline.game&appOs=Android&appOrientation=Portrait&appLanguag=KO"),
-            std::string::npos)
+  EXPECT_NE(
+      log.find(
+          "/tavrelAd/excuteGetADList appPackage=com.hemline.game&appOs=Android&appOrientation=Portrait&appLanguag=KO"),
+      std::string::npos)
       << log;
 }
 
@@ -511,10 +535,11 @@ TEST_F(NetTest, PictureCacheDownloadsOnceAndOnlyGoodPictures) {
   EXPECT_FALSE(std::filesystem::exists(net->cachePath() + "missing.png"));
   EXPECT_NE(log.find("STATUS="), std::string::npos) << "the refused picture leaves its line in the log";
 
-  const std::pair<const char*, const char*> names[] = {
-      {"http://ads/img/promo_1.png", "promo_1.png"}, {"http://ads/a/../../etc/passwd", "passwd"},
-      {"http://ads/x/..", "picture"},                 {"http://ads/x/%2e%2e%2fkey.png?v=2", "2e2e2fkey.png"},
-      {"http://ads/x/.hidden", "hidden"}};
+  const std::pair<const char*, const char*> names[] = {{"http://ads/img/promo_1.png", "promo_1.png"},
+                                                       {"http://ads/a/../../etc/passwd", "passwd"},
+                                                       {"http://ads/x/..", "picture"},
+                                                       {"http://ads/x/%2e%2e%2fkey.png?v=2", "2e2e2fkey.png"},
+                                                       {"http://ads/x/.hidden", "hidden"}};
   for (auto [url, name] : names) EXPECT_EQ(NetworkManager::CacheFileName(url), name) << url;
 }
 

@@ -20,9 +20,7 @@ using json = nlohmann::json;
 
 class PopupTest : public NetTest {
  protected:
-  void SetUp() override {
-    NetTest::SetUp();
-  }
+  void SetUp() override { NetTest::SetUp(); }
 
   template <class T>
   T* Open(const char* path) {
@@ -42,10 +40,10 @@ TEST_F(PopupTest, NamePopupFiltersAndLimitsBothNames) {
     const char* storedFirst;
   } cases[] = {
       {"Kim", "Sora", "Kim", "Sora"},
-      {"Kimberly", "Alexandrina", "Kimb", "Alexandr"},       // cut to the byte limits
-      {"김민지", "하나둘셋다섯", "김민", "하나둘셋"},             // Hangul weighs 2
-      {"K1m!", "So ra_", "Km", "Sora_"},                     // digits, signs and spaces dropped
-      {"Kim", "123", nullptr, nullptr},                      // nothing left of the given name
+      {"Kimberly", "Alexandrina", "Kimb", "Alexandr"},  // cut to the byte limits
+      {"김민지", "하나둘셋다섯", "김민", "하나둘셋"},   // Hangul weighs 2
+      {"K1m!", "So ra_", "Km", "Sora_"},                // digits, signs and spaces dropped
+      {"Kim", "123", nullptr, nullptr},                 // nothing left of the given name
       {"", "Sora", nullptr, nullptr},
   };
   for (const Case& c : cases) {
@@ -157,9 +155,14 @@ TEST_F(PopupTest, LoginPopupLogsInOrBindsWithThePressedProvider) {
 // and go with the popup when it is destroyed before the answer.
 TEST_F(PopupTest, LoginCallbacksRunOnceAndNeverOutliveTheirPopup) {
   http->On("/auth/login", [](const HttpRequest&) {
-    return Json({{"result", 1}, {"res_data", {{"access_token", "T"}, {"user_id", "9"}, {"user_nick", ""}, {"is_block", "N"}, {"block_message", ""}}}});
+    return Json(
+        {{"result", 1},
+         {"res_data",
+          {{"access_token", "T"}, {"user_id", "9"}, {"user_nick", ""}, {"is_block", "N"}, {"block_message", ""}}}});
   });
-  http->On("/userdata/load_data", [](const HttpRequest&) { return Json({{"result", 1}, {"res_data", {{"VERSION", 1}, {"DATA", json::object()}}}}); });
+  http->On("/userdata/load_data", [](const HttpRequest&) {
+    return Json({{"result", 1}, {"res_data", {{"VERSION", 1}, {"DATA", json::object()}}}});
+  });
   http->On("/util/time", [](const HttpRequest&) { return Json({{"result", 1}}); });
 
   // Destroyed while signing in: nothing is left pointing into it.

@@ -46,7 +46,9 @@ TEST(MonoSingleton, AnEngineTeardownForgetsTheInstance) {
     EXPECT_TRUE(AudioDesk::HasInstance());
   }
   EXPECT_FALSE(AudioDesk::HasInstance());
-  struct Counter : Singleton<Counter> { int n = 0; };
+  struct Counter : Singleton<Counter> {
+    int n = 0;
+  };
   ++Counter::Instance().n;
   EXPECT_EQ(Counter::Instance().n, 1);
 }

@@ -60,7 +60,7 @@ TEST(RenderSdl, NothingSpillsIntoTheLetterboxBars) {
   r->SetCanvasTransform(1, {0, 100});  // a 1280 tall canvas with 100 px bars above and below
   r->BeginFrame(kBlack);
   r->FillRect({0, -300, 720, 1900}, kRed);  // a backdrop larger than the canvas
-  r->PushClip({0, -500, 720, 3000});       // a clip beyond the canvas does not widen it
+  r->PushClip({0, -500, 720, 3000});        // a clip beyond the canvas does not widen it
   r->FillRect({0, -300, 360, 1900}, {0, 0, 1, 1});
   r->PopClip();
   r->EndFrame();

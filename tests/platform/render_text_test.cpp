@@ -68,8 +68,11 @@ TEST_F(RenderText, NoLineStartsWithClosingPunctuation) {
   float width = static_cast<float>(font_->Measure(base));
   for (std::string mark : {".", ",", "!", "?", ")", "」", "。", "…", "\u201D"}) {
     TextStyle style;
-    std::string text = (mark == ")" ? "(" : mark == "」" ? "「" : mark == "\u201D" ? "\u201C" : "") + base + mark +
-                       "카타파하";
+    std::string text = (mark == ")"        ? "("
+                        : mark == "」"     ? "「"
+                        : mark == "\u201D" ? "\u201C"
+                                           : "") +
+                       base + mark + "카타파하";
     auto layout = LayoutText(text, style, {width + 1, 1000});
     ASSERT_GE(layout->lines.size(), 2u) << mark;
     for (size_t i = 1; i < layout->lines.size(); ++i)

@@ -24,7 +24,9 @@ class SkeletonTracks : public ::testing::Test {
     skeleton_ = std::make_unique<Skeleton>(asset_->data);
     state_ = std::make_unique<AnimationState>(asset_->data);
     state_->listener = [this](const AnimationEvent& e) {
-      const char* kind = e.type == AnimationEvent::Type::Start ? "start" : e.type == AnimationEvent::Type::End ? "end" : "complete";
+      const char* kind = e.type == AnimationEvent::Type::Start ? "start"
+                         : e.type == AnimationEvent::Type::End ? "end"
+                                                               : "complete";
       events_.push_back(std::string(kind) + " " + std::to_string(e.track) + " " + e.animation);
     };
   }
@@ -106,7 +108,7 @@ TEST_F(SkeletonTracks, WithoutAMixTheNewAnimationCutsIn) {
 TEST_F(SkeletonTracks, CompletionEventsForLoopsAndOneShots) {
   state_->SetAnimation(0, "nod", true);  // 2 s
   Step(2.5f);
-  Step(4.0f);  // passes the ends at 4 and 6
+  Step(4.0f);                              // passes the ends at 4 and 6
   state_->SetAnimation(1, "wave", false);  // 1 s, once
   Step(0.5f);
   Step(0.6f);

@@ -183,10 +183,12 @@ TEST(SkeletonJson, MistakesNameTheFileAndThePath) {
        "animations.a.bones.b.translate[1].time: keys must be in time order"},
       {"{" + bones + R"(, "animations": {"a": {"bones": {"b": {"rotate": [{"curve": "bouncy"}]}}}}})",
        "animations.a.bones.b.rotate[0].curve: unknown curve \"bouncy\""},
-      {"{" + bones + R"(, "animations": {"a": {"bones": {"z": {"rotate": []}}}}})", "animations.a.bones.z: unknown bone"},
+      {"{" + bones + R"(, "animations": {"a": {"bones": {"z": {"rotate": []}}}}})",
+       "animations.a.bones.z: unknown bone"},
       {"{" + bones + "," + slots + R"(, "animations": {"a": {"slots": {"s": {"rgba": [{"color": "zz00ffff"}]}}}}})",
        "animations.a.slots.s.rgba[0].color: expects hex digits"},
-      {"{" + bones + "," + slots + R"(, "animations": {"a": {"drawOrder": [{"offsets": [{"slot": "s", "offset": 3}]}]}}})",
+      {"{" + bones + "," + slots +
+           R"(, "animations": {"a": {"drawOrder": [{"offsets": [{"slot": "s", "offset": 3}]}]}}})",
        "animations.a.drawOrder[0].offsets[0].offset: moves slot \"s\" outside the draw order"},
   };
   for (const auto& c : cases) {

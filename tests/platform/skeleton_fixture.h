@@ -24,7 +24,8 @@ inline std::string ReadSkeletonFixture(const std::string& file) {
 
 inline std::shared_ptr<SkeletonAsset> LoadTwoBones() {
   std::string error;
-  auto asset = LoadSkeletonFiles(SkeletonFixturePath("two_bones.json"), SkeletonFixturePath("two_bones.atlas"), nullptr, error);
+  auto asset =
+      LoadSkeletonFiles(SkeletonFixturePath("two_bones.json"), SkeletonFixturePath("two_bones.atlas"), nullptr, error);
   EXPECT_NE(asset, nullptr) << error;
   return asset;
 }

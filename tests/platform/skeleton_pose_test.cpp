@@ -73,11 +73,8 @@ TEST(SkeletonPose, TransformModesTakeWhatTheyInherit) {
     float a, b, c, d;
   };
   const Case cases[] = {
-      {"normal", 0, -2, 2, 0},
-      {"onlyTranslation", 1, 0, 0, 1},
-      {"noRotationOrReflection", 2, 0, 0, 2},
-      {"noScale", 0, -1, 1, 0},
-      {"noScaleOrReflection", 0, -1, 1, 0},
+      {"normal", 0, -2, 2, 0},  {"onlyTranslation", 1, 0, 0, 1},      {"noRotationOrReflection", 2, 0, 0, 2},
+      {"noScale", 0, -1, 1, 0}, {"noScaleOrReflection", 0, -1, 1, 0},
   };
   for (const auto& c : cases) {
     std::string json = R"({"bones": [{"name": "root", "rotation": 90, "scaleX": 2, "scaleY": 2},
@@ -106,9 +103,9 @@ TEST(SkeletonPose, TimelinesSampleLinearSteppedAndBezier) {
   AnimationState state(asset->data);
   struct Case {
     float time;
-    float armRotation;  // setup 90 plus the Bezier ease
-    float rootX, rootY; // setup (10, 20) plus the stepped, then linear translate
-    const char* hand;   // attachment keys
+    float armRotation;         // setup 90 plus the Bezier ease
+    float rootX, rootY;        // setup (10, 20) plus the stepped, then linear translate
+    const char* hand;          // attachment keys
     float bodyRed, bodyAlpha;  // rgba from ff000080 to 0000ffff, linear
   };
   const float a0 = 128 / 255.f;

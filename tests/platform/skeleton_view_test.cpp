@@ -183,7 +183,8 @@ TEST_F(SkeletonViewTest, LayoutMistakesFailTheLoad) {
   const Case cases[] = {
       {R"({"type": "SkeletonView", "skeleton": "Skel/none"})", "\"skeleton\": Skel/none.atlas: cannot be read"},
       {R"({"type": "SkeletonView", "skeleton": "../Skel/two_bones"})", "not a resource path"},
-      {R"({"type": "SkeletonView", "skeleton": "Skel/two_bones", "animation": "dance"})", "\"animation\": no animation \"dance\""},
+      {R"({"type": "SkeletonView", "skeleton": "Skel/two_bones", "animation": "dance"})",
+       "\"animation\": no animation \"dance\""},
       {R"({"type": "SkeletonView", "skeleton": "Skel/two_bones", "skin": "winter"})", "\"skin\": no skin \"winter\""},
   };
   for (const auto& c : cases) {

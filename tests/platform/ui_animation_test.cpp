@@ -44,9 +44,9 @@ TEST_F(UiAnimation, SamplesEveryTrackWithItsCurve) {
   const Case cases[] = {
       {0, 0.5f, 0, -100, false},
       {0.125f, 0.5f + 0.5f * (1 - 0.75f * 0.75f), 0.5f, -100, false},  // ease-out at a quarter of the segment
-      {0.3f, 0.5f + 0.5f * (1 - 0.4f * 0.4f), 1, -100, true},           // the step holds until its next key
+      {0.3f, 0.5f + 0.5f * (1 - 0.4f * 0.4f), 1, -100, true},          // the step holds until its next key
       {0.4f, 0.5f + 0.5f * (1 - 0.2f * 0.2f), 1, 0, true},
-      {9, 1, 1, 0, true},                                               // past the end: the last keys
+      {9, 1, 1, 0, true},  // past the end: the last keys
   };
   for (const auto& c : cases) {
     SampleClip(*clip, *popup, c.time);
@@ -62,9 +62,11 @@ TEST_F(UiAnimation, SamplesEveryTrackWithItsCurve) {
   // Sprite tracks step between pictures, whatever curve they name.
   auto blink = ParseAnimationClip(R"({"tracks": [{"path": "BG", "property": "sprite", "keys": [
       {"time": 0, "value": "Images/Eyes/Open"}, {"time": 0.1, "value": "Images/Eyes/Closed", "curve": "easeIn"},
-      {"time": 0.2, "value": "Images/Eyes/Open"}]}]})", error);
+      {"time": 0.2, "value": "Images/Eyes/Open"}]}]})",
+                                  error);
   ASSERT_NE(blink, nullptr) << error;
-  for (auto [time, path] : {std::pair{0.05f, "Images/Eyes/Open"}, {0.15f, "Images/Eyes/Closed"}, {0.3f, "Images/Eyes/Open"}}) {
+  for (auto [time, path] :
+       {std::pair{0.05f, "Images/Eyes/Open"}, {0.15f, "Images/Eyes/Closed"}, {0.3f, "Images/Eyes/Open"}}) {
     SampleClip(*blink, *popup, time);
     EXPECT_EQ(image->spritePath(), path) << time;
   }
@@ -75,12 +77,16 @@ TEST_F(UiAnimation, PlayerEndsNonLoopingClipsOnceAndLoopsTheOthers) {
   GameObject* o = Make("Toast", nullptr, 0, 0, 100, 100);
   auto* player = o->AddComponent<AnimationPlayer>();
   std::string error;
-  player->AddClip("Slide", ParseAnimationClip(
-      R"({"tracks": [{"property": "position", "keys": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [100, 0]}]}]})",
-      error));
-  player->AddClip("Spin", ParseAnimationClip(
-      R"({"loop": true, "tracks": [{"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 360}]}]})",
-      error));
+  player->AddClip(
+      "Slide",
+      ParseAnimationClip(
+          R"({"tracks": [{"property": "position", "keys": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [100, 0]}]}]})",
+          error));
+  player->AddClip(
+      "Spin",
+      ParseAnimationClip(
+          R"({"loop": true, "tracks": [{"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 360}]}]})",
+          error));
   std::vector<std::string> ended;
   player->onClipEnd.push_back([&](const std::string& name) { ended.push_back(name); });
   Step();

@@ -87,8 +87,9 @@ TEST_F(UiGallery, DrawsAScreenWithRealPixels) {
   EXPECT_FALSE(missing->SetSprite("Images/UI/NoSuchPicture"));
 
   auto* paragraph = Make("Story", screen, 20, 260, 680, 300)->AddComponent<Text>();
-  paragraph->text = "오늘은 가게 문을 열기 전에 새로 들어온 원피스를 정리했다. 손님들이 좋아할까? "
-                    "그녀는 창가에 서서 조용히 중얼거렸다. 드디어 오픈합니다!";
+  paragraph->text =
+      "오늘은 가게 문을 열기 전에 새로 들어온 원피스를 정리했다. 손님들이 좋아할까? "
+      "그녀는 창가에 서서 조용히 중얼거렸다. 드디어 오픈합니다!";
   paragraph->fontSize = 32;
   paragraph->color = {0, 0, 0, 1};
 

@@ -167,7 +167,8 @@ TEST_F(UiInputField, TheCompositionIsDrawnUnderlined) {
   ASSERT_TRUE(engine.CaptureFrame(png));
   ASSERT_TRUE(LoadImageFile(png, frame));
   bool across = true;
-  for (int x = static_cast<int>(comp.x) + 1; x < static_cast<int>(comp.x + comp.w) - 1; ++x) across &= lit(x, underlineRow);
+  for (int x = static_cast<int>(comp.x) + 1; x < static_cast<int>(comp.x + comp.w) - 1; ++x)
+    across &= lit(x, underlineRow);
   EXPECT_FALSE(across);
 }
 

@@ -76,7 +76,9 @@ TEST_F(UiParticles, ParticlesAreDrawnAroundTheEmittersPivotInOneCall) {
   auto* e = Make("Burst", nullptr, 300, 600, 20, 20)->AddComponent<ParticleEmitter>();
   std::string error;
   ASSERT_TRUE(ParseParticleSettings(R"({"burst": 30, "rate": 0, "speed": 0, "lifetime": 10, "startSize": 24,
-      "colorOverLife": ["#ff0000", "#ff0000"], "loop": false})", e->settings, error)) << error;
+      "colorOverLife": ["#ff0000", "#ff0000"], "loop": false})",
+                                    e->settings, error))
+      << error;
   Step();
   const std::string png = (dir_ / "fx.png").string();
   ASSERT_TRUE(engine.CaptureFrame(png));
@@ -86,7 +88,7 @@ TEST_F(UiParticles, ParticlesAreDrawnAroundTheEmittersPivotInOneCall) {
   auto px = [&](int x, int y) { return frame.rgba.data() + (static_cast<size_t>(y) * frame.width + x) * 4; };
   EXPECT_EQ(px(310, 610)[0], 255);  // the pivot: the middle of the 20 x 20 rect
   EXPECT_EQ(px(310, 610)[1], 0);
-  EXPECT_EQ(px(340, 610)[0], 0);    // still particles stay 12 units around it
+  EXPECT_EQ(px(340, 610)[0], 0);  // still particles stay 12 units around it
 }
 
 TEST_F(UiParticles, BadDescriptionsAreErrors) {
@@ -96,7 +98,8 @@ TEST_F(UiParticles, BadDescriptionsAreErrors) {
   EXPECT_NE(error.find("rate"), std::string::npos);
   EXPECT_FALSE(ParseParticleSettings(R"({"colorOverLife": ["#fff"]})", s, error));
   EXPECT_FALSE(ParseParticleSettings("not json", s, error));
-  WriteFile("layouts/Fx.json", R"({"name": "Fx", "components": [{"type": "ParticleEmitter", "effect": "Particle/None"}]})");
+  WriteFile("layouts/Fx.json",
+            R"({"name": "Fx", "components": [{"type": "ParticleEmitter", "effect": "Particle/None"}]})");
   Engine& engine = MakeEngine();
   EXPECT_EQ(engine.LoadScene("Fx"), nullptr);
   EXPECT_NE(engine.lastError().find("Particle/None"), std::string::npos) << engine.lastError();

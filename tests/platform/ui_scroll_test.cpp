@@ -189,7 +189,8 @@ TEST_F(UiScroll, ReloadingWithFewerRowsClampsTheOffset) {
   EXPECT_EQ(list->lastVisibleIndex(), 9);
   ASSERT_NE(list->CellAt(9), nullptr);
   EXPECT_EQ(list->CellAt(9)->GetComponentInChildren<Text>()->text, "row 9");
-  EXPECT_NEAR(list->CellAt(9)->rectTransform().WorldRect().y + 120, 800, 0.5);  // the last (120 tall) row ends at the view's bottom
+  EXPECT_NEAR(list->CellAt(9)->rectTransform().WorldRect().y + 120, 800,
+              0.5);  // the last (120 tall) row ends at the view's bottom
 }
 
 class Pages : public CarouselDataSource {

@@ -175,8 +175,8 @@ TEST_F(UiWidgets, SliderDirectionsMapTheTouchAndTheFill) {
   MakeEngine();
   struct Case {
     Slider::Direction direction;
-    Vec2 touch;          // inside a 400 x 400 slider at the canvas origin
-    float value;         // expected, 0..1
+    Vec2 touch;              // inside a 400 x 400 slider at the canvas origin
+    float value;             // expected, 0..1
     float fillMin, fillMax;  // anchors of the fill on the slider's axis
   };
   const Case cases[] = {

@@ -43,7 +43,8 @@ TEST_F(CallTest, EachStateShowsItsTextButtonAndDot) {
       {"locked", &Row(kCall), false, false, false, 0, dm->GetMissionDesc(Row(kCall).questId), false, false, false},
       {"unlocked, priced", &Row(kCall), true, false, false, 1, dm->GetLocalization("desc_110002"), true, false, true},
       {"unlocked, free", &freeCall, true, false, false, 1, dm->GetLocalization("desc_110002"), false, true, true},
-      {"quest id without a row", &noQuest, false, false, false, 1, dm->GetLocalization("desc_110002"), true, false, true},
+      {"quest id without a row", &noQuest, false, false, false, 1, dm->GetLocalization("desc_110002"), true, false,
+       true},
       {"owned", &Row(kCall), true, true, false, 2, dm->GetLocalization("desc_110001"), false, false, true},
       {"read", &Row(kCall), true, true, true, 3, Row(kCall).GetTextName(), false, false, false},
   };

@@ -16,7 +16,8 @@ class EndingTest : public ScreenTest {
     const int demand = dm->table.GetData<tables::characterList>(id)->demandHappyEndingFactor;
     for (const auto* wear : dm->table.GetDataList<tables::wearList>()) {
       if (dm->GetCharacterFactor(id) >= demand) break;
-      if (wear->characterId == id && wear->factor > 0) dm->GetReward(Common::Enum::RewardType::Wear, wear->nId(), 1, false);
+      if (wear->characterId == id && wear->factor > 0)
+        dm->GetReward(Common::Enum::RewardType::Wear, wear->nId(), 1, false);
     }
     ASSERT_TRUE(SceneEndingStory::Qualifies(*dm, id));
   }

@@ -56,18 +56,27 @@ TEST_F(FittingRulesTest, EveryStateOfOneCellAndItsButton) {
     std::string btn, caption, soldout, move, resource;
     WearBuyAction action;
   } cases[] = {
-      {"gold, not owned", 411001, 11001, 0, 0, 0, "Fitting_btn_buy_1", "name_150013", "", "", "1,200", WearBuyAction::Purchase},
-      {"gold, too poor", 411001, 11001, 0, 0, -1, "Fitting_btn_buy_1", "name_150013", "", "", "1,200", WearBuyAction::ToastGoldShort},
-      {"owned, few pieces", 411001, 11001, 1, 4, 0, "Fitting_btn_buy_1", "name_150013", "", "", "4/10", WearBuyAction::ToastPiecesShort},
-      {"owned, enough pieces", 411001, 11001, 1, 10, 0, "Fitting_btn_buy_1", "name_150013", "", "", "10/10", WearBuyAction::Purchase},
-      {"sold out, 3 pieces", 411001, 11001, 5, 3, 0, "Fitting_btn_buy_2", "name_150014", "", "", "3", WearBuyAction::SellPieces},
-      {"sold out, no pieces", 411001, 11001, 5, 0, 0, "Fitting_btn_buy_1-2", "", "name_200003", "", "0", WearBuyAction::Refresh},
-      {"mileage, 3 pieces, low level", 411003, 11003, 0, 3, 0, "Fitting_btn_buy_1", "name_150013", "", "", "128", WearBuyAction::ToastShopLevel},
+      {"gold, not owned", 411001, 11001, 0, 0, 0, "Fitting_btn_buy_1", "name_150013", "", "", "1,200",
+       WearBuyAction::Purchase},
+      {"gold, too poor", 411001, 11001, 0, 0, -1, "Fitting_btn_buy_1", "name_150013", "", "", "1,200",
+       WearBuyAction::ToastGoldShort},
+      {"owned, few pieces", 411001, 11001, 1, 4, 0, "Fitting_btn_buy_1", "name_150013", "", "", "4/10",
+       WearBuyAction::ToastPiecesShort},
+      {"owned, enough pieces", 411001, 11001, 1, 10, 0, "Fitting_btn_buy_1", "name_150013", "", "", "10/10",
+       WearBuyAction::Purchase},
+      {"sold out, 3 pieces", 411001, 11001, 5, 3, 0, "Fitting_btn_buy_2", "name_150014", "", "", "3",
+       WearBuyAction::SellPieces},
+      {"sold out, no pieces", 411001, 11001, 5, 0, 0, "Fitting_btn_buy_1-2", "", "name_200003", "", "0",
+       WearBuyAction::Refresh},
+      {"mileage, 3 pieces, low level", 411003, 11003, 0, 3, 0, "Fitting_btn_buy_1", "name_150013", "", "", "128",
+       WearBuyAction::ToastShopLevel},
       {"base wear", 410001, 10001, 1, 0, 0, "Fitting_btn_buy_1-2", "", "name_200003", "", "", WearBuyAction::Nothing},
       // Grade 0 counts as sold out, yet a set part still leads to its set.
       {"set part", 417011, 17011, 0, 0, 0, "Fitting_btn_buy_4", "", "", "name_150019", "", WearBuyAction::JumpToSet},
-      {"event wear", 418001, 18001, 0, 0, 0, "Fitting_btn_buy_1-2", "", "name_150020", "", "", WearBuyAction::ToastEventOnly},
-      {"cash set", 419002, 19002, 0, 0, 0, "Fitting_btn_buy_4", "", "", "name_150015", "", WearBuyAction::ToastMileageLevel},
+      {"event wear", 418001, 18001, 0, 0, 0, "Fitting_btn_buy_1-2", "", "name_150020", "", "",
+       WearBuyAction::ToastEventOnly},
+      {"cash set", 419002, 19002, 0, 0, 0, "Fitting_btn_buy_4", "", "", "name_150015", "",
+       WearBuyAction::ToastMileageLevel},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -82,7 +82,7 @@ TEST_F(GachaFlowTest, TheVideoWaitsForItsCoolDownAndStopsAtTheDailyLimit) {
     machine->DoOnClickAdGacha();
     EXPECT_EQ(video->shows - before, c.asks ? 1 : 0);
     EXPECT_EQ(ui->normalToastObjList.size() - toasts, c.asks ? 0u : 1u);  // a refusal says so
-    if (c.asks) video->EndShow(false);  // closed early: nothing granted
+    if (c.asks) video->EndShow(false);                                    // closed early: nothing granted
     StepSeconds(1.2f);
     EXPECT_FALSE(machine->isMove);  // the screen takes taps again
   }

@@ -22,9 +22,21 @@ class GachaRulesTest : public DataTest {
     Set("randomObjectList", {{{"id", 10}}});
     Set("randomObjectGroupList", {{{"randomObjectId", 10}, {"group", 1}, {"rate", 1}}});
     Set("randomObjectRewardList", {
-        {{"id", 1}, {"randomObjectId", 10}, {"group", 1}, {"rewardType", 10}, {"rewardRefId", 1101}, {"rewardCount", 1}, {"rate", 1}},
-        {{"id", 2}, {"randomObjectId", 10}, {"group", 1}, {"rewardType", 10}, {"rewardRefId", 2001}, {"rewardCount", 1}, {"rate", 1}},
-    });
+                                      {{"id", 1},
+                                       {"randomObjectId", 10},
+                                       {"group", 1},
+                                       {"rewardType", 10},
+                                       {"rewardRefId", 1101},
+                                       {"rewardCount", 1},
+                                       {"rate", 1}},
+                                      {{"id", 2},
+                                       {"randomObjectId", 10},
+                                       {"group", 1},
+                                       {"rewardType", 10},
+                                       {"rewardRefId", 2001},
+                                       {"rewardCount", 1},
+                                       {"rate", 1}},
+                                  });
     NewPlayer();
     Common::SetRandomSource([this] { return std::uniform_real_distribution<float>(0, 1)(rng); });
   }
@@ -39,7 +51,7 @@ TEST_F(GachaRulesTest, TenDrawThatRunsDryAfterFourKeepsThemAndRefundsTheRest) {
   const GachaDrawResult r = DrawGacha(dm, {{10, 10}}, kResourceTicket, 10, false);
   EXPECT_EQ(r.prizes.size(), 4u);
   EXPECT_TRUE(r.isNotPiece);
-  EXPECT_EQ(r.refundCount, 6);  // (10 / 10) x 6
+  EXPECT_EQ(r.refundCount, 6);              // (10 / 10) x 6
   EXPECT_EQ(user().Ticket(), tickets + 6);  // the price itself is the screen's to take
   EXPECT_EQ(wear(1101)->getCount, 3);
   EXPECT_EQ(wear(2001)->getCount, 3);
@@ -74,12 +86,24 @@ TEST_F(TwoPoolTest, ADryPoolGivesUpItsDrawsAndTheNextPoolGoesOn) {
   std::mt19937 rng(3);
   Common::SetRandomSource([&rng] { return std::uniform_real_distribution<float>(0, 1)(rng); });
   Set("randomObjectList", {{{"id", 10}}, {{"id", 20}}});
-  Set("randomObjectGroupList", {{{"randomObjectId", 10}, {"group", 1}, {"rate", 1}},
-                                {{"randomObjectId", 20}, {"group", 1}, {"rate", 1}}});
+  Set("randomObjectGroupList",
+      {{{"randomObjectId", 10}, {"group", 1}, {"rate", 1}}, {{"randomObjectId", 20}, {"group", 1}, {"rate", 1}}});
   Set("randomObjectRewardList", {
-      {{"id", 1}, {"randomObjectId", 10}, {"group", 1}, {"rewardType", 10}, {"rewardRefId", 1101}, {"rewardCount", 1}, {"rate", 1}},
-      {{"id", 2}, {"randomObjectId", 20}, {"group", 1}, {"rewardType", 11}, {"rewardRefId", 2001}, {"rewardCount", 2}, {"rate", 1}},
-  });
+                                    {{"id", 1},
+                                     {"randomObjectId", 10},
+                                     {"group", 1},
+                                     {"rewardType", 10},
+                                     {"rewardRefId", 1101},
+                                     {"rewardCount", 1},
+                                     {"rate", 1}},
+                                    {{"id", 2},
+                                     {"randomObjectId", 20},
+                                     {"group", 1},
+                                     {"rewardType", 11},
+                                     {"rewardRefId", 2001},
+                                     {"rewardCount", 2},
+                                     {"rate", 1}},
+                                });
   NewPlayer();
   dm.GetWear(1101, 3);  // pool 10 is dry from the start
   const int tickets = user().Ticket();
@@ -100,8 +124,14 @@ TEST_F(WeightlessPoolTest, IsRefusedAndDrawsNothing) {
   Set("randomObjectList", {{{"id", 10}}, {{"id", 11}}});
   Set("randomObjectGroupList", {{{"randomObjectId", 10}, {"group", 1}, {"rate", 0}}});
   Set("randomObjectRewardList", {
-      {{"id", 1}, {"randomObjectId", 10}, {"group", 1}, {"rewardType", 10}, {"rewardRefId", 1101}, {"rewardCount", 1}, {"rate", 1}},
-  });
+                                    {{"id", 1},
+                                     {"randomObjectId", 10},
+                                     {"group", 1},
+                                     {"rewardType", 10},
+                                     {"rewardRefId", 1101},
+                                     {"rewardCount", 1},
+                                     {"rate", 1}},
+                                });
   NewPlayer();
   for (int pool : {10, 11, 99}) {
     EXPECT_FALSE(CanDrawPool(dm, pool)) << pool;

@@ -26,11 +26,12 @@ TEST(LobbyNight, SwitchesAtTheBoundariesOfTheGameClock) {
     bool night;
   };
   const Case cases[] = {
-      {false, 12, false}, {false, 18 + 59.0 / 60, false}, {false, 19, true},  {false, 23.99, true},
-      {false, 0, true},   {false, 5 + 59.0 / 60, true},   {false, 6, false},  {true, 12, true},
+      {false, 12, false}, {false, 18 + 59.0 / 60, false}, {false, 19, true}, {false, 23.99, true},
+      {false, 0, true},   {false, 5 + 59.0 / 60, true},   {false, 6, false}, {true, 12, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SceneMain::IsNight(c.storyNight, c.hour * 3600), c.night) << c.hour << (c.storyNight ? " after a night scene" : "");
+    EXPECT_EQ(SceneMain::IsNight(c.storyNight, c.hour * 3600), c.night)
+        << c.hour << (c.storyNight ? " after a night scene" : "");
 }
 
 TEST_F(LobbyTest, WindowAndWeatherFollowDayAndNight) {
@@ -146,10 +147,14 @@ TEST_F(LobbyTest, EveryNavigationButtonReachesItsScreen) {
     StateID target;
   };
   const Case cases[] = {
-      {&SceneMain::DoOnClickMainStory, StateID::StoryMainStage}, {&SceneMain::DoOnClickSideStory, StateID::StorySubStage},
-      {&SceneMain::DoOnClickManagement, StateID::ShoppingMall},  {&SceneMain::DoOnClickGacha, StateID::Gacha},
-      {&SceneMain::DoOnClickFittingRoom, StateID::Fitting},      {&SceneMain::DoOnClickSNS, StateID::SNSProfile},
-      {&SceneMain::DoOnClickCall, StateID::Call},                {&SceneMain::DoOnClickStore, StateID::Store},
+      {&SceneMain::DoOnClickMainStory, StateID::StoryMainStage},
+      {&SceneMain::DoOnClickSideStory, StateID::StorySubStage},
+      {&SceneMain::DoOnClickManagement, StateID::ShoppingMall},
+      {&SceneMain::DoOnClickGacha, StateID::Gacha},
+      {&SceneMain::DoOnClickFittingRoom, StateID::Fitting},
+      {&SceneMain::DoOnClickSNS, StateID::SNSProfile},
+      {&SceneMain::DoOnClickCall, StateID::Call},
+      {&SceneMain::DoOnClickStore, StateID::Store},
   };
   SceneMain* lobby = Lobby();
   for (const Case& c : cases) {

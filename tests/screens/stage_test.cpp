@@ -85,7 +85,7 @@ TEST(StageRules, WrapAndStageLookupWithGapsInTheIds) {
   EXPECT_EQ(list[2]->stageData->id, "9");
   EXPECT_EQ(stage::IndexOfStage(list, 5), 1);
   EXPECT_EQ(stage::IndexOfStage(list, 9), 2);
-  EXPECT_EQ(stage::IndexOfStage(list, 1), 0);   // no such stage: its place, clamped
+  EXPECT_EQ(stage::IndexOfStage(list, 1), 0);  // no such stage: its place, clamped
   EXPECT_EQ(stage::IndexOfStage(list, 40), 2);
 }
 

@@ -95,7 +95,7 @@ TEST_F(WardrobeScreenTest, TryingOnNeverReachesTheSavedOutfitWearingWhatIsOwnedD
   EXPECT_EQ(Saved(1), before);
   EXPECT_FALSE(room->wearNameText->text.empty());
   EXPECT_TRUE(room->scriptObj->activeSelf());  // the lead comments on it
-  Cell(room, 411002)->DoOnClickThumnail();  // the selected good again: off, name cleared
+  Cell(room, 411002)->DoOnClickThumnail();     // the selected good again: off, name cleared
   EXPECT_FALSE(room->IsEquipWear(11002));
   EXPECT_TRUE(room->wearNameText->text.empty());
   // Taking a tried-on item off stores what is shown now, owned ids only: the

@@ -29,13 +29,14 @@ TEST_P(ServerTest, GlobalChecksComeBeforeTheRoute) {
     const char* value;
     int result;
   } cases[] = {
-      {"package", "<drop>", -68},        {"device_uuid", "<drop>", -68}, {"app_ver", "<drop>", -68},
-      {"device_type", "<drop>", -68},    {"access_token", "<drop>", -68}, {"package", "com.other.game", -66},
+      {"package", "<drop>", -68},     {"device_uuid", "<drop>", -68},  {"app_ver", "<drop>", -68},
+      {"device_type", "<drop>", -68}, {"access_token", "<drop>", -68}, {"package", "com.other.game", -66},
   };
   for (const auto& c : cases) {
     GameClient probe = player;
     probe.headerOverrides[c.header] = c.value;
-    EXPECT_EQ(probe.Call("/mail/mail_load", {{"USER_ID", player.userId}})["result"], c.result) << c.header << "=" << c.value;
+    EXPECT_EQ(probe.Call("/mail/mail_load", {{"USER_ID", player.userId}})["result"], c.result)
+        << c.header << "=" << c.value;
   }
   GameClient global(port(), "com.hemline.game_gb");
   EXPECT_EQ(global.Call("/util/time", {{"CLI_DATE", "2024-01-01 00:00:00"}})["result"], 1);
@@ -47,7 +48,8 @@ TEST_P(ServerTest, GlobalChecksComeBeforeTheRoute) {
   admin->SetMaintenance(false, "");
 
   admin->SetMinVersion("1.10.0");
-  for (auto [version, result] : std::vector<std::pair<std::string, int>>{{"1.9.9", -97}, {"1.10", 1}, {"1.10.0", 1}, {"2.0", 1}}) {
+  for (auto [version, result] :
+       std::vector<std::pair<std::string, int>>{{"1.9.9", -97}, {"1.10", 1}, {"1.10.0", 1}, {"2.0", 1}}) {
     GameClient c(port(), "com.hemline.game", version);
     EXPECT_EQ(c.Call("/util/time", {{"CLI_DATE", ""}})["result"], result) << version;
   }
@@ -75,9 +77,24 @@ TEST_P(ServerTest, MissingOrMistypedFieldsAreRefusedPerRoute) {
       {"/coupon/check", {{"USER_ID", id}, {"COUPON_ID", 5}}},
       {"/util/time", json::object()},
       {"/common/notice", {{"COUNT", "3"}}},
-      {"/log/user_cash_log", {{"USER_ID", id}, {"TAG", "t"}, {"CASH_TYPE", "c"}, {"CHANGE_AMOUNT", "ten"}, {"AMOUNT", "1"}, {"EXP", ""}, {"CHANNEL", 1}}},
-      {"/log/user_cash_log", {{"USER_ID", id}, {"TAG", "t"}, {"CASH_TYPE", "c"}, {"CHANGE_AMOUNT", 10}, {"AMOUNT", "1"}, {"EXP", ""}, {"CHANNEL", 1}}},
-      {"/rank/rank_regist", {{"USER_ID", id}, {"NICK", "n"}, {"RANK_TAG", "Default"}, {"CHANNEL", 1}, {"RANK_POINT", "9"}}},
+      {"/log/user_cash_log",
+       {{"USER_ID", id},
+        {"TAG", "t"},
+        {"CASH_TYPE", "c"},
+        {"CHANGE_AMOUNT", "ten"},
+        {"AMOUNT", "1"},
+        {"EXP", ""},
+        {"CHANNEL", 1}}},
+      {"/log/user_cash_log",
+       {{"USER_ID", id},
+        {"TAG", "t"},
+        {"CASH_TYPE", "c"},
+        {"CHANGE_AMOUNT", 10},
+        {"AMOUNT", "1"},
+        {"EXP", ""},
+        {"CHANNEL", 1}}},
+      {"/rank/rank_regist",
+       {{"USER_ID", id}, {"NICK", "n"}, {"RANK_TAG", "Default"}, {"CHANNEL", 1}, {"RANK_POINT", "9"}}},
       {"/userinfo/regist_nick", {{"USER_ID", id}, {"USER_NICK", ""}}},
       {"/mail/mail_load", {{"USER_ID", 1}}},
   };
@@ -103,7 +120,8 @@ TEST_P(ServerTest, ASessionOnlyActsForItsOwnPlayer) {
   const json bid = b.userId;
   for (auto [path, body] : std::vector<std::pair<std::string, json>>{
            {"/userdata/load_data", {{"USER_ID", bid}, {"CHANNEL", 1}}},
-           {"/userdata/save_data", {{"USER_ID", bid}, {"USER_DATA", {{"coins", 0}}}, {"DATA_VERSION", b.version}, {"CHANNEL", 1}}},
+           {"/userdata/save_data",
+            {{"USER_ID", bid}, {"USER_DATA", {{"coins", 0}}}, {"DATA_VERSION", b.version}, {"CHANNEL", 1}}},
            {"/mail/mail_load", {{"USER_ID", bid}}},
            {"/mail/mail_delete", {{"USER_ID", bid}, {"DELETE_MAILS", {mail}}}},
            {"/coupon/use", {{"USER_ID", bid}, {"COUPON_ID", "ONLYB"}}},
@@ -112,7 +130,8 @@ TEST_P(ServerTest, ASessionOnlyActsForItsOwnPlayer) {
     EXPECT_EQ(forged.Call(path, body)["result"], -98) << path;
   }
   GameClient noToken = b;
-  for (const std::string& bad : std::vector<std::string>{"", "s1.1.99999999999.00", b.token.substr(0, b.token.size() - 1) + (b.token.back() == '0' ? "1" : "0")}) {
+  for (const std::string& bad : std::vector<std::string>{
+           "", "s1.1.99999999999.00", b.token.substr(0, b.token.size() - 1) + (b.token.back() == '0' ? "1" : "0")}) {
     noToken.token = bad;
     EXPECT_EQ(noToken.Call("/mail/mail_load", {{"USER_ID", bid}})["result"], -98) << bad;
   }
@@ -173,14 +192,26 @@ TEST_P(ServerTest, HostileStringsAreStoredVerbatimNeverExecuted) {
 
   for (const auto& s : hostile) {
     EXPECT_EQ(p.Call("/coupon/check", {{"USER_ID", p.userId}, {"COUPON_ID", s}})["result"], -77);
-    EXPECT_EQ(p.Call("/log/user_cash_log", {{"USER_ID", p.userId}, {"TAG", s}, {"CASH_TYPE", s}, {"CHANGE_AMOUNT", "-5"},
-                                            {"AMOUNT", "10"}, {"EXP", s}, {"CHANNEL", 1}})["result"], 1);
+    EXPECT_EQ(p.Call("/log/user_cash_log", {{"USER_ID", p.userId},
+                                            {"TAG", s},
+                                            {"CASH_TYPE", s},
+                                            {"CHANGE_AMOUNT", "-5"},
+                                            {"AMOUNT", "10"},
+                                            {"EXP", s},
+                                            {"CHANNEL", 1}})["result"],
+              1);
     GameClient guest(port());
     EXPECT_EQ(guest.Login("guest", s + RandomGuestId())["result"], 1);
   }
   // A NUL cannot be kept in every engine's text columns: refused rather than cut short.
-  EXPECT_EQ(p.Call("/log/user_cash_log", {{"USER_ID", p.userId}, {"TAG", nul}, {"CASH_TYPE", ""}, {"CHANGE_AMOUNT", "1"},
-                                          {"AMOUNT", "1"}, {"EXP", ""}, {"CHANNEL", 1}})["result"], -67);
+  EXPECT_EQ(p.Call("/log/user_cash_log", {{"USER_ID", p.userId},
+                                          {"TAG", nul},
+                                          {"CASH_TYPE", ""},
+                                          {"CHANGE_AMOUNT", "1"},
+                                          {"AMOUNT", "1"},
+                                          {"EXP", ""},
+                                          {"CHANNEL", 1}})["result"],
+            -67);
   auto log = admin->CashLog(p.userId, 100);
   ASSERT_EQ(log.size(), hostile.size());
   for (size_t i = 0; i < hostile.size(); ++i) EXPECT_EQ(log[i].tag, hostile[i]);
@@ -227,7 +258,9 @@ TEST_P(ServerTest, CouponCodesFollowTheirLimits) {
   auto check = [&](GameClient& c, const char* code) {
     return c.Call("/coupon/check", {{"USER_ID", c.userId}, {"COUPON_ID", code}})["result"].get<int>();
   };
-  auto use = [&](GameClient& c, const char* code) { return c.Call("/coupon/use", {{"USER_ID", c.userId}, {"COUPON_ID", code}}); };
+  auto use = [&](GameClient& c, const char* code) {
+    return c.Call("/coupon/use", {{"USER_ID", c.userId}, {"COUPON_ID", code}});
+  };
   EXPECT_EQ(check(p, "NOPE"), -77);
   EXPECT_EQ(check(p, "welcome"), -77);  // codes are exact
   EXPECT_EQ(check(p, "OLD"), -76);
@@ -235,7 +268,8 @@ TEST_P(ServerTest, CouponCodesFollowTheirLimits) {
   json used = use(p, "WELCOME");
   ASSERT_EQ(used["result"], 1);
   EXPECT_EQ(used["res_data"]["resResult"]["COUPON_ITEM"],
-            (json::array({{{"key", "20"}, {"detail_key", "102"}, {"count", "3"}}, {{"key", "10"}, {"detail_key", "7"}, {"count", "1"}}})));
+            (json::array({{{"key", "20"}, {"detail_key", "102"}, {"count", "3"}},
+                          {{"key", "10"}, {"detail_key", "7"}, {"count", "1"}}})));
   EXPECT_EQ(check(p, "WELCOME"), -75);
   EXPECT_EQ(use(p, "WELCOME")["result"], -75);
   EXPECT_EQ(use(q, "WELCOME")["result"], 1);  // per player
@@ -255,7 +289,8 @@ TEST_P(ServerTest, BindingAGuestToAProviderAccount) {
     return r["res_data"]["token"].get<std::string>();
   };
   auto bind = [&](GameClient& c, const std::string& type, const std::string& token) {
-    return c.Call("/auth/bind_login", {{"LOGIN_TYPE", type}, {"AUTH_ID", token}, {"USER_ID", c.userId}})["result"].get<int>();
+    return c.Call("/auth/bind_login", {{"LOGIN_TYPE", type}, {"AUTH_ID", token}, {"USER_ID", c.userId}})["result"]
+        .get<int>();
   };
   const std::string alice = providerToken("G", "alice");
   EXPECT_EQ(bind(guest, "G", "forged-token"), -98);
@@ -303,7 +338,8 @@ TEST_P(ServerTest, BlockedAndStoppedAccounts) {
 
 TEST_P(ServerTest, TheEventServerRefusesBlockedStoppedAndDeletedAccounts) {
   auto eventCheck = [&](const GameClient& c) {
-    return HttpPost(port(), "/is_enable_user", json{{"USER_ID", c.userId}}.dump(), {{"access_token", c.token}}).Json()["result"];
+    return HttpPost(port(), "/is_enable_user", json{{"USER_ID", c.userId}}.dump(), {{"access_token", c.token}})
+        .Json()["result"];
   };
   GameClient blocked = NewPlayer(), stopped = NewPlayer(), deleted = NewPlayer();
   for (const GameClient* c : {&blocked, &stopped, &deleted}) ASSERT_EQ(eventCheck(*c), 1);
@@ -319,7 +355,11 @@ TEST_P(ServerTest, TheEventServerRefusesBlockedStoppedAndDeletedAccounts) {
 TEST_P(ServerTest, RankScoresAndNicknamesAreBounded) {
   GameClient p = NewPlayer();
   auto rank = [&](const json& points) {
-    return p.Call("/rank/rank_regist", {{"USER_ID", p.userId}, {"NICK", "x"}, {"RANK_TAG", "Default"}, {"CHANNEL", 1}, {"RANK_POINT", points}})["result"];
+    return p.Call("/rank/rank_regist", {{"USER_ID", p.userId},
+                                        {"NICK", "x"},
+                                        {"RANK_TAG", "Default"},
+                                        {"CHANNEL", 1},
+                                        {"RANK_POINT", points}})["result"];
   };
   EXPECT_EQ(rank(0), 1);
   EXPECT_EQ(rank(1e9), 1);  // the configured ceiling
@@ -341,9 +381,11 @@ TEST_P(ServerTest, RankScoresAndNicknamesAreBounded) {
       {"", -67, ""},
       {"a\tb", -67, ""},
       {"evil\u202egnp.exe", -67, ""},  // right-to-left override
-      {"\u2066x\u2069", -67, ""},       // directional isolates
-      {"a\u200fb", -67, ""},            // right-to-left mark
-      {"a\xc2\x85" "b", -67, ""},        // C1 control (NEL)
+      {"\u2066x\u2069", -67, ""},      // directional isolates
+      {"a\u200fb", -67, ""},           // right-to-left mark
+      {"a\xc2\x85"
+       "b",
+       -67, ""},  // C1 control (NEL)
   };
   for (const Case& c : cases) {
     GameClient q = NewPlayer();
@@ -371,8 +413,14 @@ TEST_P(ServerTest, TheOtherRoutesAnswerWithTheFieldsTheGameReads) {
   EXPECT_EQ(notices["res_data"]["resResult"],
             (json::array({{{"ENABLE_YN", "Y"}, {"MESSAGE", "third"}}, {{"ENABLE_YN", "Y"}, {"MESSAGE", "first"}}})));
 
-  EXPECT_EQ(p.Call("/log/user_cash_log", {{"USER_ID", p.userId}, {"TAG", "쿠폰"}, {"CASH_TYPE", "골드"}, {"CHANGE_AMOUNT", "50"},
-                                          {"AMOUNT", "1000"}, {"EXP", "쿠폰 보상"}, {"CHANNEL", 1}})["result"], 1);
+  EXPECT_EQ(p.Call("/log/user_cash_log", {{"USER_ID", p.userId},
+                                          {"TAG", "쿠폰"},
+                                          {"CASH_TYPE", "골드"},
+                                          {"CHANGE_AMOUNT", "50"},
+                                          {"AMOUNT", "1000"},
+                                          {"EXP", "쿠폰 보상"},
+                                          {"CHANNEL", 1}})["result"],
+            1);
   auto log = admin->CashLog(p.userId, 10);
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].cashType, "골드");
@@ -380,12 +428,17 @@ TEST_P(ServerTest, TheOtherRoutesAnswerWithTheFieldsTheGameReads) {
 
   EXPECT_EQ(p.Call("/event/eventstate", json::object())["result"], 1);
 
-  EXPECT_EQ(p.Call("/userinfo/regist_nick", {{"USER_ID", p.userId}, {"USER_NICK", "Mina"}})["res_data"]["USER_NICK"], "Mina");
+  EXPECT_EQ(p.Call("/userinfo/regist_nick", {{"USER_ID", p.userId}, {"USER_NICK", "Mina"}})["res_data"]["USER_NICK"],
+            "Mina");
   EXPECT_EQ(q.Call("/userinfo/regist_nick", {{"USER_ID", q.userId}, {"USER_NICK", "Mina"}})["result"], -86);
   EXPECT_EQ(q.Call("/userinfo/regist_nick", {{"USER_ID", q.userId}, {"USER_NICK", "Joon"}})["result"], 1);
 
   auto rank = [&](GameClient& c, double points) {
-    return c.Call("/rank/rank_regist", {{"USER_ID", c.userId}, {"NICK", "x"}, {"RANK_TAG", "Default"}, {"CHANNEL", 1}, {"RANK_POINT", points}})["result"];
+    return c.Call("/rank/rank_regist", {{"USER_ID", c.userId},
+                                        {"NICK", "x"},
+                                        {"RANK_TAG", "Default"},
+                                        {"CHANNEL", 1},
+                                        {"RANK_POINT", points}})["result"];
   };
   EXPECT_EQ(rank(p, 10.5), 1);
   EXPECT_EQ(rank(q, 20), 1);
@@ -399,10 +452,15 @@ TEST_P(ServerTest, TheOtherRoutesAnswerWithTheFieldsTheGameReads) {
 
   // The event server's payment check carries the session token too.
   ASSERT_TRUE(admin->SetPayment(p.userId, 12000));
-  json paid = HttpPost(port(), "/is_enable_user", json{{"USER_ID", p.userId}}.dump(), {{"access_token", p.token}}).Json();
+  json paid =
+      HttpPost(port(), "/is_enable_user", json{{"USER_ID", p.userId}}.dump(), {{"access_token", p.token}}).Json();
   EXPECT_EQ(paid["purchase_info"]["PRICE"], "12000");
-  EXPECT_EQ(HttpPost(port(), "/is_enable_user", json{{"USER_ID", p.userId}}.dump(), {{"access_token", q.token}}).Json()["result"], -98);
-  EXPECT_EQ(HttpPost(port(), "/is_enable_user", json{{"USER_ID", q.userId}}.dump(), {{"access_token", q.token}}).Json()["purchase_info"]["PRICE"], "0");
+  EXPECT_EQ(HttpPost(port(), "/is_enable_user", json{{"USER_ID", p.userId}}.dump(), {{"access_token", q.token}})
+                .Json()["result"],
+            -98);
+  EXPECT_EQ(HttpPost(port(), "/is_enable_user", json{{"USER_ID", q.userId}}.dump(), {{"access_token", q.token}})
+                .Json()["purchase_info"]["PRICE"],
+            "0");
 
   const std::string guestId = RandomGuestId();
   GameClient leaving(port());
@@ -421,7 +479,8 @@ TEST_P(ServerTest, OperationsEndpointsAndTheAccessLog) {
   HttpResult health = HttpPost(port(), "/healthz", "", {}, "GET");
   EXPECT_EQ(health.status, 200);
   HttpResult metrics = HttpPost(port(), "/metrics", "", {}, "GET");
-  EXPECT_NE(metrics.body.find("hemline_requests_total{route=\"/userdata/save_data\",status=\"200\"} 1"), std::string::npos)
+  EXPECT_NE(metrics.body.find("hemline_requests_total{route=\"/userdata/save_data\",status=\"200\"} 1"),
+            std::string::npos)
       << metrics.body;
   EXPECT_NE(metrics.body.find("hemline_results_total{result=\"1\"}"), std::string::npos);
   EXPECT_NE(metrics.body.find("hemline_request_seconds_bucket{le=\"+Inf\"}"), std::string::npos);

@@ -50,7 +50,9 @@ TEST_P(ServerTest, FiftyConcurrentUsesOfASingleUseCouponGrantOnce) {
 TEST_P(ServerTest, TwentyConcurrentReceiptsOfOneMailLetOneThrough) {
   GameClient p = NewPlayer();
   const int64_t mail = admin->SendMail({p.userId, "Gift", "", {{"20", "102", "5"}}, 0, 4102444800});
-  int received = CountSuccesses(20, [&](int) { return p.Call("/mail/mail_delete", {{"USER_ID", p.userId}, {"DELETE_MAILS", {mail}}}); });
+  int received = CountSuccesses(20, [&](int) {
+    return p.Call("/mail/mail_delete", {{"USER_ID", p.userId}, {"DELETE_MAILS", {mail}}});
+  });
   EXPECT_EQ(received, 1);
   EXPECT_TRUE(p.Call("/mail/mail_load", {{"USER_ID", p.userId}})["res_data"].empty());
 }
@@ -63,7 +65,8 @@ TEST_P(ServerTest, ConcurrentSavesOfManyPlayersAllLand) {
     return p.Save({{"writer", i % 8}, {"payload", std::string(2000, 'a' + static_cast<char>(i % 8))}});
   });
   EXPECT_EQ(saved, 64);
-  for (size_t i = 0; i < players.size(); ++i) EXPECT_EQ(players[i].Load()["res_data"]["DATA"]["writer"], static_cast<int>(i));
+  for (size_t i = 0; i < players.size(); ++i)
+    EXPECT_EQ(players[i].Load()["res_data"]["DATA"]["writer"], static_cast<int>(i));
 }
 
 // Two processes behind one PostgreSQL: a load balancer may send any request to either.

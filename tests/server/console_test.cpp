@@ -171,19 +171,22 @@ TEST_P(ConsoleTest, WrongPasswordsAreRefusedThenTheNameIsHeldOff) {
   // A password typed into the name box is not kept in the audit log.
   ConsoleBrowser slip(consolePort(), "127.0.0.5");
   slip.SignIn(kPassword, kPassword);
-  for (const auto& e : admin->AuditLog(50)) EXPECT_EQ((e.operatorName + e.target + e.detail).find(kPassword), std::string::npos);
+  for (const auto& e : admin->AuditLog(50))
+    EXPECT_EQ((e.operatorName + e.target + e.detail).find(kPassword), std::string::npos);
 }
 
 TEST_P(ConsoleTest, EveryFormNeedsItsCsrfToken) {
   ConsoleBrowser fresh(consolePort());
   fresh.Get("/login");
-  EXPECT_EQ(fresh.Post("/login", {{"name", "admin1"}, {"password", kPassword}}, false).status, 403) << "sign-in without the token";
+  EXPECT_EQ(fresh.Post("/login", {{"name", "admin1"}, {"password", kPassword}}, false).status, 403)
+      << "sign-in without the token";
   EXPECT_EQ(fresh.Post("/login", {{"name", "admin1"}, {"password", kPassword}, {"csrf", "00"}}).status, 403);
 
   auto player = NewPlayer();
   ConsoleBrowser b = SignedIn("admin1");
   b.Get("/mail");
-  const std::map<std::string, std::string> mail = {{"to", player.userId}, {"title", "hi"}, {"message", "m"}, {"days", "3"}};
+  const std::map<std::string, std::string> mail = {
+      {"to", player.userId}, {"title", "hi"}, {"message", "m"}, {"days", "3"}};
   struct Case {
     const char* path;
     std::map<std::string, std::string> fields;
@@ -238,7 +241,8 @@ TEST_P(ConsoleTest, EachRoleReachesOnlyItsOwnActions) {
   int refused = 0, blocks = 0;
   for (const auto& e : audit) {
     refused += e.action == "refused";
-    blocks += (e.action == "block" || e.action == "unblock") && e.operatorName == "support1" && e.target == player.userId;
+    blocks +=
+        (e.action == "block" || e.action == "unblock") && e.operatorName == "support1" && e.target == player.userId;
   }
   EXPECT_EQ(refused, 6);
   EXPECT_EQ(blocks, 2);
@@ -253,12 +257,12 @@ TEST_P(ConsoleTest, MailSentFromThePageReachesTheGamesMailbox) {
     const char* field;
     const char* value;
   };
-  const Bad bad[] = {{"to", "12abc"},       {"to", "999999999"},  {"title", ""},        {"message", ""},
-                     {"rewards", "1:2"},    {"rewards", "0:1:1"}, {"bundles", "5:x"},   {"days", "0"},
-                     {"days", "400"},       {"rewards", "-1:1:1"}};
+  const Bad bad[] = {{"to", "12abc"},      {"to", "999999999"}, {"title", ""}, {"message", ""}, {"rewards", "1:2"},
+                     {"rewards", "0:1:1"}, {"bundles", "5:x"},  {"days", "0"}, {"days", "400"}, {"rewards", "-1:1:1"}};
   for (const auto& c : bad) {
-    std::map<std::string, std::string> fields = {{"to", player.userId}, {"title", "Spring <sale>"}, {"message", "For you"},
-                                                  {"rewards", "1:2:300"}, {"bundles", ""}, {"days", "7"}};
+    std::map<std::string, std::string> fields = {{"to", player.userId},  {"title", "Spring <sale>"},
+                                                 {"message", "For you"}, {"rewards", "1:2:300"},
+                                                 {"bundles", ""},        {"days", "7"}};
     fields[c.field] = c.value;
     auto r = b.Post("/mail", fields);
     EXPECT_EQ(r.status, 400) << c.field << "=" << c.value;
@@ -268,8 +272,12 @@ TEST_P(ConsoleTest, MailSentFromThePageReachesTheGamesMailbox) {
   }
   EXPECT_TRUE(admin->ListMail(player.userId, std::time(nullptr)).empty());
 
-  auto r = b.Post("/mail", {{"to", player.userId}, {"title", "Spring <sale>"}, {"message", "For you"},
-                            {"rewards", "1:2:300\r\n3:4:5"}, {"bundles", "77:1"}, {"days", "7"}});
+  auto r = b.Post("/mail", {{"to", player.userId},
+                            {"title", "Spring <sale>"},
+                            {"message", "For you"},
+                            {"rewards", "1:2:300\r\n3:4:5"},
+                            {"bundles", "77:1"},
+                            {"days", "7"}});
   ASSERT_EQ(r.status, 200) << r.body;
   auto box = player.Call("/mail/mail_load", {{"USER_ID", player.userId}});
   ASSERT_EQ(box["result"], 1) << box.dump();
@@ -344,8 +352,10 @@ TEST_P(ConsoleTest, ABrowserRunsThroughThePages) {
   auto player = NewPlayer();
   ::setenv("HEMLINE_CONSOLE_TEST_PASSWORD", kPassword, 1);
   const char* shots = std::getenv("HEMLINE_CONSOLE_SHOTS");
-  const std::string command = std::string("/usr/bin/python3 ") + HEMLINE_CONSOLE_BROWSER + " http://127.0.0.1:" + std::to_string(consolePort()) +
-                              " http://127.0.0.1:" + std::to_string(port()) + " " + player.userId + (shots ? std::string(" ") + shots : "") + " 2>&1";
+  const std::string command = std::string("/usr/bin/python3 ") + HEMLINE_CONSOLE_BROWSER +
+                              " http://127.0.0.1:" + std::to_string(consolePort()) +
+                              " http://127.0.0.1:" + std::to_string(port()) + " " + player.userId +
+                              (shots ? std::string(" ") + shots : "") + " 2>&1";
   std::string output;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buf[4096];
@@ -403,7 +413,8 @@ TEST(ConsoleSetupTest, PasswordHashesAreSaltedAndMalformedOnesNeverMatch) {
   const std::string a = console::HashPassword("same password"), b = console::HashPassword("same password");
   EXPECT_NE(a, b);
   EXPECT_TRUE(console::VerifyPassword("same password", a));
-  for (const char* stored : {"", "plain", "pbkdf2-sha256$", "pbkdf2-sha256$0$00$00", "pbkdf2-sha256$1$zz$00", "pbkdf2-sha256$1$00$"})
+  for (const char* stored :
+       {"", "plain", "pbkdf2-sha256$", "pbkdf2-sha256$0$00$00", "pbkdf2-sha256$1$zz$00", "pbkdf2-sha256$1$00$"})
     EXPECT_FALSE(console::VerifyPassword("", stored)) << stored;
 }
 

@@ -19,7 +19,8 @@ using nlohmann::json;
 // each round once `ackedBeforeKill` saves were acknowledged, then checks that every
 // player's last acknowledged save (or a later one) is what loads.
 void KillWhileSaving(std::unique_ptr<ServerProcess>& server, const TestStorage& storage,
-                     const std::vector<std::string>& args, int players, int rounds, int savesPerRound, int ackedBeforeKill) {
+                     const std::vector<std::string>& args, int players, int rounds, int savesPerRound,
+                     int ackedBeforeKill) {
   struct Player {
     std::string guestId;
     int lastAcked = -1;  // highest counter answered with result 1
@@ -39,7 +40,8 @@ void KillWhileSaving(std::unique_ptr<ServerProcess>& server, const TestStorage& 
         if (c.Login("guest", me.guestId).value("result", 0) != 1 || c.Load().value("result", 0) != 1) return;
         for (int n = 0; n < savesPerRound; ++n) {
           const int counter = round * 100000 + n;
-          json record = {{"counter", counter}, {"player", i}, {"pad", std::string(static_cast<size_t>(500 + n % 50 * 37), 'p')}};
+          json record = {
+              {"counter", counter}, {"player", i}, {"pad", std::string(static_cast<size_t>(500 + n % 50 * 37), 'p')}};
           json answer = c.Save(record);
           if (answer.value("result", 0) != 1) break;  // the server died under us
           me.lastAcked = counter;
@@ -73,9 +75,7 @@ void KillWhileSaving(std::unique_ptr<ServerProcess>& server, const TestStorage& 
   EXPECT_GT(checked, 0);
 }
 
-TEST_P(ServerTest, AcknowledgedSavesSurviveRepeatedKills) {
-  KillWhileSaving(server, storage, {}, 6, 4, 25, 3);
-}
+TEST_P(ServerTest, AcknowledgedSavesSurviveRepeatedKills) { KillWhileSaving(server, storage, {}, 6, 4, 25, 3); }
 
 // With a small log bound, a burst of this size resets the log many times per round
 // (64 KiB against about 1 MB written), so kills land before, during and after checkpoints.

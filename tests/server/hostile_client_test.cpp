@@ -54,15 +54,16 @@ class HostileClientTest : public ::testing::Test {
   static std::string Metric(uint16_t port, const std::string& name) {
     const std::string text = HttpPost(port, "/metrics", "", {}, "GET").body;
     auto at = text.find("\n" + name + " ");
-    return at == std::string::npos ? "" : text.substr(at + name.size() + 2, text.find('\n', at + 1) - at - name.size() - 2);
+    return at == std::string::npos ? ""
+                                   : text.substr(at + name.size() + 2, text.find('\n', at + 1) - at - name.size() - 2);
   }
 
   TestStorage storage;
 };
 
 TEST_F(HostileClientTest, ManyIdleAndSlowConnectionsDoNotLockOthersOut) {
-  ServerProcess server(storage, {"--max-connections", "500", "--max-connections-per-address", "40", "--connection-reserve", "40",
-                                 "--read-timeout-seconds", "3"});
+  ServerProcess server(storage, {"--max-connections", "500", "--max-connections-per-address", "40",
+                                 "--connection-reserve", "40", "--read-timeout-seconds", "3"});
   // Twelve attacking addresses each try 50 connections, half idle, half trickling a
   // request: each is held to 40, and the last 40 places stay for newcomers.
   // The kernel completes every handshake; the refused ones are closed on accept.
@@ -82,7 +83,8 @@ TEST_F(HostileClientTest, ManyIdleAndSlowConnectionsDoNotLockOthersOut) {
   for (int i = 0; i < 1000 && Metric(server.port(), "hemline_connections_open") != "461"; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   const std::string metrics = HttpPost(server.port(), "/metrics", "", {}, "GET", "127.0.2.2").body;
-  EXPECT_NE(metrics.find("hemline_connections_refused_total{reason=\"per_address\"} 110\n"), std::string::npos) << metrics;
+  EXPECT_NE(metrics.find("hemline_connections_refused_total{reason=\"per_address\"} 110\n"), std::string::npos)
+      << metrics;
   EXPECT_NE(metrics.find("hemline_connections_refused_total{reason=\"reserve\"} 30\n"), std::string::npos) << metrics;
 
   // A newcomer is served at once.
@@ -112,8 +114,11 @@ TEST_F(HostileClientTest, BodiesOverTheLimitGet413AndTheConnectionIsClosed) {
   GameClient p(server.port());
   ASSERT_EQ(p.Login("guest", RandomGuestId())["result"], 1);
   ASSERT_EQ(p.Load()["result"], 1);
-  const std::string huge = json{{"USER_DATA", {{"pad", std::string(2 << 20, 'x')}}}, {"USER_ID", p.userId}, {"DATA_VERSION", p.version},
-                                {"CHANNEL", 1}}.dump();
+  const std::string huge = json{
+      {"USER_DATA", {{"pad", std::string(2 << 20, 'x')}}},
+      {"USER_ID", p.userId},
+      {"DATA_VERSION", p.version},
+      {"CHANNEL", 1}}.dump();
   EXPECT_EQ(p.Raw("/userdata/save_data", huge).status, 413);
 
   // The same without a length: a chunked body is cut off at the limit, then refused.
@@ -122,7 +127,8 @@ TEST_F(HostileClientTest, BodiesOverTheLimitGet413AndTheConnectionIsClosed) {
   const std::string answer = Exchange(server.port(), chunked + "0\r\n\r\n");
   EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer.substr(0, 200);
 
-  EXPECT_NE(HttpPost(server.port(), "/metrics", "", {}, "GET").body.find("hemline_requests_total{route=\"too_large\",status=\"413\"} 2"),
+  EXPECT_NE(HttpPost(server.port(), "/metrics", "", {}, "GET")
+                .body.find("hemline_requests_total{route=\"too_large\",status=\"413\"} 2"),
             std::string::npos);
   EXPECT_NE(server.Stderr().find("refused a request body over the"), std::string::npos);
   EXPECT_EQ(p.Save({{"after", 1}})["result"], 1);  // nothing else was disturbed
@@ -140,7 +146,8 @@ TEST_F(HostileClientTest, MalformedRequestsGet400) {
     const std::string answer = Exchange(server.port(), raw);
     EXPECT_EQ(answer.rfind("HTTP/1.1 400", 0), 0u) << raw.substr(0, 60) << " -> " << answer.substr(0, 100);
   }
-  EXPECT_NE(HttpPost(server.port(), "/metrics", "", {}, "GET").body.find("hemline_requests_total{route=\"malformed\",status=\"400\"} 4"),
+  EXPECT_NE(HttpPost(server.port(), "/metrics", "", {}, "GET")
+                .body.find("hemline_requests_total{route=\"malformed\",status=\"400\"} 4"),
             std::string::npos);
 }
 

@@ -25,9 +25,11 @@ class HostingTest : public ::testing::Test {
   void SetUp() override {
     storage = MakeTestStorage("sqlite");
     fs::create_directories(storage.dir + "/archives/live/com_hemline_game_gb");
-    std::ofstream(storage.dir + "/archives/live/com_hemline_game_gb/template_1_0_3.zip", std::ios::binary) << std::string("PK\x03\x04zip", 7);
+    std::ofstream(storage.dir + "/archives/live/com_hemline_game_gb/template_1_0_3.zip", std::ios::binary)
+        << std::string("PK\x03\x04zip", 7);
     std::ofstream(storage.dir + "/archives/secret.txt") << "not for download";
-    std::ofstream(storage.dir + "/promo.json") << R"([{"appImageUrl":"http://127.0.0.1/a.png","urlLink":"http://127.0.0.1/a","appPackage":"com.other"},
+    std::ofstream(storage.dir + "/promo.json")
+        << R"([{"appImageUrl":"http://127.0.0.1/a.png","urlLink":"http://127.0.0.1/a","appPackage":"com.other"},
                                                      {"appImageUrl":"http://127.0.0.1/self.png","urlLink":"x","appPackage":"com.hemline.game"}])";
   }
   void TearDown() override { DropTestStorage(storage); }
@@ -36,12 +38,14 @@ class HostingTest : public ::testing::Test {
 
 TEST_F(HostingTest, ArchivesAreServedByThePathPatternOnly) {
   ServerProcess server(storage, {"--archive-dir", storage.dir + "/archives"});
-  HttpResult zip = HttpPost(server.port(), "/CommonTemplate/live/com_hemline_game_gb/template_1_0_3.zip", "", {}, "GET");
+  HttpResult zip =
+      HttpPost(server.port(), "/CommonTemplate/live/com_hemline_game_gb/template_1_0_3.zip", "", {}, "GET");
   EXPECT_EQ(zip.status, 200);
   EXPECT_EQ(zip.body, std::string("PK\x03\x04zip", 7));
-  for (const char* path : {"/CommonTemplate/live/com_hemline_game_gb/template_9_9_9.zip", "/CommonTemplate/live/../secret.txt",
-                           "/CommonTemplate/live/%2e%2e/template_1.zip", "/CommonTemplate/../../archives/secret.txt",
-                           "/CommonTemplate/live/com_hemline_game_gb/../../secret.txt", "/CommonTemplate/secret.txt"})
+  for (const char* path :
+       {"/CommonTemplate/live/com_hemline_game_gb/template_9_9_9.zip", "/CommonTemplate/live/../secret.txt",
+        "/CommonTemplate/live/%2e%2e/template_1.zip", "/CommonTemplate/../../archives/secret.txt",
+        "/CommonTemplate/live/com_hemline_game_gb/../../secret.txt", "/CommonTemplate/secret.txt"})
     EXPECT_EQ(HttpPost(server.port(), path, "", {}, "GET").status, 404) << path;
 }
 
@@ -54,9 +58,10 @@ TEST_F(HostingTest, OnlyRegularFilesInsideTheArchiveFolderAreServed) {
   ASSERT_EQ(::mkfifo((package + "/template_7_7_7.zip").c_str(), 0644), 0);
   fs::create_directory(package + "/template_8_8_8.zip");
   ServerProcess server(storage, {"--archive-dir", storage.dir + "/archives"});
-  for (const char* path : {"/CommonTemplate/live/com_hemline_game_gb/template_6_6_6.zip", "/CommonTemplate/live/linked/template_1_0_3.zip",
-                           "/CommonTemplate/live/com_hemline_game_gb/template_7_7_7.zip",
-                           "/CommonTemplate/live/com_hemline_game_gb/template_8_8_8.zip"}) {
+  for (const char* path :
+       {"/CommonTemplate/live/com_hemline_game_gb/template_6_6_6.zip", "/CommonTemplate/live/linked/template_1_0_3.zip",
+        "/CommonTemplate/live/com_hemline_game_gb/template_7_7_7.zip",
+        "/CommonTemplate/live/com_hemline_game_gb/template_8_8_8.zip"}) {
     const auto started = std::chrono::steady_clock::now();
     HttpResult r = HttpPost(server.port(), path, "", {}, "GET");
     EXPECT_EQ(r.status, 404) << path;
@@ -64,7 +69,8 @@ TEST_F(HostingTest, OnlyRegularFilesInsideTheArchiveFolderAreServed) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << path;
   }
   // HEAD tells the length GET would send, without the body.
-  HttpResult head = HttpPost(server.port(), "/CommonTemplate/live/com_hemline_game_gb/template_1_0_3.zip", "", {}, "HEAD");
+  HttpResult head =
+      HttpPost(server.port(), "/CommonTemplate/live/com_hemline_game_gb/template_1_0_3.zip", "", {}, "HEAD");
   EXPECT_EQ(head.status, 200);
   EXPECT_EQ(head.body, "");
   std::string lower = head.head;
@@ -81,7 +87,8 @@ TEST_F(HostingTest, DownloadsAreStreamedAndTheirNumberIsBounded) {
   ServerProcess server(storage, {"--archive-dir", storage.dir + "/archives", "--max-downloads", "1"});
   const int stalled = ConnectFrom(server.port(), "127.0.0.1");
   ASSERT_GE(stalled, 0);
-  const std::string request = "GET /CommonTemplate/live/com_hemline_game_gb/template_2_0_0.zip HTTP/1.1\r\nHost: x\r\n\r\n";
+  const std::string request =
+      "GET /CommonTemplate/live/com_hemline_game_gb/template_2_0_0.zip HTTP/1.1\r\nHost: x\r\n\r\n";
   ASSERT_EQ(::send(stalled, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
   char first[4096];
   ASSERT_GT(::recv(stalled, first, sizeof first, 0), 0);  // the transfer has started
@@ -94,7 +101,8 @@ TEST_F(HostingTest, DownloadsAreStreamedAndTheirNumberIsBounded) {
     status = HttpPost(server.port(), small, "", {}, "GET").status;
   }
   EXPECT_EQ(status, 200);
-  HttpResult whole = HttpPost(server.port(), "/CommonTemplate/live/com_hemline_game_gb/template_2_0_0.zip", "", {}, "GET");
+  HttpResult whole =
+      HttpPost(server.port(), "/CommonTemplate/live/com_hemline_game_gb/template_2_0_0.zip", "", {}, "GET");
   EXPECT_EQ(whole.status, 200);
   EXPECT_EQ(whole.body.size(), 64u << 20);
 }
@@ -107,7 +115,8 @@ TEST_F(HostingTest, TheTestProviderIsOnOnlyWhenConfiguredAndOnlyOnLoopback) {
   }
   {
     ServerProcess on(storage);  // the tests turn it on, as scripts/play.sh does
-    EXPECT_EQ(HttpPost(on.port(), "/testprovider/signin", R"({"LOGIN_TYPE":"G","ACCOUNT":"mina"})").Json()["result"], 1);
+    EXPECT_EQ(HttpPost(on.port(), "/testprovider/signin", R"({"LOGIN_TYPE":"G","ACCOUNT":"mina"})").Json()["result"],
+              1);
     EXPECT_NE(on.Stderr().find("WARNING: test_signin is on"), std::string::npos) << on.Stderr();
   }
   for (const char* listen : {"0.0.0.0:0", "[::]:0"})
@@ -121,18 +130,22 @@ TEST_F(HostingTest, CrossPromotionListsTheOtherApps) {
                           "appPackage=com.hemline.game&appOs=Android&appOrientation=Portrait&appLanguag=EN",
                           {{"Content-Type", "application/x-www-form-urlencoded"}});
   ASSERT_EQ(r.status, 200);
-  EXPECT_EQ(r.Json()["data"]["frontAd"], (json::array({{{"appImageUrl", "http://127.0.0.1/a.png"}, {"urlLink", "http://127.0.0.1/a"}}})));
+  EXPECT_EQ(r.Json()["data"]["frontAd"],
+            (json::array({{{"appImageUrl", "http://127.0.0.1/a.png"}, {"urlLink", "http://127.0.0.1/a"}}})));
   EXPECT_EQ(HttpPost(server.port(), "/tavrelAd/excuteGetADList", "appPackage=%zz").status, 400);
 }
 
 TEST_F(HostingTest, EveryFamilyCanBeTurnedOff) {
-  ServerProcess server(storage, {"--enable-game-api", "false", "--enable-event", "false", "--enable-cross-promo", "false",
-                                 "--archive-dir", storage.dir + "/archives", "--enable-archive", "false", "--test-signin", "false"});
+  ServerProcess server(
+      storage, {"--enable-game-api", "false", "--enable-event", "false", "--enable-cross-promo", "false",
+                "--archive-dir", storage.dir + "/archives", "--enable-archive", "false", "--test-signin", "false"});
   GameClient c(server.port());
   EXPECT_EQ(c.Raw("/util/time", R"({"CLI_DATE":""})").status, 404);
   EXPECT_EQ(HttpPost(server.port(), "/is_enable_user", R"({"USER_ID":"1"})").status, 404);
   EXPECT_EQ(HttpPost(server.port(), "/tavrelAd/excuteGetADList", "").status, 404);
-  EXPECT_EQ(HttpPost(server.port(), "/CommonTemplate/live/com_hemline_game_gb/template_1_0_3.zip", "", {}, "GET").status, 404);
+  EXPECT_EQ(
+      HttpPost(server.port(), "/CommonTemplate/live/com_hemline_game_gb/template_1_0_3.zip", "", {}, "GET").status,
+      404);
   EXPECT_EQ(HttpPost(server.port(), "/testprovider/signin", R"({"LOGIN_TYPE":"G","ACCOUNT":"a"})").status, 404);
   EXPECT_EQ(HttpPost(server.port(), "/healthz", "", {}, "GET").status, 200);
 }
@@ -140,7 +153,8 @@ TEST_F(HostingTest, EveryFamilyCanBeTurnedOff) {
 TEST_F(HostingTest, WithoutAVerifierProviderLoginsAreRefused) {
   ServerProcess withProvider(storage);
   const std::string token =
-      HttpPost(withProvider.port(), "/testprovider/signin", R"({"LOGIN_TYPE":"G","ACCOUNT":"mina"})").Json()["res_data"]["token"];
+      HttpPost(withProvider.port(), "/testprovider/signin", R"({"LOGIN_TYPE":"G","ACCOUNT":"mina"})")
+          .Json()["res_data"]["token"];
   GameClient ok(withProvider.port());
   EXPECT_EQ(ok.Login("G", token)["result"], 1);
   withProvider.Kill();

@@ -72,7 +72,8 @@ int ConnectFrom(uint16_t port, const std::string& from) {
 }
 
 HttpResult HttpPost(uint16_t port, const std::string& path, const std::string& body,
-                    const std::map<std::string, std::string>& headers, const std::string& method, const std::string& from) {
+                    const std::map<std::string, std::string>& headers, const std::string& method,
+                    const std::string& from) {
   HttpResult result;
   int fd = ConnectFrom(port, from);
   if (fd < 0) return result;
@@ -139,15 +140,24 @@ ServerProcess::~ServerProcess() {
 
 void ServerProcess::Start() {
   std::vector<std::string> argv = {HEMLINE_SERVER_BIN,
-                                   "--listen", "127.0.0.1:0",
-                                   "--storage", storage_.url,
-                                   "--data-dir", storage_.dir + "/data",
-                                   "--access-log", logDir_ + "/access.log",
-                                   "--settings-refresh-ms", "0",
-                                   "--workers", "16",
-                                   "--pg-connections", "4",
-                                   "--max-record-bytes", "262144",
-                                   "--test-signin", "true"};
+                                   "--listen",
+                                   "127.0.0.1:0",
+                                   "--storage",
+                                   storage_.url,
+                                   "--data-dir",
+                                   storage_.dir + "/data",
+                                   "--access-log",
+                                   logDir_ + "/access.log",
+                                   "--settings-refresh-ms",
+                                   "0",
+                                   "--workers",
+                                   "16",
+                                   "--pg-connections",
+                                   "4",
+                                   "--max-record-bytes",
+                                   "262144",
+                                   "--test-signin",
+                                   "true"};
   argv.insert(argv.end(), args_.begin(), args_.end());
   const std::string errPath = logDir_ + "/stderr.txt";
   pid_ = ::fork();
@@ -239,7 +249,8 @@ nlohmann::json GameClient::Load() {
 }
 
 nlohmann::json GameClient::Save(const nlohmann::json& record) const {
-  return Call("/userdata/save_data", {{"USER_DATA", record}, {"USER_ID", userId}, {"DATA_VERSION", version}, {"CHANNEL", 1}});
+  return Call("/userdata/save_data",
+              {{"USER_DATA", record}, {"USER_ID", userId}, {"DATA_VERSION", version}, {"CHANNEL", 1}});
 }
 
 }  // namespace hemline::server::testing

@@ -17,7 +17,7 @@
 namespace hemline::server::testing {
 
 struct HttpResult {
-  int status = 0;  // 0: the connection failed or closed without an answer
+  int status = 0;    // 0: the connection failed or closed without an answer
   std::string head;  // status line and headers
   std::string body;
   nlohmann::json Json() const { return nlohmann::json::parse(body, nullptr, false); }
@@ -36,7 +36,7 @@ int ConnectFrom(uint16_t port, const std::string& from);
 struct TestStorage {
   std::string engine;  // "sqlite" or "postgresql"
   std::string url;
-  std::string dir;     // temporary folder of the test
+  std::string dir;  // temporary folder of the test
 };
 
 // Creates the temporary folder and the storage URL; empty engine when PostgreSQL is
@@ -51,8 +51,8 @@ class ServerProcess {
   uint16_t port() const { return port_; }
   uint16_t consolePort() const { return consolePort_; }  // 0 without --console-listen
   bool running() const { return pid_ > 0; }
-  void Kill();       // SIGKILL, as a crash would
-  int Terminate();   // SIGTERM; returns the exit status
+  void Kill();      // SIGKILL, as a crash would
+  int Terminate();  // SIGTERM; returns the exit status
   std::string Stderr() const;
   std::string AccessLog() const;
 
@@ -81,7 +81,7 @@ class GameClient {
   std::string token, userId;
   int64_t version = -1;
   std::map<std::string, std::string> headerOverrides;  // value "<drop>" removes a header
-  std::string from = "127.0.0.1";                       // the client's loopback address
+  std::string from = "127.0.0.1";                      // the client's loopback address
 
  private:
   uint16_t port_;

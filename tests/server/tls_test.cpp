@@ -52,8 +52,8 @@ TEST(TlsTest, TheServerSpeaksHttpsWhenGivenACertificate) {
     CURL* curl = curl_easy_init();
     std::string body;
     curl_slist* headers = nullptr;
-    for (const char* h : {"Content-Type: application/json", "package: com.hemline.game", "device_uuid: d", "app_ver: 1.0.0",
-                          "device_type: AOS"})
+    for (const char* h : {"Content-Type: application/json", "package: com.hemline.game", "device_uuid: d",
+                          "app_ver: 1.0.0", "device_type: AOS"})
       headers = curl_slist_append(headers, h);
     const std::string url = "https://127.0.0.1:" + std::to_string(server.port()) + "/util/time";
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());

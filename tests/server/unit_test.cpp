@@ -29,7 +29,8 @@ TEST(SessionTokensTest, OnlyGenuineUnexpiredTokensNameTheirUser) {
   std::string later = t;
   later.replace(later.find('.', 3) + 1, 1, "9");  // a later expiry
   EXPECT_EQ(tokens.Verify(later, 1000), std::nullopt);
-  for (const char* junk : {"", "s1", "s1...", "s1.42.x.y", "tp1.G.61.9999999999.00"}) EXPECT_EQ(tokens.Verify(junk, 0), std::nullopt) << junk;
+  for (const char* junk : {"", "s1", "s1...", "s1.42.x.y", "tp1.G.61.9999999999.00"})
+    EXPECT_EQ(tokens.Verify(junk, 0), std::nullopt) << junk;
 }
 
 TEST(SessionTokensTest, TestProviderTokensAreBoundToTheirProvider) {
@@ -43,12 +44,14 @@ TEST(SessionTokensTest, TestProviderTokensAreBoundToTheirProvider) {
 TEST(ConfigTest, FlagsBeatEnvironmentBeatFile) {
   const auto dir = std::filesystem::temp_directory_path() / ("hemline-config-" + server::testing::NewSchemaName());
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "server.json") << R"({"listen":"127.0.0.1:1","workers":3,"packages":["a.b","a.b_gb"],"group_commit":false})";
+  std::ofstream(dir / "server.json")
+      << R"({"listen":"127.0.0.1:1","workers":3,"packages":["a.b","a.b_gb"],"group_commit":false})";
   ::setenv("HEMLINE_WORKERS", "5", 1);
   ServerConfig config;
   bool help = false;
   const std::string file = (dir / "server.json").string();
-  const char* argv[] = {"hemline-server", "--config", file.c_str(), "--listen", "127.0.0.1:2", "--max-record-bytes=1000"};
+  const char* argv[] = {"hemline-server", "--config",    file.c_str(),
+                        "--listen",       "127.0.0.1:2", "--max-record-bytes=1000"};
   EXPECT_EQ(LoadConfig(6, argv, config, help), "");
   ::unsetenv("HEMLINE_WORKERS");
   EXPECT_EQ(config.listen, "127.0.0.1:2");
@@ -133,7 +136,8 @@ TEST(RequestBodyTest, ParsingRefusesWhatCouldHurt) {
   EXPECT_TRUE(RequestBody::Parse(R"({"a":[[["ok"]]]})"));
   EXPECT_FALSE(RequestBody::Parse(std::string(100000, '[')));
   EXPECT_FALSE(RequestBody::Parse("{\"a\":" + std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']') + "}"));
-  EXPECT_TRUE(JsonDepthWithin(R"({"s":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"["})", 2));
+  EXPECT_TRUE(
+      JsonDepthWithin(R"({"s":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"["})", 2));
   auto body = RequestBody::Parse(R"({"n":18446744073709551615,"s":"x","arr":[1,-2]})");
   ASSERT_TRUE(body);
   EXPECT_THROW(body->Int("n"), FieldError);
@@ -159,7 +163,8 @@ TEST(RequestBodyTest, ParsingRefusesWhatCouldHurt) {
   EXPECT_EQ((*form)["b"], "x y!");
   EXPECT_EQ((*form)["c"], "");
   for (const char* bad : {"a=%", "a=%4", "a=%zz"}) EXPECT_FALSE(ParseForm(bad)) << bad;
-  for (auto [text, ok] : std::vector<std::pair<const char*, bool>>{{"0", true}, {"-15", true}, {"", false}, {"-", false}, {"1e3", false}, {" 1", false}})
+  for (auto [text, ok] : std::vector<std::pair<const char*, bool>>{
+           {"0", true}, {"-15", true}, {"", false}, {"-", false}, {"1e3", false}, {" 1", false}})
     EXPECT_EQ(IsDecimalInteger(text), ok) << text;
 }
 
@@ -175,8 +180,9 @@ TEST(AdminCommandTest, CommandsChangeTheStorageTheServerReads) {
   auto db = server::testing::OpenAdmin(storage);
   Account player = db->LoginOrCreate("guest", "key");
 
-  EXPECT_EQ(run({"coupon", "add", "--code", "SPRING", "--reward", "20:101:500", "--reward", "10:3:1", "--uses-total", "100",
-                 "--expires", "2030-01-01T00:00:00+09:00"}), 0);
+  EXPECT_EQ(run({"coupon", "add", "--code", "SPRING", "--reward", "20:101:500", "--reward", "10:3:1", "--uses-total",
+                 "100", "--expires", "2030-01-01T00:00:00+09:00"}),
+            0);
   EXPECT_EQ(db->CheckCoupon("SPRING", player.userId, 1893423600 - 1), CouponStatus::Usable);
   EXPECT_EQ(db->CheckCoupon("SPRING", player.userId, 1893423600), CouponStatus::Expired);
   EXPECT_EQ(run({"coupon", "add", "--code", "SPRING", "--reward", "20:101:1"}), 1);  // exists
@@ -208,8 +214,8 @@ TEST(AdminCommandTest, CommandsChangeTheStorageTheServerReads) {
   EXPECT_TRUE(db->FindAccount(player.userId)->stopped);
 
   for (const auto& bad : std::vector<std::vector<std::string>>{
-           {"coupon", "add", "--code", "X"},                                // no reward
-           {"coupon", "add", "--code", "X", "--reward", "20:101"},          // malformed reward
+           {"coupon", "add", "--code", "X"},                        // no reward
+           {"coupon", "add", "--code", "X", "--reward", "20:101"},  // malformed reward
            {"coupon", "add", "--code", "X", "--reward", "a:b:c"},
            {"coupon", "add", "--code", "X", "--reward", "20:1:1", "--expires", "tomorrow"},
            {"mail", "send", "--to", "all", "--title", "t"},

@@ -147,7 +147,8 @@ TEST_F(CharacterSpineTest, StageActions) {
   ends = 0;
   int starts = 0;
   tables::CharacterStoryData left(CharacterPosition::Left, "<1");
-  ch->AnimationAction(left, [&] { ++starts; }, [&] { ++ends; });
+  ch->AnimationAction(
+      left, [&] { ++starts; }, [&] { ++ends; });
   EXPECT_TRUE(ch->isAction);
   EXPECT_EQ(starts, 1);
   // The slide starts at twice the appear offset and eases in; its first step runs at once.

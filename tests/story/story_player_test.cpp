@@ -80,7 +80,9 @@ class StoryPlayerTest : public test::StoryLayerTest {
     story->Init(name);
     ASSERT_TRUE(StepUntil([&] { return story->storyIndex >= 0; }));
   }
-  void WaitReady() { ASSERT_TRUE(StepUntil([&] { return story->IsReady() || story->isSelect; })) << "row " << story->storyIndex; }
+  void WaitReady() {
+    ASSERT_TRUE(StepUntil([&] { return story->IsReady() || story->isSelect; })) << "row " << story->storyIndex;
+  }
   // A tap on the next button as a player makes it: press, then release.
   void Tap() {
     story->nextButton->onPress[0]();
@@ -104,12 +106,12 @@ class StoryPlayerTest : public test::StoryLayerTest {
 };
 
 TEST_F(StoryPlayerTest, ResumeAppliesEveryRowPassedAndReopensTheChat) {
-  Script("fx_resume", {Line("one", {{"bgm", "st_daily"}, {"background", "bg10_2"}, {"left", "1_2"}}),
-                       Line("two", {{"effect", "8#0"}, {"right", "<2_3"}}),
-                       Line("chat opens", {{"effect", "4#0"}, {"name", "엄마"}, {"talkType", "85"}}),
-                       Line("mine", {{"name", "Name"}, {"talkType", "80"}}),
-                       Line("theirs", {{"name", "엄마"}, {"talkType", "85"}}),
-                       Line("closed", {{"effect", "4#9"}, {"left", "1_3"}, {"right", "2"}})});
+  Script("fx_resume",
+         {Line("one", {{"bgm", "st_daily"}, {"background", "bg10_2"}, {"left", "1_2"}}),
+          Line("two", {{"effect", "8#0"}, {"right", "<2_3"}}),
+          Line("chat opens", {{"effect", "4#0"}, {"name", "엄마"}, {"talkType", "85"}}),
+          Line("mine", {{"name", "Name"}, {"talkType", "80"}}), Line("theirs", {{"name", "엄마"}, {"talkType", "85"}}),
+          Line("closed", {{"effect", "4#9"}, {"left", "1_3"}, {"right", "2"}})});
   // First opening: row 1.
   Open("fx_resume");
   EXPECT_EQ(story->storyIndex, 0);
@@ -140,7 +142,8 @@ TEST_F(StoryPlayerTest, ResumeAppliesEveryRowPassedAndReopensTheChat) {
 }
 
 TEST_F(StoryPlayerTest, TapsFinishARowThenAdvanceAndALongPressDoesNot) {
-  Script("fx_taps", {Line("하나 둘 셋 넷 다섯 여섯 일곱 여덟 아홉 열 열하나 열둘 열셋 열넷 열다섯"), Line("two"), Line("three")});
+  Script("fx_taps",
+         {Line("하나 둘 셋 넷 다섯 여섯 일곱 여덟 아홉 열 열하나 열둘 열셋 열넷 열다섯"), Line("two"), Line("three")});
   Open("fx_taps");
   Step(20);
   ASSERT_TRUE(story->isProgress);
@@ -211,8 +214,8 @@ TEST_F(StoryPlayerTest, FactorGatesPlayTheGatedRowsOrJumpPastThemWithTheToast) {
   for (const Case& c : {Case{true, 2, "gate pass"}, Case{false, 3, "gate fail"}}) {
     dm->SetUserData(nlohmann::json::object());
     if (c.owned) dm->GetWear(21001, 1);  // character 2's charm is now 10
-    Script("fx_gate", {Line("before"), Line("gate", {{"point", "2#10|junk"}, {"effect", "101#out"}}),
-                       Line("inside"), Line("after", {{"effect", "102#out"}}), Line("end")});
+    Script("fx_gate", {Line("before"), Line("gate", {{"point", "2#10|junk"}, {"effect", "101#out"}}), Line("inside"),
+                       Line("after", {{"effect", "102#out"}}), Line("end")});
     notes.clear();
     Common::Pref::Delete("fx_gate_idx");
     Open("fx_gate");
@@ -285,9 +288,10 @@ TEST_F(StoryPlayerTest, TheSkipButtonStopsAtTheNextChoiceOrTheArrivalOfATakenDep
   const Case cases[] = {
       {"a choice before any departure", {Line("a"), Line("b"), Line("p|q"), Line("d"), Line("e")}, 2, -1},
       {"past a departure only its arrival counts",
-       {Line("a"), Line("dep", {{"effect", "101#x"}}), Line("skipped"), Line("p|q"), Line("arrive", {{"effect", "102#x"}}),
-        Line("later")},
-       4, 5},
+       {Line("a"), Line("dep", {{"effect", "101#x"}}), Line("skipped"), Line("p|q"),
+        Line("arrive", {{"effect", "102#x"}}), Line("later")},
+       4,
+       5},
       {"no choice: the last row, where the button does nothing", {Line("a"), Line("b"), Line("c")}, 2, 2},
   };
   // Skipping in the middle of a background fade leaves no cover over the screen.
@@ -346,14 +350,19 @@ TEST_F(StoryPlayerTest, TheEndOfAnEpisodeReadsItPaysOnceAndOpensTheNext) {
       }
     }
     const bool stage = std::string(c.script).rfind("mainstory", 0) == 0;
-    if (stage) EXPECT_EQ(dm->userData->Gold() - gold, std::string(c.script) == "mainstory_5" ? 550 : std::string(c.script) == "mainstory_17" ? 1150 : 1200) << "paid once";
+    if (stage)
+      EXPECT_EQ(dm->userData->Gold() - gold, std::string(c.script) == "mainstory_5"    ? 550
+                                             : std::string(c.script) == "mainstory_17" ? 1150
+                                                                                       : 1200)
+          << "paid once";
     else EXPECT_EQ(dm->userData->Gold(), gold);
   }
   EXPECT_FALSE(dm->IsHaveStory("mainstory_19"));
 }
 
 TEST_F(StoryPlayerTest, ADepartureWithoutItsArrivalReplaysFromTheFirstRow) {
-  Script("fx_lost", {Line("first", {{"background", "bg10_2"}}), Line("gone", {{"effect", "101#nowhere"}}), Line("never")});
+  Script("fx_lost",
+         {Line("first", {{"background", "bg10_2"}}), Line("gone", {{"effect", "101#nowhere"}}), Line("never")});
   Open("fx_lost");
   Next();
   WaitReady();
@@ -424,20 +433,21 @@ TEST_F(StoryPlayerTest, BubbleTemplatesFollowTalkTypeBoxSpeakerAndFocus) {
 }
 
 TEST_F(StoryPlayerTest, ChatMessagesGroupBySenderShowPicturesAndCallsShowTheCaller) {
-  Script("fx_phone", {Line("hi", {{"effect", "4#0"}, {"name", "이안"}, {"talkType", "82"}}),
-                      Line("again", {{"name", "이안"}, {"talkType", "82"}}),
-                      Line("me", {{"name", "Name"}, {"talkType", "80"}}),
-                      Line("back", {{"name", "이안"}, {"talkType", "82"}}),
-                      Line("", {{"effect", "9#talk_boxes"}, {"name", "Name"}, {"talkType", "80"}}),
-                      Line("bye", {{"effect", "4#9"}}),
-                      Line("ring", {{"effect", "2#0"}, {"center", "3_1"}, {"name", "하람"}}),
-                      Line("same", {{"effect", "2#1"}, {"center", "3_2"}, {"name", "하람"}})});
+  Script("fx_phone",
+         {Line("hi", {{"effect", "4#0"}, {"name", "이안"}, {"talkType", "82"}}),
+          Line("again", {{"name", "이안"}, {"talkType", "82"}}), Line("me", {{"name", "Name"}, {"talkType", "80"}}),
+          Line("back", {{"name", "이안"}, {"talkType", "82"}}),
+          Line("", {{"effect", "9#talk_boxes"}, {"name", "Name"}, {"talkType", "80"}}),
+          Line("bye", {{"effect", "4#9"}}), Line("ring", {{"effect", "2#0"}, {"center", "3_1"}, {"name", "하람"}}),
+          Line("same", {{"effect", "2#1"}, {"center", "3_2"}, {"name", "하람"}})});
   Open("fx_phone");
   for (int i = 0; i < 4; ++i) Next();
   WaitReady();
   PhoneStory* phone = story->phoneStory;
   ASSERT_EQ(phone->talkList.size(), 5u);
-  auto named = [&](int i) { return phone->talkList[i]->nameText && phone->talkList[i]->nameText->gameObject()->activeSelf(); };
+  auto named = [&](int i) {
+    return phone->talkList[i]->nameText && phone->talkList[i]->nameText->gameObject()->activeSelf();
+  };
   auto profiled = [&](int i) { return phone->talkList[i]->profileObj && phone->talkList[i]->profileObj->activeSelf(); };
   EXPECT_TRUE(named(0) && profiled(0));
   EXPECT_FALSE(named(1) || profiled(1)) << "the same sender again";
@@ -461,11 +471,10 @@ TEST_F(StoryPlayerTest, ChatMessagesGroupBySenderShowPicturesAndCallsShowTheCall
   EXPECT_FALSE(phone->callReceiveObj->activeSelf());
 }
 
-
 TEST_F(StoryPlayerTest, BackgroundsPanFadeOrStayAndIllustrationsNeverPan) {
   Script("fx_bg", {Line("pan", {{"background", "bg10_13"}}), Line("same place, at 3", {{"background", "bg10_3"}}),
-                   Line("picture", {{"background", "illust_1_2"}}), Line("new place", {{"background", "bg11_2"}, {"left", "1"}}),
-                   Line("end", {{"left", "1"}})});
+                   Line("picture", {{"background", "illust_1_2"}}),
+                   Line("new place", {{"background", "bg11_2"}, {"left", "1"}}), Line("end", {{"left", "1"}})});
   Open("fx_bg");
   RectTransform& bg = story->bgSprite->rectTransform();
   const float left = story->GetBGPosition("1").x, right = story->GetBGPosition("3").x;

@@ -68,10 +68,11 @@ TEST_F(Archive, EncryptedArchiveUsesPackagedFoldersAndStoredNames) {
   std::string error;
   ASSERT_TRUE(PackTableArchive(storage, out, true, error)) << error;
   const auto entries = ReadZip(out);
-  const std::pair<const char*, const char*> expected[] = {
-      {"characterSNSPostList", "TableData/GameData/"}, {"globalList", "TableData/GlobalData/"},
-      {"textNameList", "TableData/TextData/"},         {"mainstory_0", "TableData/StoryData/"},
-      {"sns_1_1", "TableData/SNSCommentData/"}};
+  const std::pair<const char*, const char*> expected[] = {{"characterSNSPostList", "TableData/GameData/"},
+                                                          {"globalList", "TableData/GlobalData/"},
+                                                          {"textNameList", "TableData/TextData/"},
+                                                          {"mainstory_0", "TableData/StoryData/"},
+                                                          {"sns_1_1", "TableData/SNSCommentData/"}};
   for (const auto& [name, folder] : expected) {
     const auto it = entries.find(std::string(folder) + TableStorage::Encrypt(name));
     ASSERT_NE(it, entries.end()) << name;
@@ -99,11 +100,11 @@ TEST(ScriptThreads, AnyThreadCountGivesTheSameResult) {
     set["mainstory_0"] = R"([{"name": "민준", "left": "1_2", "ment": "Name(이)가"}])";
     std::string stages = "[";
     for (int i = 1; i <= 12; ++i) {
-      stages += (i > 1 ? "," : "") + std::string(R"({"id": ")") + std::to_string(i) + R"(", "scriptFileName": "mainstory_)" +
-                std::to_string(i) + "\"}";
-      set["mainstory_" + std::to_string(i)] =
-          R"([{"name": "민준", "left": ")" + std::string(broken && (i == 5 || i == 9) ? "x_1" : "<1_3") +
-          R"(", "effect": "5#pic|7#z"}, 3, {"right": "2_1_1_7"}])";
+      stages += (i > 1 ? "," : "") + std::string(R"({"id": ")") + std::to_string(i) +
+                R"(", "scriptFileName": "mainstory_)" + std::to_string(i) + "\"}";
+      set["mainstory_" + std::to_string(i)] = R"([{"name": "민준", "left": ")" +
+                                              std::string(broken && (i == 5 || i == 9) ? "x_1" : "<1_3") +
+                                              R"(", "effect": "5#pic|7#z"}, 3, {"right": "2_1_1_7"}])";
     }
     set["stageList"] = stages + "]";
     nlohmann::json out;

@@ -23,13 +23,13 @@ TEST(TableConversion, CellRulesByMemberKindAndType) {
     {"id": "103", " maxCount ": " 7 ", "unknown": "x", "textDescriptionId": ""}
   ])");
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0].textNameId, "a\\nb");  // property: kept as written
+  EXPECT_EQ(rows[0].textNameId, "a\\nb");   // property: kept as written
   EXPECT_EQ(rows[0].iconFileName, "a\nb");  // field: backslash-n becomes a line break
   EXPECT_EQ(rows[0].defaultCount, 0);       // empty integer field cell gives 0
   EXPECT_EQ(rows[1].id, "");                // the JSON number is dropped
   EXPECT_EQ(rows[1].defaultCount, 0);       // a bad cell keeps the initial value
   EXPECT_EQ(rows[1].maxCount, 12);
-  EXPECT_EQ(rows[2].maxCount, 7);           // member names are trimmed, numbers allow white space
+  EXPECT_EQ(rows[2].maxCount, 7);  // member names are trimmed, numbers allow white space
 }
 
 TEST(TableConversion, BadCellKeepsThePreviousValueOfTheSameRow) {
@@ -109,7 +109,8 @@ TEST(TableConversion, EveryMemberTypeConvertsOrKeepsItsValue) {
       {"i8", "-128", [](const AllTypes& r) { return r.i8 == -128; }},
       {"letter", "가", [](const AllTypes& r) { return r.letter == U'가'; }},
       {"letter", "ab", [](const AllTypes& r) { return r.letter == U'?'; }},
-      {"when", "2026-05-04 03:02:01", [](const AllTypes& r) { return Common::ConvertToUnixTimestamp(r.when) == 1777863721; }},
+      {"when", "2026-05-04 03:02:01",
+       [](const AllTypes& r) { return Common::ConvertToUnixTimestamp(r.when) == 1777863721; }},
       {"when", "tomorrow", [](const AllTypes& r) { return r.when == Common::DateTime{}; }},
   };
   for (const Case& c : cases) {

@@ -21,14 +21,12 @@ namespace fs = std::filesystem;
 class Packaged : public testing::TableFixture {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("hemline_tables_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("hemline_tables_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir / "TableData/GameData");
     const std::string root = dir.string() + "/";
-    SetTextResourceLoader([root](const std::string& path, std::string& text) {
-      return JsonParser::ReadFile(root + path, text);
-    });
+    SetTextResourceLoader(
+        [root](const std::string& path, std::string& text) { return JsonParser::ReadFile(root + path, text); });
   }
   void TearDown() override {
     SetTextResourceLoader({});

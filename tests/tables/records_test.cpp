@@ -143,7 +143,8 @@ class ProgressContext : public DefaultTableContext {
 };
 
 TEST_F(Records, ShopGoodsSaleAndFittingRoomDescriptions) {
-  Add("textNameList", R"([{"KEY": "desc_870001", "Korean": "level {0}"}, {"KEY": "desc_870003", "Korean": "mileage {0}"},
+  Add("textNameList",
+      R"([{"KEY": "desc_870001", "Korean": "level {0}"}, {"KEY": "desc_870003", "Korean": "mileage {0}"},
                           {"KEY": "desc_870004", "Korean": "soon"}, {"KEY": "desc_good", "Korean": "good"},
                           {"KEY": "desc_wear", "Korean": "wear text"}])");
   Add("textDescriptionList", "[]");

@@ -78,8 +78,8 @@ TEST_F(Storages, BrokenTableFileNamesTheFile) {
 TEST_F(Storages, FirstFailureInLoadOrderIsReportedForAnyThreadCount) {
   Add("characterList", R"([{"id": "1"}])");
   Add("characterStoryList", R"([{"id": "1"}, {"id": "1"}])");  // duplicate, earlier in load order
-  Add("stageList", "[{");                                         // broken, later
-  Add("guideList", "not json");                                   // broken, last
+  Add("stageList", "[{");                                      // broken, later
+  Add("guideList", "not json");                                // broken, last
   for (int threads : {1, 2, 8}) {
     storage.loadThreads = threads;
     ASSERT_TRUE(storage.SetTextData());

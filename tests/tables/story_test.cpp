@@ -61,7 +61,8 @@ TEST_F(Scripts, EffectCellsGiveAlignedTypesAndSubValues) {
                                 {"background": "bg"}, {"effect": "2#call"}])");
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].effectList.size(), 3u);
-  EXPECT_EQ(rows[0].effectTypeList, (std::vector<StoryEffectType>{StoryEffectType::CameraEffect, StoryEffectType::Minicut}));
+  EXPECT_EQ(rows[0].effectTypeList,
+            (std::vector<StoryEffectType>{StoryEffectType::CameraEffect, StoryEffectType::Minicut}));
   EXPECT_EQ(rows[0].subEffectList, (std::vector<std::string>{"0", "pic01"}));  // camera effects always "0"
   EXPECT_TRUE(rows[0].isBGMove);
   EXPECT_FALSE(rows[1].isBGMove);  // a one-character second part does not pan

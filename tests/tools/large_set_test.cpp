@@ -72,15 +72,17 @@ TEST(LargeSet, ScriptsPlayToTheirEndInThePreview) {
   const fs::path work = content.parent_path();
   const Play plays[] = {
       // Every choice has two options at least; a choice past the list takes option 0.
-      {"mainstory_0", "0", false},  {"mainstory_7", "1,0,1,1,0,1,1", true}, {"notice_12", "1", false},
-      {"substory_2_9", "1,1,1,1,1,1,1,1,1,1,1,1", true}, {"call_3_4", "1,0,1", false},
+      {"mainstory_0", "0", false},  {"mainstory_7", "1,0,1,1,0,1,1", true},
+      {"notice_12", "1", false},    {"substory_2_9", "1,1,1,1,1,1,1,1,1,1,1,1", true},
+      {"call_3_4", "1,0,1", false},
   };
   for (const Play& play : plays) {
     SCOPED_TRACE(play.script);
     const fs::path trace = work / (std::string(play.script) + ".trace");
-    std::vector<std::string> args = {"--headless", "--data-dir", (work / "device").string(), "--content",
-                                     content.string(), "--story", play.script, "--choices", play.choices,
-                                     "--trace", trace.string()};
+    std::vector<std::string> args = {"--headless", "--data-dir",     (work / "device").string(),
+                                     "--content",  content.string(), "--story",
+                                     play.script,  "--choices",      play.choices,
+                                     "--trace",    trace.string()};
     if (play.charmed)
       for (const char* factor : {"1=300", "2=300", "3=300", "4=300"}) args.insert(args.end(), {"--factor", factor});
     const auto result = RunProgram(HEMLINE_GAME_PATH, args);

@@ -56,10 +56,14 @@ TEST(LintCommand, ReportsEachKindOfFaultWithFileAndRow) {
       // tables the game expects but the folder lacks
       "questList.json: error: table is missing",
   };
-  for (const char* line : expected) EXPECT_NE(report.errors.find(line), std::string::npos) << "missing: " << line << "\n" << result.out;
-  EXPECT_NE(report.warnings.find("mainstory_0.json:6: warning: arrival \"z\" is reached by no departure"), std::string::npos) << result.out;
+  for (const char* line : expected)
+    EXPECT_NE(report.errors.find(line), std::string::npos) << "missing: " << line << "\n" << result.out;
+  EXPECT_NE(report.warnings.find("mainstory_0.json:6: warning: arrival \"z\" is reached by no departure"),
+            std::string::npos)
+      << result.out;
   // a particle that cannot agree with every player's name
-  EXPECT_NE(report.warnings.find("mainstory_1.json:1: warning: particle \"가\" after Name"), std::string::npos) << result.out;
+  EXPECT_NE(report.warnings.find("mainstory_1.json:1: warning: particle \"가\" after Name"), std::string::npos)
+      << result.out;
   // What is there is not reported: the present thumbnail, the departures that do land.
   EXPECT_EQ(result.out.find("thumb_a"), std::string::npos);
   EXPECT_EQ(result.out.find("departure \"b\""), std::string::npos);

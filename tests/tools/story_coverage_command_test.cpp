@@ -34,7 +34,8 @@ class StoryCoverageCommand : public ::testing::Test {
 
 TEST_F(StoryCoverageCommand, CountsRowsAndOptionsOverSeveralRuns) {
   // First run: rows 1-3 with option 0; second run: the same start, option 0 again.
-  const std::string a = Write("a.tsv", "mainstory_0\t1\t-\nmainstory_0\t2\t-\nmainstory_0\t2\tchoice 0\nmainstory_0\t3\t-\n");
+  const std::string a =
+      Write("a.tsv", "mainstory_0\t1\t-\nmainstory_0\t2\t-\nmainstory_0\t2\tchoice 0\nmainstory_0\t3\t-\n");
   const std::string b = Write("b.tsv", "mainstory_0\t1\t-\nmainstory_0\t2\t-\nmainstory_0\t2\tchoice 0\n");
   const std::string html = (dir_ / "page.html").string();
   auto result = RunTool({"story", "coverage", a, b, "--content", kFixture, "--en", "--html", html});
@@ -49,7 +50,8 @@ TEST_F(StoryCoverageCommand, CountsRowsAndOptionsOverSeveralRuns) {
   EXPECT_NE(page.str().find("Tea &lt;hot&gt; (never taken)"), std::string::npos) << "texts are escaped in the page";
   // Row 4 was never shown: a main story held to every row fails.
   EXPECT_EQ(RunTool({"story", "coverage", a, "--content", kFixture, "--require-all", "mainstory_"}).status, 1);
-  const std::string all = Write("all.tsv", "mainstory_0\t1\t-\nmainstory_0\t2\t-\nmainstory_0\t2\tchoice 1\nmainstory_0\t4\t-\n");
+  const std::string all =
+      Write("all.tsv", "mainstory_0\t1\t-\nmainstory_0\t2\t-\nmainstory_0\t2\tchoice 1\nmainstory_0\t4\t-\n");
   result = RunTool({"story", "coverage", a, all, "--content", kFixture, "--require-all", "mainstory_"});
   EXPECT_EQ(result.status, 0) << result.out;
   EXPECT_NE(result.out.find("mainstory_0: 4/4 rows shown\n"), std::string::npos) << result.out;

@@ -19,12 +19,12 @@ TEST(StoryGraphCommand, EdgesFollowChoicesGatesAndJumps) {
   auto result = RunTool({"story", "graph", "mainstory_0", "--content", kGraphFixture, "--en"});
   ASSERT_EQ(result.status, 0) << result.out;
   const char* edges[] = {
-      "r1 -> r2;",                                 // plain next row
-      "r2 -> r3 [label=\"1. Coffee\"",             // option 1 lands on arrival a
-      "r2 -> r5 [label=\"2. Tea\"",                // option 2 lands on arrival b
-      "r4 -> r8 [label=\"jump\"",                  // departure without a choice
-      "r6 -> r7 [label=\"pass\"",                  // gate holds: into the gated row
-      "r6 -> r8 [label=\"fail\"",                  // gate fails: past it
+      "r1 -> r2;",                      // plain next row
+      "r2 -> r3 [label=\"1. Coffee\"",  // option 1 lands on arrival a
+      "r2 -> r5 [label=\"2. Tea\"",     // option 2 lands on arrival b
+      "r4 -> r8 [label=\"jump\"",       // departure without a choice
+      "r6 -> r7 [label=\"pass\"",       // gate holds: into the gated row
+      "r6 -> r8 [label=\"fail\"",       // gate fails: past it
   };
   for (const char* edge : edges) EXPECT_NE(result.out.find(edge), std::string::npos) << edge << "\n" << result.out;
   EXPECT_EQ(result.out.find("r2 -> r3;"), std::string::npos) << "a choice row has no plain next edge";

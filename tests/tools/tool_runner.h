@@ -13,8 +13,8 @@ extern char** environ;
 namespace hemline::testing {
 
 struct ToolResult {
-  int status = -1;   // exit status
-  std::string out;   // standard output and standard error together
+  int status = -1;  // exit status
+  std::string out;  // standard output and standard error together
 };
 
 // Runs `program` (looked up on PATH when it has no slash) with `args`.

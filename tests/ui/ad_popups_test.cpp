@@ -112,8 +112,8 @@ TEST_F(AdPopupsTest, NoViewStartsAtTheDailyLimitOrWithinTheCoolDown) {
     double sinceLast;
     bool starts;
   };
-  for (const Case c : {Case{10, 3600, false}, Case{9, 30, false}, Case{9, 59, false}, Case{9, 60, true},
-                       Case{0, 0, true}}) {
+  for (const Case c :
+       {Case{10, 3600, false}, Case{9, 30, false}, Case{9, 59, false}, Case{9, 60, true}, Case{0, 0, true}}) {
     SCOPED_TRACE(std::to_string(c.views) + " views, " + std::to_string(c.sinceLast) + " s ago");
     ui->CloseAllPopup();
     video->shows = 0;
@@ -167,7 +167,7 @@ TEST_F(AdPopupsTest, AVisitRewardIsGrantedOnceAfterItsWait) {
   EXPECT_EQ(dm->userData->Ticket(), tickets + 2);
   EXPECT_TRUE(page->getObj->activeSelf());
   EXPECT_TRUE(ui->isBufferLoadingClose);  // no spinner left up
-  Tap(plate);  // taken: only the page opens again
+  Tap(plate);                             // taken: only the page opens again
   StepSeconds(11);
   EXPECT_EQ(device->openedUrls.size(), 2u);
   EXPECT_EQ(dm->userData->Ticket(), tickets + 2);

@@ -31,7 +31,9 @@ class MailboxTest : public UiLayerTest {
     client->UserID = "7";
     client->AccessToken = "token";
     client->UserDataVer = 3;
-    auto ok = [](const nlohmann::json& data) { return FakeHttpClient::Reply{200, nlohmann::json{{"result", 1}, {"res_data", data}}.dump(), {}, false}; };
+    auto ok = [](const nlohmann::json& data) {
+      return FakeHttpClient::Reply{200, nlohmann::json{{"result", 1}, {"res_data", data}}.dump(), {}, false};
+    };
     http->On("/mail/mail_load", [ok](const HttpRequest&) {
       // Gold, a bundle of store good 1001 twice, and an item of an unknown kind.
       nlohmann::json mails = nlohmann::json::array();
@@ -42,12 +44,14 @@ class MailboxTest : public UiLayerTest {
                               {"MAIL_INFO", {{"title", title}, {"message", ""}, {"item", items}}}};
       };
       mails.push_back(mail(1, "gold", {{{"key", "20"}, {"detail_key", "101"}, {"count", "700"}}}));
-      mails.push_back(mail(2, "bundle", {{{"key", "0"}, {"detail_key", "1001"}, {"count", "2"}},
-                                         {{"key", "77"}, {"detail_key", "1"}, {"count", "1"}}}));
+      mails.push_back(mail(2, "bundle",
+                           {{{"key", "0"}, {"detail_key", "1001"}, {"count", "2"}},
+                            {{"key", "77"}, {"detail_key", "1"}, {"count", "1"}}}));
       return ok(mails);
     });
     http->On("/mail/mail_delete", [this](const HttpRequest&) {
-      return FakeHttpClient::Reply{200, nlohmann::json{{"result", deleteResult}, {"res_data", nlohmann::json::object()}}.dump(), {}, false};
+      return FakeHttpClient::Reply{
+          200, nlohmann::json{{"result", deleteResult}, {"res_data", nlohmann::json::object()}}.dump(), {}, false};
     });
     http->On("/userdata/save_data", [ok](const HttpRequest&) { return ok(nlohmann::json::object()); });
   }

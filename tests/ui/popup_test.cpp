@@ -84,7 +84,8 @@ TEST_F(PopupTest, BackKeyClosesOnlyTheTopPopupAndAStuckOneStillRunsItsCallback) 
 TEST_F(PopupTest, ButtonLayoutFollowsWhichCallbacksAreSet) {
   struct Case {
     bool ok, cancel, one, two;
-  } cases[] = {{true, false, true, false}, {false, true, true, false}, {true, true, false, true}, {false, false, false, false}};
+  } cases[] = {
+      {true, false, true, false}, {false, true, true, false}, {true, true, false, true}, {false, false, false, false}};
   auto fn = [](bool set) { return set ? std::function<void()>([] {}) : std::function<void()>(); };
   const std::vector<ResourceData> prices = {ResourceData(101, 10)};
   for (const Case& c : cases) {
@@ -163,7 +164,8 @@ TEST_F(PopupTest, RepeatedTapsOnTheBuyFormPayAndGrantOnce) {
     const std::vector<ResourceData> price = {ResourceData(101, 2000)};
     const std::vector<ItemData> reward = {ItemData(20, 102, 3)};
     ButtonPopup* p = ui->GetPopup<ButtonPopup>("");
-    p->SetBuyItem("t", "d", &reward, &price, [&] { ++oks; }, [&] { ++cancels; });
+    p->SetBuyItem(
+        "t", "d", &reward, &price, [&] { ++oks; }, [&] { ++cancels; });
     p->Open(true);
     Step(30);
     GameObject* ok = p->twoButton->FindChild("OK");
@@ -239,7 +241,8 @@ TEST_F(PopupTest, PriceEntriesSkipEmptyOnesAndStrikeOnlyADiscount) {
       ResourceData(102, 5, 0, 5),       // same as before: no old price
       ResourceData(103, 30, 0, 0),      // mileage in its own unit
   };
-  p->SetBuyItem("t", "d", &items, &prices, [] {}, [] {});
+  p->SetBuyItem(
+      "t", "d", &items, &prices, [] {}, [] {});
   ASSERT_EQ(p->createItemObj.size(), 4u);  // one item and three prices
   GameObject* item = p->createItemObj[0];
   EXPECT_EQ(Label(item, "Image/Text"), "1,234");
@@ -263,7 +266,8 @@ TEST_F(PopupTest, OkWithAnUnaffordablePriceStaysOpenAndPaysNothing) {
   int oks = 0;
   const std::vector<ResourceData> tooMuch = {ResourceData(101, 5000)};
   ButtonPopup* p = ui->GetPopup<ButtonPopup>("");
-  p->SetBuyItem("t", "d", nullptr, &tooMuch, [&] { ++oks; }, [] {});
+  p->SetBuyItem(
+      "t", "d", nullptr, &tooMuch, [&] { ++oks; }, [] {});
   p->Open(true);
   Step(30);
   p->DoOnClickOK();
@@ -275,7 +279,8 @@ TEST_F(PopupTest, OkWithAnUnaffordablePriceStaysOpenAndPaysNothing) {
   const std::vector<ItemData> reward = {ItemData(20, 102, 2)};
   const int tickets = dm->userData->Ticket();
   p = ui->GetPopup<ButtonPopup>("");
-  p->SetBuyItem("t", "d", &reward, &fine, [&] { ++oks; }, [] {});
+  p->SetBuyItem(
+      "t", "d", &reward, &fine, [&] { ++oks; }, [] {});
   p->Open(true);
   p->DoOnClickOK();
   EXPECT_EQ(oks, 1);

@@ -221,7 +221,7 @@ TEST_F(PopupsTest, DeletionCodeMustBeTypedExactlyAndDeletesOnce) {
     Step(30);
     ASSERT_EQ(services->accountDeletes.size(), 1u);
     Common::Pref::Set("LoginType_KR", 0);
-    services->accountDeletes[0]();  // the server answered
+    services->accountDeletes[0]();                            // the server answered
     EXPECT_EQ(Common::Pref::GetInt("LoginType_KR", -1), -1);  // the next start is a first start
   }
 }
@@ -278,8 +278,9 @@ namespace {
 TEST_F(PopupsTest, AChoiceGrantsOnlyWhatWasPickedAndRunsBothCallbacks) {
   std::vector<std::string> calls;
   auto* p = ui->GetPopup<SelectPopup>("");
-  p->Set("pick", {ItemData(20, 101, 100), ItemData(20, 102, 3)}, [&] { calls.push_back("ok"); },
-         [&] { calls.push_back("cancel"); });
+  p->Set(
+      "pick", {ItemData(20, 101, 100), ItemData(20, 102, 3)}, [&] { calls.push_back("ok"); },
+      [&] { calls.push_back("cancel"); });
   p->Open(true);
   Step(30);
   const int gold = dm->userData->Gold(), tickets = dm->userData->Ticket();

@@ -55,12 +55,13 @@ TEST_F(ResourceTest, PicturePathsFollowTheContentFolders) {
       {10, 5001, "Images/UI/3_item/reward_wear"},  // a wear reward shows its kind's icon
       {77, 1, ""},                                 // unknown kind
   };
-  for (const Case& c : cases) EXPECT_EQ(ResourceManager::RewardImagePath(c.type, c.id), c.path) << c.type << "/" << c.id;
+  for (const Case& c : cases)
+    EXPECT_EQ(ResourceManager::RewardImagePath(c.type, c.id), c.path) << c.type << "/" << c.id;
   struct Sound {
     A type;
     std::string path;
-  } sounds[] = {{A::BGM, "Sounds/BGM/x"}, {A::FX, "Sounds/Fx/x"}, {A::VOICE, "Sounds/Voice/x"},
-                {static_cast<A>(7), "Sounds/x"}};
+  } sounds[] = {
+      {A::BGM, "Sounds/BGM/x"}, {A::FX, "Sounds/Fx/x"}, {A::VOICE, "Sounds/Voice/x"}, {static_cast<A>(7), "Sounds/x"}};
   for (const Sound& s : sounds) EXPECT_EQ(ResourceManager::SoundPath(s.type, "x"), s.path);
 }
 
@@ -116,10 +117,10 @@ TEST_F(ResourceTest, EveryKindRefusesPathsOutsideTheContentFolder) {
   ASSERT_NE(rm->LoadObject<AnimationClip>("Animation/Popup/OpenPopup"), nullptr);
   ASSERT_NE(rm->LoadObject("Popup/ButtonPopup"), nullptr);
   ASSERT_NE(audio->LoadClip(built, "Sounds/BGM/1_lobby"), nullptr);
-  for (const char* bad : {"../content/layouts/Popup/ButtonPopup", "Popup/../Popup/ButtonPopup", "/Popup/ButtonPopup",
-                          "./Popup/ButtonPopup", "Popup//ButtonPopup", "Popup\\ButtonPopup",
-                          "Animation/Popup/../Popup/OpenPopup", "Sounds/BGM/../BGM/1_lobby", "Popup/ButtonPopup\n",
-                          ""}) {
+  for (const char* bad :
+       {"../content/layouts/Popup/ButtonPopup", "Popup/../Popup/ButtonPopup", "/Popup/ButtonPopup",
+        "./Popup/ButtonPopup", "Popup//ButtonPopup", "Popup\\ButtonPopup", "Animation/Popup/../Popup/OpenPopup",
+        "Sounds/BGM/../BGM/1_lobby", "Popup/ButtonPopup\n", ""}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(IsContentPath(bad));
     EXPECT_EQ(rm->LoadObject<AudioClip>(bad), nullptr);

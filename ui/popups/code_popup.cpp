@@ -58,16 +58,17 @@ void CodePopup::DoOnClickOK() {
   }
   auto* confirm = UIManager::Instance()->GetPopup<ButtonPopup>("");
   if (!confirm) return;
-  confirm->SetNotice(Localized("name_900021"), Localized("desc_900058"), nullptr,
-                     [this] {
-                       if (!deletePress_.TryPress()) return;
-                       DataManager* dm = DataManager::Instance();
-                       dm->services().DeleteAccount([dm] {
-                         dm->DeleteLoginType();
-                         dm->ReStart(false);
-                       });
-                     },
-                     [] {});
+  confirm->SetNotice(
+      Localized("name_900021"), Localized("desc_900058"), nullptr,
+      [this] {
+        if (!deletePress_.TryPress()) return;
+        DataManager* dm = DataManager::Instance();
+        dm->services().DeleteAccount([dm] {
+          dm->DeleteLoginType();
+          dm->ReStart(false);
+        });
+      },
+      [] {});
   confirm->SetButtonText(Localized("name_900002"), Localized("name_900001"));
   confirm->Open(true);
 }

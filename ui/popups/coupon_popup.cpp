@@ -8,8 +8,7 @@ namespace hemline {
 
 HEMLINE_REGISTER_COMPONENT(CouponPopup);
 HEMLINE_BIND_TABLE(CouponPopup, Optional(&CouponPopup::titleText, "Title"), Optional(&CouponPopup::descText, "Desc"),
-                   Bind(&CouponPopup::inputField, "Input"),
-                   OnClick(&CouponPopup::DoOnClickOK, "BG/OK", "DoOnClickOK"),
+                   Bind(&CouponPopup::inputField, "Input"), OnClick(&CouponPopup::DoOnClickOK, "BG/OK", "DoOnClickOK"),
                    OnClick(&CouponPopup::DoOnClickCancle, "BG/Cancel", "DoOnClickCancle"),
                    OnClick(&CouponPopup::DoOnClickCancle, "BG/CloseButton", "DoOnClickCancle"))
 

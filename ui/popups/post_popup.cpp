@@ -45,8 +45,7 @@ void PostItem::RaiseShopCount(const PostData& _data) {
   DataManager* dm = DataManager::Instance();
   if (const auto* good = dm->table.GetData<tables::shopContentsList>(_data.shopItemId))
     dm->UpdateShopItemData(*good, _data.shopItemCount);
-  else
-    dm->UpdateShopItemData(_data.shopItemId, _data.shopItemCount);
+  else dm->UpdateShopItemData(_data.shopItemId, _data.shopItemCount);
   dm->SaveUserData();
 }
 
@@ -62,9 +61,10 @@ void PostItem::SetItem(const PostData& _data, Callback _callback) {
                                                     Common::TwoDigits(static_cast<unsigned>(end.day()))}));
   // The first attachment stands for the mail; a kind without a picture shows none.
   const PostData shown = ForReceipt(_data);
-  const ItemData first = shown.itemDataList.empty() ? ItemData()
-                                                    : ItemData(shown.itemDataList[0].key, shown.itemDataList[0].keyDetail,
-                                                               shown.itemDataList[0].count);
+  const ItemData first =
+      shown.itemDataList.empty()
+          ? ItemData()
+          : ItemData(shown.itemDataList[0].key, shown.itemDataList[0].keyDetail, shown.itemDataList[0].count);
   if (iconImage) SetPicture(iconImage, first.itemSprite);
   if (countText) countText->SetText(first.itemSprite.empty() ? "" : Common::GetTextMoneyFromInt(first.count));
 }

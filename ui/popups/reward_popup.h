@@ -28,8 +28,7 @@ class RewardPopup : public UIPopup {
   void SetReward(const std::vector<ItemData>& _items, Callback _okCallback = {});
   void SetReward(const std::string& _title, const std::string& _desc, int _type, int _id, int _count,
                  Callback _okCallback = {});
-  void SetReward(const std::string& _title, const std::string& _desc, const ItemData& _item,
-                 Callback _okCallback = {});
+  void SetReward(const std::string& _title, const std::string& _desc, const ItemData& _item, Callback _okCallback = {});
   void SetReward(const std::string& _title, const std::string& _desc, const std::vector<ItemData>& _items,
                  Callback _okCallback = {});
 

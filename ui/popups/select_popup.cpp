@@ -57,7 +57,8 @@ void PopupSelectItem::UpdateUI() {
     showProfile(w->characterId);
     if (auto grades = dm->table.GetGroup<tables::wearGradeList>(w->grade))
       for (const tables::wearGradeList* g : *grades)
-        if (g->isSetWear == (w->IsSetWear() ? 1 : 0)) SetPicture(gradeImage, "Images/UI/1_Main/1_Public/" + g->imageFileName);
+        if (g->isSetWear == (w->IsSetWear() ? 1 : 0))
+          SetPicture(gradeImage, "Images/UI/1_Main/1_Public/" + g->imageFileName);
     if (rm) {
       charImage->SetSprite(rm->GetCharacterFactorImage(w->characterId));
       charImage->gameObject()->SetActive(true);

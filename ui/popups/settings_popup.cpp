@@ -23,19 +23,23 @@ using Common::Enum::LoginType;
 
 HEMLINE_REGISTER_COMPONENT(SettingsPopup);
 HEMLINE_BIND_TABLE(
-    SettingsPopup, Optional(&SettingsPopup::titleText, "Title"), Bind(&SettingsPopup::lastNameText, "BG/Names/LastName"),
-    Bind(&SettingsPopup::firstNameText, "BG/Names/FirstName"), Bind(&SettingsPopup::lastNameDescText, "BG/Names/LastLabel"),
+    SettingsPopup, Optional(&SettingsPopup::titleText, "Title"),
+    Bind(&SettingsPopup::lastNameText, "BG/Names/LastName"), Bind(&SettingsPopup::firstNameText, "BG/Names/FirstName"),
+    Bind(&SettingsPopup::lastNameDescText, "BG/Names/LastLabel"),
     Bind(&SettingsPopup::firstNameDescText, "BG/Names/FirstLabel"),
     Bind(&SettingsPopup::lastNameInput, "BG/Names/LastNameInput"),
-    Bind(&SettingsPopup::firstNameInput, "BG/Names/FirstNameInput"), Bind(&SettingsPopup::bgmSlider, "BG/Sound/BGM/Slider"),
-    Bind(&SettingsPopup::fxSlider, "BG/Sound/FX/Slider"), Bind(&SettingsPopup::voiceSlider, "BG/Sound/Voice/Slider"),
+    Bind(&SettingsPopup::firstNameInput, "BG/Names/FirstNameInput"),
+    Bind(&SettingsPopup::bgmSlider, "BG/Sound/BGM/Slider"), Bind(&SettingsPopup::fxSlider, "BG/Sound/FX/Slider"),
+    Bind(&SettingsPopup::voiceSlider, "BG/Sound/Voice/Slider"),
     Bind(&SettingsPopup::loginBtnObj, "BG/Account/LoginButton"), Bind(&SettingsPopup::loginObj, "BG/Account/Login"),
     Bind(&SettingsPopup::loginImage, "BG/Account/Login/Icon"), Bind(&SettingsPopup::loginText, "BG/Account/Login/Text"),
-    Bind(&SettingsPopup::iosLoginObj, "BG/Account/AppleLogin"), Bind(&SettingsPopup::couponObj, "BG/Account/CouponButton"),
+    Bind(&SettingsPopup::iosLoginObj, "BG/Account/AppleLogin"),
+    Bind(&SettingsPopup::couponObj, "BG/Account/CouponButton"),
     Bind(&SettingsPopup::privacyPolicyKrObj, "BG/Footer/PrivacyKr"),
     Optional(&SettingsPopup::privacyPolicyEnObj, "BG/Footer/PrivacyEn"), Bind(&SettingsPopup::idText, "BG/Footer/Id"),
-    Bind(&SettingsPopup::krToggle, "BG/Server/KrButton/Toggle"), Bind(&SettingsPopup::gbToggle, "BG/Server/GbButton/Toggle"),
-    Bind(&SettingsPopup::krButton, "BG/Server/KrButton"), Bind(&SettingsPopup::gbButton, "BG/Server/GbButton"),
+    Bind(&SettingsPopup::krToggle, "BG/Server/KrButton/Toggle"),
+    Bind(&SettingsPopup::gbToggle, "BG/Server/GbButton/Toggle"), Bind(&SettingsPopup::krButton, "BG/Server/KrButton"),
+    Bind(&SettingsPopup::gbButton, "BG/Server/GbButton"),
     OnClick(&SettingsPopup::DoOnClickLogin, "BG/Account/LoginButton", "DoOnClickLogin"),
     OnClick(&SettingsPopup::DoOnClickCoupon, "BG/Account/CouponButton", "DoOnClickCoupon"),
     OnClick(&SettingsPopup::DoOnClickChangeServer, "BG/Server/KrButton", "DoOnClickChangeServer"),
@@ -141,7 +145,8 @@ void SettingsPopup::DoOnClickLogin() {
   openBindingLogin(Localized("name_230007"), [] {
     auto* notice = UIManager::Instance()->GetPopup<ButtonPopup>("");
     if (!notice) return;
-    notice->SetNotice("", Localized("desc_900033"), nullptr, [] {}, nullptr);
+    notice->SetNotice(
+        "", Localized("desc_900033"), nullptr, [] {}, nullptr);
     notice->SetButtonText(Localized("name_900002"), "");
     notice->Open(true);
   });
@@ -159,13 +164,14 @@ void SettingsPopup::DoOnClickChangeServer() {
   const bool kr = dm->IsKRServer();
   auto* confirm = UIManager::Instance()->GetPopup<ButtonPopup>("");
   if (!confirm) return;
-  confirm->SetNotice(Localized("name_230010"),
-                     LocalizedFormat("desc_900052", {Localized(kr ? "name_230012" : "name_230011")}), nullptr,
-                     [dm, kr] {
-                       dm->SetServer(kr ? "GB" : "KR");
-                       dm->ReStart(false);
-                     },
-                     [] {});
+  confirm->SetNotice(
+      Localized("name_230010"), LocalizedFormat("desc_900052", {Localized(kr ? "name_230012" : "name_230011")}),
+      nullptr,
+      [dm, kr] {
+        dm->SetServer(kr ? "GB" : "KR");
+        dm->ReStart(false);
+      },
+      [] {});
   confirm->SetButtonText(Localized("name_900002"), Localized("name_900001"));
   confirm->Open(true);
 }
@@ -173,17 +179,18 @@ void SettingsPopup::DoOnClickChangeServer() {
 void SettingsPopup::DoOnClickUserDelete() {
   auto* confirm = UIManager::Instance()->GetPopup<ButtonPopup>("");
   if (!confirm) return;
-  confirm->SetNotice(Localized("name_900021"), Localized("desc_900056"), nullptr,
-                     [] {
-                       // Next frame: the confirmation's own close must not pop the new popup.
-                       DataManager::Instance()->services().RunNextFrame([] {
-                         auto* code = UIManager::Instance()->GetPopup<CodePopup>("");
-                         if (!code) return;
-                         code->Set(Localized("name_900021"), Localized("desc_900057"), [] {});
-                         code->Open(true);
-                       });
-                     },
-                     [] {});
+  confirm->SetNotice(
+      Localized("name_900021"), Localized("desc_900056"), nullptr,
+      [] {
+        // Next frame: the confirmation's own close must not pop the new popup.
+        DataManager::Instance()->services().RunNextFrame([] {
+          auto* code = UIManager::Instance()->GetPopup<CodePopup>("");
+          if (!code) return;
+          code->Set(Localized("name_900021"), Localized("desc_900057"), [] {});
+          code->Open(true);
+        });
+      },
+      [] {});
   confirm->SetButtonText(Localized("name_900002"), Localized("name_900001"));
   confirm->Open(true);
 }

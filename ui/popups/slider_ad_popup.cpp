@@ -40,7 +40,8 @@ HEMLINE_BIND_TABLE(SliderADPopup, Optional(&SliderADPopup::titleText, "Title"),
                    Bind(&SliderADPopup::rewardIcon, "BG/Video/Icon"),
                    Bind(&SliderADPopup::rewardAchiveText, "BG/Video/Desc"),
                    Bind(&SliderADPopup::rewardCountText, "BG/Video/Count"),
-                   Bind(&SliderADPopup::rewardItem, "BG/Steps/Step"), Bind(&SliderADPopup::reddotObj, "BG/Video/Watch/RedDot"),
+                   Bind(&SliderADPopup::rewardItem, "BG/Steps/Step"),
+                   Bind(&SliderADPopup::reddotObj, "BG/Video/Watch/RedDot"),
                    Bind(&SliderADPopup::snsItem, "BG/Pages/Page"),
                    OnClick(&SliderADPopup::DoOnClickAdView, "BG/Video/Watch", "DoOnClickAdView"))
 
@@ -59,8 +60,8 @@ std::shared_ptr<const Sprite> RewardSprite(int type, int id) {
 
 // ---------------------------------------------------------------- SliderADRewardItem
 
-void SliderADRewardItem::SetItem(const tables::shopPayPerViewList* _viewData, int _idx, int _viewCount,
-                                 int _rewardType, int _rewardRefId, int _rewardCount, std::function<void()> _callback) {
+void SliderADRewardItem::SetItem(const tables::shopPayPerViewList* _viewData, int _idx, int _viewCount, int _rewardType,
+                                 int _rewardRefId, int _rewardCount, std::function<void()> _callback) {
   viewData = _viewData;
   idx = _idx;
   adMissionCount = _viewCount;
@@ -208,7 +209,8 @@ void SliderADPopup::Set() {
   rewardItemList.clear();
   if (shopPayMileageData) {
     const auto& m = *shopPayMileageData;
-    const size_t n = std::min({m.viewCounts.size(), m.rewardTypes.size(), m.rewardRefIds.size(), m.rewardCounts.size()});
+    const size_t n =
+        std::min({m.viewCounts.size(), m.rewardTypes.size(), m.rewardRefIds.size(), m.rewardCounts.size()});
     for (size_t i = 0; i < n; ++i) {
       GameObject* copy = GameObject::Instantiate(*rewardItem, rewardTrans);
       copy->SetName("Step" + std::to_string(i));
@@ -259,8 +261,9 @@ void SliderADPopup::AdSuccessCallback() {
   DataManager* dm = DataManager::Instance();
   dm->AdView(kOfferId);
   const int type = shopPayData->rewardType, id = shopPayData->rewardRefId, count = shopPayData->rewardCount;
-  dm->GetReward(type, id, count, true,
-                [dm, type, id, count] { dm->services().InsertLog("광고 시청 보상", type, id, count, "동영상 광고 시청"); });
+  dm->GetReward(type, id, count, true, [dm, type, id, count] {
+    dm->services().InsertLog("광고 시청 보상", type, id, count, "동영상 광고 시청");
+  });
   UpdateUI();
 }
 

@@ -36,8 +36,8 @@ class SliderADRewardItem : public Component {
   std::function<void()> rewardCallback;
   ItemData itemData;
 
-  void SetItem(const tables::shopPayPerViewList* _viewData, int _idx, int _viewCount, int _rewardType,
-               int _rewardRefId, int _rewardCount, std::function<void()> _callback);
+  void SetItem(const tables::shopPayPerViewList* _viewData, int _idx, int _viewCount, int _rewardType, int _rewardRefId,
+               int _rewardCount, std::function<void()> _callback);
   void UpdateUI();
   void DoOnClickReward();
   HEMLINE_BINDINGS(SliderADRewardItem)

@@ -13,9 +13,7 @@ HEMLINE_BIND_TABLE(StoreReviewPopup, Optional(&StoreReviewPopup::titleText, "Tit
                    OnClick(&StoreReviewPopup::DoOnClickOK, "BG/OK", "DoOnClickOK"),
                    OnClick(&StoreReviewPopup::DoOnClickCancel, "BG/Cancel", "DoOnClickCancel"))
 
-void StoreReviewPopup::Set() {
-  Common::Pref::Set("storeReview", true);
-}
+void StoreReviewPopup::Set() { Common::Pref::Set("storeReview", true); }
 
 void StoreReviewPopup::DoOnClickOK() {
   if (!isClose) return;

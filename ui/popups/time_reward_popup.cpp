@@ -18,18 +18,17 @@ namespace hemline {
 using namespace popup_kit;
 
 HEMLINE_REGISTER_COMPONENT(TimeRewardPopup);
-HEMLINE_BIND_TABLE(TimeRewardPopup, Optional(&TimeRewardPopup::titleText, "Title"),
-                   Bind(&TimeRewardPopup::expSlider, "BG/Level/Exp"), Bind(&TimeRewardPopup::lvText, "BG/Level/Lv"),
-                   Bind(&TimeRewardPopup::expText, "BG/Level/Exp/Text"),
-                   Bind(&TimeRewardPopup::rewardImage, "BG/Level/Reward"),
-                   Bind(&TimeRewardPopup::nextLevelText, "BG/Level/Next"),
-                   Bind(&TimeRewardPopup::rewardCheckObj, "BG/Claim/Check"), Bind(&TimeRewardPopup::buttonObj, "BG/Claim/Buttons"),
-                   Bind(&TimeRewardPopup::timeObj, "BG/Claim/Timer"), Bind(&TimeRewardPopup::timerText, "BG/Claim/Timer/Time"),
-                   Bind(&TimeRewardPopup::timerDescText, "BG/Claim/Timer/Desc"),
-                   Bind(&TimeRewardPopup::adRewardText, "BG/Claim/Buttons/AdDesc"),
-                   OnClick(&TimeRewardPopup::DoOnClickReward, "BG/Claim/Buttons/Collect", "DoOnClickReward"),
-                   OnClick(&TimeRewardPopup::DoOnClickAD, "BG/Claim/Buttons/Ad", "DoOnClickAD"),
-                   OnClick(&TimeRewardPopup::DoOnClickClose, "BG/CloseButton", "DoOnClickClose"))
+HEMLINE_BIND_TABLE(
+    TimeRewardPopup, Optional(&TimeRewardPopup::titleText, "Title"), Bind(&TimeRewardPopup::expSlider, "BG/Level/Exp"),
+    Bind(&TimeRewardPopup::lvText, "BG/Level/Lv"), Bind(&TimeRewardPopup::expText, "BG/Level/Exp/Text"),
+    Bind(&TimeRewardPopup::rewardImage, "BG/Level/Reward"), Bind(&TimeRewardPopup::nextLevelText, "BG/Level/Next"),
+    Bind(&TimeRewardPopup::rewardCheckObj, "BG/Claim/Check"), Bind(&TimeRewardPopup::buttonObj, "BG/Claim/Buttons"),
+    Bind(&TimeRewardPopup::timeObj, "BG/Claim/Timer"), Bind(&TimeRewardPopup::timerText, "BG/Claim/Timer/Time"),
+    Bind(&TimeRewardPopup::timerDescText, "BG/Claim/Timer/Desc"),
+    Bind(&TimeRewardPopup::adRewardText, "BG/Claim/Buttons/AdDesc"),
+    OnClick(&TimeRewardPopup::DoOnClickReward, "BG/Claim/Buttons/Collect", "DoOnClickReward"),
+    OnClick(&TimeRewardPopup::DoOnClickAD, "BG/Claim/Buttons/Ad", "DoOnClickAD"),
+    OnClick(&TimeRewardPopup::DoOnClickClose, "BG/CloseButton", "DoOnClickClose"))
 
 namespace {
 constexpr double kDay = 86400;
@@ -105,9 +104,9 @@ void TimeRewardPopup::Set() {
   nextLevelText->SetText(
       nextShoppingMallData
           ? LocalizedFormat("desc_100001", {"<color=#f28753>" +
-                                                Common::GetTextMoneyFromInt(nextShoppingMallData->rewardNormalCount -
-                                                                            mall.rewardNormalCount) +
-                                                "</color>"})
+                                            Common::GetTextMoneyFromInt(nextShoppingMallData->rewardNormalCount -
+                                                                        mall.rewardNormalCount) +
+                                            "</color>"})
           : Localized("desc_100008"));
   lvText->SetText(LocalizedFormat("name_130008", {std::to_string(lv)}));
   expText->SetText(LocalizedFormat("name_900012", {std::to_string(exp), std::to_string(mall.maxExp)}));
@@ -146,8 +145,8 @@ void TimeRewardPopup::Set() {
         if (t) t->color = activeTextColor;
     }
   }
-  timerDescText->SetText(Localized(presentIdx == static_cast<int>(rewardTimeDataList.size()) ? "desc_930010"
-                                                                                              : "desc_930011"));
+  timerDescText->SetText(
+      Localized(presentIdx == static_cast<int>(rewardTimeDataList.size()) ? "desc_930010" : "desc_930011"));
   claim_.Reset();
   if (gameObject()->activeInHierarchy()) {
     engine().StopSequence(clock_);

@@ -17,8 +17,7 @@ HEMLINE_REGISTER_COMPONENT(TutorialPopup);
 HEMLINE_REGISTER_COMPONENT(GuideTypeButton);
 
 HEMLINE_BIND_TABLE(GuideSubPopup, Bind(&GuideSubPopup::guideImage, "Picture"),
-                   Bind(&GuideSubPopup::maskObj, "Highlight"),
-                   Bind(&GuideSubPopup::maskRectTrans, "Highlight/Window"),
+                   Bind(&GuideSubPopup::maskObj, "Highlight"), Bind(&GuideSubPopup::maskRectTrans, "Highlight/Window"),
                    Bind(&GuideSubPopup::maskImageTrans, "Highlight/Window/Picture"),
                    Bind(&GuideSubPopup::maskGuideImage, "Highlight/Window/Picture"),
                    Bind(&GuideSubPopup::guideDescText, "Desc"), Bind(&GuideSubPopup::indexText, "Index"))
@@ -31,13 +30,12 @@ HEMLINE_BIND_TABLE(TutorialPopup, Optional(&TutorialPopup::titleText, "Title"),
                    OnClick(&TutorialPopup::DoOnClickSubClose, "BG/Guide/Back", "DoOnClickSubClose"),
                    OnClick(&TutorialPopup::DoOnClickClose, "BG/CloseButton", "DoOnClickClose"))
 
-
 // ---------------------------------------------------------------- GuideSubPopup
 
 void GuideSubPopup::Set(const tables::guideList& _row, int _totalCnt) {
   const DataManager* dm = DataManager::Instance();
-  const std::string path = (dm->IsKRServer() ? "Images/UI/1_Main/0_Tutorial/" : "Images/Global/UI/1_Main/0_Tutorial/") +
-                           _row.imageFileName;
+  const std::string path =
+      (dm->IsKRServer() ? "Images/UI/1_Main/0_Tutorial/" : "Images/Global/UI/1_Main/0_Tutorial/") + _row.imageFileName;
   // A missing picture hides itself; the page still shows its text.
   SetPicture(guideImage, path);
   guideDescText->SetText(dm->GetLocalization(_row.textDescriptionId));

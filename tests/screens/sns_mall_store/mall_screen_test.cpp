@@ -114,12 +114,10 @@ TEST_F(MallScreenTest, TheTimeTextKeepsMinutesAndSecondsWithinItsBounds) {
     double left, delivery;
     const char *mm, *ss;
   } cases[] = {
-      {3900, 7200, "05", "00"},  // 1 h 5 min: the hour is not shown
-      {59.2, 600, "01", "00"},   // a started second counts
-      {61, 600, "01", "01"},
-      {0, 600, "00", "00"},
-      {-30, 600, "00", "00"},   // never negative
-      {4000, 600, "10", "00"},  // never above the delivery time
+      {3900, 7200, "05", "00"},                                                // 1 h 5 min: the hour is not shown
+      {59.2, 600, "01", "00"},                                                 // a started second counts
+      {61, 600, "01", "01"},    {0, 600, "00", "00"}, {-30, 600, "00", "00"},  // never negative
+      {4000, 600, "10", "00"},                                                 // never above the delivery time
   };
   for (const Case& c : cases)
     EXPECT_EQ(mall_text::DeliveryTimeText(c.left, c.delivery), Common::Format(L("name_130012"), {c.mm, c.ss}))

@@ -152,17 +152,25 @@ TEST_F(SnsScreenTest, ABrokenScriptEndsTheThreadWhereItCannotGoOnWithOneLogLine)
     std::vector<int> thread;
   } cases[] = {
       {"departure without arrival",
-       "[" + opening + R"({"characterId":"5","departure":"x|y","arrival":"","waitSeconds":"0","ment":"p|q","ment_en":"p|q"},
+       "[" + opening +
+           R"({"characterId":"5","departure":"x|y","arrival":"","waitSeconds":"0","ment":"p|q","ment_en":"p|q"},
                          {"characterId":"1","departure":"0","arrival":"x","waitSeconds":"0","ment":"b","ment_en":"b"}])",
-       2, {{2, 1}}, {1, 2}},
+       2,
+       {{2, 1}},
+       {1, 2}},
       {"tags that loop back",
-       "[" + opening + R"({"characterId":"5","departure":"back","arrival":"back","waitSeconds":"0","ment":"p","ment_en":"p"},
+       "[" + opening +
+           R"({"characterId":"5","departure":"back","arrival":"back","waitSeconds":"0","ment":"p","ment_en":"p"},
                          {"characterId":"1","departure":"0","arrival":"","waitSeconds":"0","ment":"b","ment_en":"b"}])",
-       3, {}, {1, 2}},
+       3,
+       {},
+       {1, 2}},
       {"a departure of zero",
        "[" + opening + R"({"characterId":"1","departure":"0","arrival":"","waitSeconds":"0","ment":"b","ment_en":"b"},
                          {"characterId":"1","departure":"","arrival":"","waitSeconds":"0","ment":"c","ment_en":"c"}])",
-       2, {}, {1, 2}},
+       2,
+       {},
+       {1, 2}},
       {"not a list", R"({"characterId":"1"})", 1, {}, {}},
   };
   for (const Case& c : cases) {
@@ -203,7 +211,8 @@ TEST_F(SnsScreenTest, NewPostsRaiseAToastAndRedDotsUntilShown) {
   EXPECT_TRUE(Shown("Row_0/Empty_2"));
   EXPECT_TRUE(Shown("Post_1002/RedDot"));
   EXPECT_EQ(TextOf("Header/Posts/Count"), "2");
-  EXPECT_NEAR(Find("Row_0")->rectTransform().sizeDelta.y, 0.32857f * profile->gridList->rectTransform().LocalSize().x, 0.5f);
+  EXPECT_NEAR(Find("Row_0")->rectTransform().sizeDelta.y, 0.32857f * profile->gridList->rectTransform().LocalSize().x,
+              0.5f);
 
   // The feed clears the new-post notices of what it shows.
   engine->UnloadSceneAsync("Scene_SNS_Profile");

@@ -54,11 +54,10 @@ TEST_F(StoreScreenTest, TagsAndPointsFollowTheirRules) {
     int view, price;
     const char *bonusTag, *saleTag;
   } tags[] = {
-      {0.1f, 0, 2700, "10%", ""},     // bonus only
-      {0.2f, 1500, 1000, "20%", ""},  // a bonus hides the sale tag
-      {0, 100, 80, "", "20.00%"},     // sale: two decimals
-      {0, 1500, 1000, "", "33.33%"},
-      {0, 0, 300, "", ""},  // neither
+      {0.1f, 0, 2700, "10%", ""},                          // bonus only
+      {0.2f, 1500, 1000, "20%", ""},                       // a bonus hides the sale tag
+      {0, 100, 80, "", "20.00%"},                          // sale: two decimals
+      {0, 1500, 1000, "", "33.33%"}, {0, 0, 300, "", ""},  // neither
   };
   for (const Tag& t : tags) {
     shopContentsList row;
@@ -181,7 +180,7 @@ TEST_F(StoreScreenTest, TheBigGiftIsOneRewardOfThePlayersChoiceAndOpensTheNextLe
   StepSeconds(1);
   EXPECT_EQ(user().getMileageRewardPoint, 200);
   EXPECT_EQ(user().Gold(), gold + 5000);
-  EXPECT_EQ(user().Ticket(), tickets);  // only the chosen reward
+  EXPECT_EQ(user().Ticket(), tickets);   // only the chosen reward
   ASSERT_EQ(ui->stackPopup.size(), 1u);  // the reward popup of the choice, and no second choice
   Click("RewardPopup/BG/OK");
   EXPECT_TRUE(Shown("Mileage/NextStep"));
